@@ -1,0 +1,23 @@
+// The pacing of the program's loops by the library's timer.
+//
+// Every polling loop waits for the next tick of a 100 Hz counter instead of spinning a
+// processor core; a playback frame lasts three ticks, 30 ms.
+#ifndef APP_RITMO_H
+#define APP_RITMO_H
+
+// Ticks a second of the pacing counter.
+constexpr int RITMO_HZ = 100;
+// Ticks one playback frame lasts: 30 ms, so 101 frames take about 3 s.
+constexpr int TICKS_QUADRO = 3;
+
+// Installs the 100 Hz counter (after the timer driver). Returns false if it cannot.
+bool inicia_ritmo();
+
+// Ticks counted since inicia_ritmo.
+int ticks_ritmo();
+
+// Waits until `ticks` ticks have passed since the previous call to espera_ticks (or
+// since the waiting last fell behind): one pass of a loop every `ticks` ticks, without drift.
+void espera_ticks(int ticks);
+
+#endif

@@ -1,0 +1,6 @@
+// The program-wide bitmaps of the driver.
+#include "app/tela.h"
+
+BITMAP* temp = nullptr;
+BITMAP* help1 = nullptr;
+BITMAP* help2 = nullptr;
