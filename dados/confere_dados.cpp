@@ -1,0 +1,156 @@
+// Checks a packed "quat.dat" against the pictures it was packed from, so that a build
+// never leaves behind a datafile the program would misread: exactly five objects, 0..3
+// bitmaps of 8 bits per pixel, pixel for pixel equal to titulo.pcx, fundo.pcx,
+// ajuda1.pcx and ajuda2.pcx and at least as large as the part the program uses, and 4
+// a palette equal to that of paleta.pcx, with the fixed entries at their values. The
+// background must also leave the progress bar's place plain, since the bar is drawn
+// without clearing it first.
+//
+// Usage: confere_dados <datafile> <directory of the pictures>
+#include <allegro.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "cores.h"
+
+namespace {
+
+int erros = 0;
+
+void erro(const std::string& s)
+{
+    std::fprintf(stderr, "confere_dados: %s\n", s.c_str());
+    erros++;
+}
+
+// What object i must be; the sizes are the parts the program copies out of each bitmap.
+struct esperado {
+    const char* arquivo;
+    int largura, altura;
+};
+const esperado OBJETOS[4] = {
+    {"titulo.pcx", 418, 278},
+    {"fundo.pcx", 640, 480},
+    {"ajuda1.pcx", 418, 444},
+    {"ajuda2.pcx", 418, 444},
+};
+
+void confere_bitmap(int i, const DATAFILE& obj, const std::string& pasta)
+{
+    std::string nome = "objeto " + std::to_string(i);
+    if (obj.type != DAT_BITMAP) {
+        erro(nome + " não é um bitmap");
+        return;
+    }
+    BITMAP* b = static_cast<BITMAP*>(obj.dat);
+    if (bitmap_color_depth(b) != 8)
+        erro(nome + " tem " + std::to_string(bitmap_color_depth(b)) + " bits por pixel, não 8");
+    if (b->w < OBJETOS[i].largura || b->h < OBJETOS[i].altura)
+        erro(nome + " mede " + std::to_string(b->w) + "x" + std::to_string(b->h));
+
+    std::string caminho = pasta + "/" + OBJETOS[i].arquivo;
+    PALETTE pal;
+    BITMAP* original = load_bitmap(caminho.c_str(), pal);
+    if (!original) {
+        erro("não consegui ler " + caminho);
+        return;
+    }
+    if (original->w != b->w || original->h != b->h) {
+        erro(nome + " não tem o tamanho de " + caminho);
+    } else {
+        int diferentes = 0;
+        for (int y = 0; y < b->h; y++)
+            for (int x = 0; x < b->w; x++)
+                diferentes += getpixel(b, x, y) != getpixel(original, x, y);
+        if (diferentes)
+            erro(nome + " difere de " + caminho + " em " + std::to_string(diferentes) + " pixels");
+    }
+    destroy_bitmap(original);
+}
+
+// Rows 462..473 from column 392 to the right edge: one colour, and not the bar's own.
+void confere_lugar_da_barra(BITMAP* fundo)
+{
+    int cor = getpixel(fundo, 392, 462);
+    bool liso = cor != COR_ANIMACAO;
+    for (int y = 462; y <= 473; y++)
+        for (int x = 392; x < fundo->w; x++)
+            liso = liso && getpixel(fundo, x, y) == cor;
+    if (!liso)
+        erro("o fundo não deixa liso o lugar da barra de progresso");
+}
+
+void confere_entrada(const RGB* pal, int indice, cor_rgb c)
+{
+    if (pal[indice].r != c.r || pal[indice].g != c.g || pal[indice].b != c.b)
+        erro("a cor " + std::to_string(indice) + " da paleta não é (" + std::to_string(c.r) + "," +
+             std::to_string(c.g) + "," + std::to_string(c.b) + ")");
+}
+
+void confere_paleta(const DATAFILE& obj, const std::string& pasta)
+{
+    if (obj.type != DAT_PALETTE) {
+        erro("objeto 4 não é uma paleta");
+        return;
+    }
+    const RGB* pal = static_cast<const RGB*>(obj.dat);
+    confere_entrada(pal, COR_PRETO, RGB_PRETO);
+    confere_entrada(pal, COR_EDITOR, RGB_EDITOR);
+    confere_entrada(pal, COR_ANIMACAO, RGB_ANIMACAO);
+    confere_entrada(pal, COR_LIMPO, RGB_LIMPO);
+
+    std::string caminho = pasta + "/paleta.pcx";
+    PALETTE original;
+    BITMAP* b = load_bitmap(caminho.c_str(), original);
+    if (!b) {
+        erro("não consegui ler " + caminho);
+        return;
+    }
+    destroy_bitmap(b);
+    for (int i = 0; i < PAL_SIZE; i++)
+        confere_entrada(pal, i, {original[i].r, original[i].g, original[i].b});
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc != 3) {
+        std::fprintf(stderr, "uso: confere_dados <datafile> <pasta das figuras>\n");
+        return 1;
+    }
+    if (install_allegro(SYSTEM_NONE, &errno, atexit) != 0) {
+        std::fprintf(stderr, "confere_dados: install_allegro falhou\n");
+        return 1;
+    }
+    set_color_depth(8);
+    // Bitmaps must come in as stored: no conversion of depth on loading.
+    set_color_conversion(COLORCONV_NONE);
+
+    DATAFILE* dados = load_datafile(argv[1]);
+    if (!dados) {
+        std::fprintf(stderr, "confere_dados: não consegui ler %s\n", argv[1]);
+        return 1;
+    }
+    int n = 0;
+    while (dados[n].type != DAT_END)
+        n++;
+    if (n != 5) {
+        erro(std::string(argv[1]) + " tem " + std::to_string(n) + " objetos, não 5");
+    } else {
+        for (int i = 0; i < 4; i++)
+            confere_bitmap(i, dados[i], argv[2]);
+        confere_paleta(dados[4], argv[2]);
+        if (dados[1].type == DAT_BITMAP)
+            confere_lugar_da_barra(static_cast<BITMAP*>(dados[1].dat));
+    }
+    unload_datafile(dados);
+    if (erros)
+        return 1;
+    std::printf("%s: 5 objetos conferidos (4 bitmaps de 8 bits, 1 paleta)\n", argv[1]);
+    return 0;
+}
+END_OF_MAIN()

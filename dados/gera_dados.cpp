@@ -1,0 +1,444 @@
+// Draws the pictures of the datafile "quat.dat" and writes each to its own 8-bit PCX
+// file with the palette: the title, the screen background, the two help pages and the
+// palette itself. Run with no display: only memory bitmaps and the built-in font.
+//
+// Usage: gera_dados <directory>   (writes titulo.pcx, fundo.pcx, ajuda1.pcx,
+// ajuda2.pcx and paleta.pcx there; the build packs them in that order).
+#include <allegro.h>
+
+#include <cerrno>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "cores.h"
+
+namespace {
+
+// Sizes of the pictures, and the screen rectangles the program gives them.
+constexpr int TITULO_L = 418, TITULO_A = 278;
+constexpr int TELA_L = 640, TELA_A = 480;
+constexpr int AJUDA_L = 418, AJUDA_A = 444;
+// Work area, both corners inclusive; the program paints it over with COR_LIMPO, so the
+// frame goes on the two pixel rings just outside it.
+constexpr int AREA_X1 = 7, AREA_Y1 = 44, AREA_X2 = 634, AREA_Y2 = 454;
+// Progress bar: rows 462..473 from column 392; 101 frames of two pixels end at 592.
+constexpr int BARRA_X = 392, BARRA_Y1 = 462, BARRA_Y2 = 473, BARRA_FIM = 592;
+
+// The built-in font is 8x8; a line of text takes 8 rows and 3 of spacing.
+constexpr int LETRA = 8;
+constexpr int LINHA = 11;
+
+[[noreturn]] void falha(const std::string& o_que)
+{
+    std::fprintf(stderr, "gera_dados: %s\n", o_que.c_str());
+    std::exit(1);
+}
+
+BITMAP* cria_bitmap(int largura, int altura)
+{
+    BITMAP* b = create_bitmap(largura, altura);
+    if (!b)
+        falha("create_bitmap " + std::to_string(largura) + "x" + std::to_string(altura) + " falhou");
+    return b;
+}
+
+void define(PALETTE pal, int indice, cor_rgb c)
+{
+    pal[indice].r = c.r;
+    pal[indice].g = c.g;
+    pal[indice].b = c.b;
+}
+
+// Entries nobody draws with form a grey ramp, so that a stray colour number still
+// shows as something plain.
+void monta_paleta(PALETTE pal)
+{
+    for (int i = 0; i < PAL_SIZE; i++) {
+        int v = i * 63 / 255;
+        pal[i].r = pal[i].g = pal[i].b = v;
+        pal[i].filler = 0;
+    }
+    define(pal, COR_PRETO, RGB_PRETO);
+    define(pal, COR_EDITOR, RGB_EDITOR);
+    define(pal, COR_ANIMACAO, RGB_ANIMACAO);
+    define(pal, COR_LIMPO, RGB_LIMPO);
+    define(pal, COR_TELA, RGB_TELA);
+    define(pal, COR_PAINEL, RGB_PAINEL);
+    define(pal, COR_LUZ, RGB_LUZ);
+    define(pal, COR_SOMBRA, RGB_SOMBRA);
+    define(pal, COR_TEXTO, RGB_TEXTO);
+    define(pal, COR_TITULO, RGB_TITULO);
+    define(pal, COR_TECLA, RGB_TECLA);
+    define(pal, COR_NOTA, RGB_NOTA);
+}
+
+// A raised two-pixel frame whose outer corners are (x1,y1) and (x2,y2).
+void moldura(BITMAP* b, int x1, int y1, int x2, int y2)
+{
+    rect(b, x1, y1, x2, y2, COR_LUZ);
+    rect(b, x1 + 1, y1 + 1, x2 - 1, y2 - 1, COR_SOMBRA);
+}
+
+int largura_texto(const std::string& s)
+{
+    return text_length(font, s.c_str());
+}
+
+void texto(BITMAP* b, const std::string& s, int x, int y, int cor)
+{
+    textout_ex(b, font, s.c_str(), x, y, cor, -1);
+}
+
+void texto_centro(BITMAP* b, const std::string& s, int cx, int y, int cor)
+{
+    textout_centre_ex(b, font, s.c_str(), cx, y, cor, -1);
+}
+
+// Text enlarged escala times, with a shadow one enlarged pixel down and right. The
+// 8x8 glyphs are drawn on a small bitmap cleared to 0, the mask colour of 8-bit
+// bitmaps, and stretched with the mask, so the page's background shows between them.
+void texto_grande(BITMAP* b, const std::string& s, int x, int y, int cor, int escala)
+{
+    int l = largura_texto(s);
+    BITMAP* pequeno = cria_bitmap(l, LETRA);
+    clear_to_color(pequeno, 0);
+    texto(pequeno, s, 0, 0, COR_SOMBRA);
+    masked_stretch_blit(pequeno, b, 0, 0, l, LETRA, x + escala, y + escala, l * escala, LETRA * escala);
+    clear_to_color(pequeno, 0);
+    texto(pequeno, s, 0, 0, cor);
+    masked_stretch_blit(pequeno, b, 0, 0, l, LETRA, x, y, l * escala, LETRA * escala);
+    destroy_bitmap(pequeno);
+}
+
+void texto_grande_centro(BITMAP* b, const std::string& s, int cx, int y, int cor, int escala)
+{
+    texto_grande(b, s, cx - largura_texto(s) * escala / 2, y, cor, escala);
+}
+
+// Breaks text into lines at spaces: the first line at most primeira pixels wide, the
+// others at most demais. A word wider than a line stands alone on its line.
+std::vector<std::string> quebra(const std::string& s, int primeira, int demais)
+{
+    std::vector<std::string> linhas;
+    std::string atual;
+    size_t i = 0;
+    while (i < s.size()) {
+        size_t fim = s.find(' ', i);
+        if (fim == std::string::npos)
+            fim = s.size();
+        std::string palavra = s.substr(i, fim - i);
+        i = fim + 1;
+        if (palavra.empty())
+            continue;
+        std::string tentativa = atual.empty() ? palavra : atual + " " + palavra;
+        int limite = linhas.empty() ? primeira : demais;
+        if (!atual.empty() && largura_texto(tentativa) > limite) {
+            linhas.push_back(atual);
+            atual = palavra;
+        } else {
+            atual = tentativa;
+        }
+    }
+    if (!atual.empty() || linhas.empty())
+        linhas.push_back(atual);
+    return linhas;
+}
+
+// Margin of the help pages on every side.
+constexpr int MARGEM = 20;
+constexpr int LARGURA_UTIL = AJUDA_L - 2 * MARGEM;
+
+// A help page being laid out top to bottom: y is the next free row, coluna the column
+// where the key tables' second column starts (one character past the longest key name
+// of the page, so that descriptions wrap as little as possible).
+struct pagina {
+    BITMAP* b;
+    int y;
+    int coluna;
+};
+
+void secao(pagina& pg, const std::string& titulo)
+{
+    pg.y += 6;
+    texto(pg.b, titulo, MARGEM, pg.y, COR_TITULO);
+    pg.y += LINHA + 2;
+}
+
+// One row of a key table: the key's name, and what it does wrapped in the right column.
+void tecla(pagina& pg, const std::string& nome, const std::string& acao)
+{
+    texto(pg.b, nome, MARGEM, pg.y, COR_TECLA);
+    int largura = AJUDA_L - MARGEM - pg.coluna;
+    for (const std::string& l : quebra(acao, largura, largura)) {
+        texto(pg.b, l, pg.coluna, pg.y, COR_TEXTO);
+        pg.y += LINHA;
+    }
+    pg.y += 3;
+}
+
+// A paragraph across the page, opened by a highlighted term when destaque is not empty.
+void paragrafo(pagina& pg, const std::string& destaque, const std::string& s)
+{
+    int recuo = destaque.empty() ? 0 : largura_texto(destaque + " ");
+    if (!destaque.empty())
+        texto(pg.b, destaque, MARGEM, pg.y, COR_TITULO);
+    bool primeira = true;
+    for (const std::string& l : quebra(s, LARGURA_UTIL - recuo, LARGURA_UTIL)) {
+        texto(pg.b, l, MARGEM + (primeira ? recuo : 0), pg.y, COR_TEXTO);
+        primeira = false;
+        pg.y += LINHA;
+    }
+    pg.y += 5;
+}
+
+// Panel, outer frame, large heading, page number and the footer shared by both help pages.
+void cabecalho_ajuda(BITMAP* b, const std::string& titulo, const std::string& numero,
+                     const std::string& rodape)
+{
+    clear_to_color(b, COR_PAINEL);
+    moldura(b, 0, 0, AJUDA_L - 1, AJUDA_A - 1);
+    texto(b, "Ajuda", MARGEM, 10, COR_NOTA);
+    texto(b, numero, AJUDA_L - MARGEM - largura_texto(numero), 10, COR_NOTA);
+    texto_grande_centro(b, titulo, AJUDA_L / 2, 22, COR_TITULO, 2);
+    hline(b, MARGEM, 46, AJUDA_L - MARGEM - 1, COR_LUZ);
+    hline(b, MARGEM, AJUDA_A - 28, AJUDA_L - MARGEM - 1, COR_LUZ);
+    texto_centro(b, rodape, AJUDA_L / 2, AJUDA_A - 18, COR_NOTA);
+}
+
+void desenha_ajuda1(BITMAP* b)
+{
+    cabecalho_ajuda(b, "Editor de poses", "1/2", "F2: página 2    F3 (segure): sai da ajuda");
+    pagina pg{b, 56, MARGEM + 10 * LETRA};
+    paragrafo(pg, "", "Coloque a letra E em três poses-chave; cada pose é uma posição "
+                      "e uma orientação.");
+    secao(pg, "Girar com as setas (15 graus por toque)");
+    tecla(pg, "Direita", "roda no eixo vertical para a direita");
+    tecla(pg, "Esquerda", "roda no eixo vertical para a esquerda");
+    tecla(pg, "Acima", "inclina no eixo horizontal para cima");
+    tecla(pg, "Abaixo", "inclina no eixo horizontal para baixo");
+    pg.y += 3;
+    paragrafo(pg, "", "A face voltada para você segue a seta; a letra gira em torno do "
+                      "seu próprio centro.");
+    secao(pg, "Mover (um passo por toque)");
+    tecla(pg, "A / D", "para a esquerda / para a direita");
+    tecla(pg, "W / X", "para cima / para baixo");
+    tecla(pg, "S / C", "para longe / para perto de você");
+    secao(pg, "Outras teclas");
+    tecla(pg, "Enter", "grava a pose atual como pose-chave, que fica marcada em vermelho");
+    tecla(pg, "H", "mostra esta ajuda");
+    tecla(pg, "Esc", "sai do programa");
+    secao(pg, "Depois da terceira pose-chave");
+    paragrafo(pg, "", "O movimento é calculado e mostrado: a letra, em verde, vai da primeira "
+                      "à terceira pose-chave passando pela segunda, e a barra de progresso "
+                      "cresce abaixo da área de trabalho.");
+}
+
+void desenha_ajuda2(BITMAP* b)
+{
+    cabecalho_ajuda(b, "Após o movimento", "2/2", "F1: página 1    F3 (segure): sai da ajuda");
+    pagina pg{b, 50, MARGEM + 13 * LETRA};
+    secao(pg, "Teclas");
+    tecla(pg, "R", "repete o mesmo movimento");
+    tecla(pg, "H", "mostra esta ajuda");
+    tecla(pg, "Esc (segure)", "novas poses-chave: volta ao editor");
+    secao(pg, "Nesta ajuda");
+    tecla(pg, "F1 / F2", "página 1 / página 2");
+    tecla(pg, "F3 (segure)", "volta ao programa");
+    secao(pg, "Como o movimento é calculado");
+    paragrafo(pg, "Posição:", "a letra percorre o círculo que passa pelas três posições-chave; "
+                              "se as três estão numa reta, o segmento da primeira à terceira.");
+    paragrafo(pg, "Orientação:", "segue o círculo de quatérnios unitários que passa pelas três "
+                                 "orientações-chave, com o tempo ajustado para que posição e "
+                                 "orientação passem pela segunda pose-chave no mesmo quadro.");
+    paragrafo(pg, "Orientações iguais:", "se duas orientações vizinhas são iguais, a letra gira "
+                                         "só entre as duas diferentes, por slerp (interpolação "
+                                         "esférica): parada num trecho do caminho e com partida "
+                                         "suave (ease-in) no outro.");
+    paragrafo(pg, "Cores:", "as poses-chave ficam marcadas em vermelho; a letra em movimento "
+                            "e a barra de progresso são verdes.");
+}
+
+// The outline of a capital E on a grid 3 wide and 5 high, counter-clockwise from the
+// bottom left corner.
+constexpr int N_CONTORNO = 12;
+const float CONTORNO_E[N_CONTORNO][2] = {
+    {0, 0}, {3, 0}, {3, 1}, {1, 1}, {1, 2}, {2, 2},
+    {2, 3}, {1, 3}, {1, 4}, {3, 4}, {3, 5}, {0, 5},
+};
+
+// A small wireframe E for the title: front and back outlines, the back one shifted up
+// and right by the depth, joined at every corner. The letter is turned by angulo
+// (radians, counter-clockwise on the page) about its centre (cx, cy); escala is the
+// size of one grid unit in pixels.
+void letra_e(BITMAP* b, float cx, float cy, float escala, float angulo, float profundidade, int cor)
+{
+    float c = std::cos(angulo), s = std::sin(angulo);
+    int px[N_CONTORNO], py[N_CONTORNO];
+    for (int i = 0; i < N_CONTORNO; i++) {
+        float u = (CONTORNO_E[i][0] - 1.5f) * escala;
+        float v = (CONTORNO_E[i][1] - 2.5f) * escala;
+        px[i] = (int)std::lround(cx + u * c - v * s);
+        py[i] = (int)std::lround(cy - (u * s + v * c));
+    }
+    int d = (int)std::lround(profundidade);
+    for (int i = 0; i < N_CONTORNO; i++) {
+        int j = (i + 1) % N_CONTORNO;
+        line(b, px[i] + d, py[i] - d, px[j] + d, py[j] - d, cor);
+        line(b, px[i], py[i], px[i] + d, py[i] - d, cor);
+        line(b, px[i], py[i], px[j], py[j], cor);
+    }
+}
+
+void desenha_titulo(BITMAP* b)
+{
+    clear_to_color(b, COR_PAINEL);
+    moldura(b, 0, 0, TITULO_L - 1, TITULO_A - 1);
+    texto_grande_centro(b, "Animação com Quatérnios", TITULO_L / 2, 18, COR_TITULO, 2);
+    hline(b, 24, 44, TITULO_L - 25, COR_LUZ);
+    texto_centro(b, "Quadros-chave com quatérnios unitários:", TITULO_L / 2, 54, COR_TEXTO);
+    texto_centro(b, "a letra E em movimento por três poses-chave", TITULO_L / 2, 54 + LINHA, COR_TEXTO);
+
+    // A miniature of the work area: three key poses on a circular arc and the moving
+    // letter between the second and the third.
+    const int x1 = 40, y1 = 86, x2 = TITULO_L - 41, y2 = 226;
+    rect(b, x1 - 1, y1 - 1, x2 + 1, y2 + 1, COR_SOMBRA);
+    rectfill(b, x1, y1, x2, y2, COR_LIMPO);
+    const float cx = TITULO_L / 2.0f, cy = 380.0f, raio = 244.0f;
+    const float graus = 3.14159265f / 180.0f;
+    for (int a = -40; a <= 40; a += 2) {
+        float x = cx + raio * std::sin(a * graus), y = cy - raio * std::cos(a * graus);
+        rectfill(b, (int)x, (int)y, (int)x + 1, (int)y + 1, COR_ANIMACAO);
+    }
+    const int chaves[3] = {-34, 0, 34};
+    const float giros[3] = {-25, 0, 30};
+    const float tamanhos[3] = {7, 8.5f, 9.5f};
+    for (int k = 0; k < 3; k++) {
+        float a = chaves[k] * graus;
+        letra_e(b, cx + raio * std::sin(a), cy - raio * std::cos(a), tamanhos[k], giros[k] * graus,
+                5, COR_EDITOR);
+    }
+    float a = 18 * graus;
+    letra_e(b, cx + raio * std::sin(a), cy - raio * std::cos(a), 9, 14 * graus, 5, COR_ANIMACAO);
+
+    texto_centro(b, "pressione qualquer tecla", TITULO_L / 2, 246, COR_TECLA);
+}
+
+// A row of key names and what they do, the names in the key colour; returns the column
+// after the last item.
+struct atalho {
+    const char* nome;
+    const char* acao;
+};
+
+int atalhos(BITMAP* b, const atalho* itens, int n, int x, int y)
+{
+    for (int i = 0; i < n; i++) {
+        if (i > 0)
+            x += 3 * LETRA;
+        std::string nome = std::string(itens[i].nome) + ":";
+        texto(b, nome, x, y, COR_TECLA);
+        x += largura_texto(nome + " ");
+        texto(b, itens[i].acao, x, y, COR_TEXTO);
+        x += largura_texto(itens[i].acao);
+    }
+    return x;
+}
+
+int largura_atalhos(const atalho* itens, int n)
+{
+    int l = 0;
+    for (int i = 0; i < n; i++)
+        l += (i > 0 ? 3 * LETRA : 0) + largura_texto(std::string(itens[i].nome) + ": " + itens[i].acao);
+    return l;
+}
+
+void desenha_fundo(BITMAP* b)
+{
+    clear_to_color(b, COR_TELA);
+
+    // Rows 0..43: the program's name and the keys used most.
+    texto_grande(b, "Animação com Quatérnios", AREA_X1 + 3, 6, COR_TITULO, 2);
+    const atalho gerais[] = {{"H", "ajuda"}, {"Esc", "sai"}};
+    atalhos(b, gerais, 2, AREA_X2 - 3 - largura_atalhos(gerais, 2), 10);
+    const atalho edicao[] = {
+        {"Setas", "girar"}, {"A D W X S C", "mover"}, {"Enter", "pose-chave"}, {"R", "repete"}};
+    atalhos(b, edicao, 4, AREA_X1 + 3, 29);
+
+    moldura(b, AREA_X1 - 2, AREA_Y1 - 2, AREA_X2 + 2, AREA_Y2 + 2);
+    rectfill(b, AREA_X1, AREA_Y1, AREA_X2, AREA_Y2, COR_LIMPO);
+
+    // Below the work area: what the two letter colours mean, and the label and scale of
+    // the progress bar. Rows 462..473 from column 392 on stay plain for the bar itself.
+    const int y = BARRA_Y1 + (BARRA_Y2 - BARRA_Y1 + 1 - LETRA) / 2;
+    int x = AREA_X1 + 3;
+    rectfill(b, x, y, x + LETRA - 1, y + LETRA - 1, COR_EDITOR);
+    x += LETRA + 6;
+    texto(b, "poses-chave", x, y, COR_TEXTO);
+    x += largura_texto("poses-chave") + 3 * LETRA;
+    rectfill(b, x, y, x + LETRA - 1, y + LETRA - 1, COR_ANIMACAO);
+    x += LETRA + 6;
+    texto(b, "movimento", x, y, COR_TEXTO);
+    std::string rotulo = "Progresso:";
+    texto(b, rotulo, BARRA_X - LETRA - largura_texto(rotulo), y, COR_TEXTO);
+    hline(b, BARRA_X, BARRA_Y2 + 2, BARRA_FIM, COR_NOTA);
+    for (int marca = BARRA_X; marca <= BARRA_FIM; marca += (BARRA_FIM - BARRA_X) / 4)
+        vline(b, marca, BARRA_Y2 + 2, BARRA_Y2 + 4, COR_NOTA);
+}
+
+// The palette as a picture: 16x16 squares of 8x8 pixels, entry i at row i/16, column i%16.
+void desenha_paleta(BITMAP* b)
+{
+    for (int i = 0; i < PAL_SIZE; i++)
+        rectfill(b, (i % 16) * 8, (i / 16) * 8, (i % 16) * 8 + 7, (i / 16) * 8 + 7, i);
+}
+
+void grava(const std::string& pasta, const char* nome, BITMAP* b, const PALETTE pal)
+{
+    std::string caminho = pasta + "/" + nome;
+    if (save_bitmap(caminho.c_str(), b, pal) != 0)
+        falha("não consegui gravar " + caminho);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc != 2) {
+        std::fprintf(stderr, "uso: gera_dados <pasta de saída>\n");
+        return 1;
+    }
+    if (install_allegro(SYSTEM_NONE, &errno, atexit) != 0)
+        falha("install_allegro falhou");
+    set_color_depth(8);
+    if (!font)
+        falha("sem a fonte embutida");
+
+    PALETTE pal;
+    monta_paleta(pal);
+    std::string pasta = argv[1];
+
+    struct figura {
+        const char* nome;
+        int largura, altura;
+        void (*desenha)(BITMAP*);
+    };
+    // In the order of the datafile's objects; the palette picture last.
+    const figura figuras[] = {
+        {"titulo.pcx", TITULO_L, TITULO_A, desenha_titulo},
+        {"fundo.pcx", TELA_L, TELA_A, desenha_fundo},
+        {"ajuda1.pcx", AJUDA_L, AJUDA_A, desenha_ajuda1},
+        {"ajuda2.pcx", AJUDA_L, AJUDA_A, desenha_ajuda2},
+        {"paleta.pcx", 128, 128, desenha_paleta},
+    };
+    for (const figura& f : figuras) {
+        BITMAP* b = cria_bitmap(f.largura, f.altura);
+        f.desenha(b);
+        grava(pasta, f.nome, b, pal);
+        destroy_bitmap(b);
+    }
+    return 0;
+}
+END_OF_MAIN()
