@@ -21,8 +21,9 @@ static void limita_deslocamento(double* du, double* dw)
     if (std::isnan(*du)) *du = 0.0;
     if (std::isnan(*dw)) *dw = 0.0;
     if (std::isinf(*du) || std::isinf(*dw)) {
-        *du = std::isinf(*du) ? std::copysign(1.0, *du) : 0.0;
-        *dw = std::isinf(*dw) ? std::copysign(1.0, *dw) : 0.0;
+        *du = std::isinf(*du) ? std::copysign(LIMITE_PROJECAO, *du) : 0.0;
+        *dw = std::isinf(*dw) ? std::copysign(LIMITE_PROJECAO, *dw) : 0.0;
+        return;
     }
     double maior = std::fmax(std::fabs(*du), std::fabs(*dw));
     if (maior > LIMITE_PROJECAO) {
