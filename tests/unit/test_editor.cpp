@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "allegro_sem_tela.h"
+#include "modelo_em_repouso.h"
 #include "app/editor.h"
 #include "app/tela.h"
 #include "quat/rotacao.h"
@@ -22,7 +23,7 @@ protected:
         ASSERT_NE(fundo, nullptr);
         clear_to_color(fundo, 0);
         prepara_passos();
-        centra_modelo();
+        modelo_em_repouso();
         reinicia_editor(&e);
     }
     void TearDown() override { destroy_bitmap(fundo); }

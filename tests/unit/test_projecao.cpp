@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "allegro_sem_tela.h"
+#include "modelo_em_repouso.h"
 #include "render/modelo.h"
 #include "render/projecao.h"
 
@@ -82,7 +83,7 @@ TEST(Modelo, TabelaDeFaces)
 // Centring moves the bounding box's centre to the origin, exactly.
 TEST(Modelo, CentroDoModelo)
 {
-    centra_modelo();
+    modelo_em_repouso();
     EXPECT_EQ(M[0].x, -0.5f); EXPECT_EQ(M[0].y, -1.5f); EXPECT_EQ(M[0].z, -2.5f);
     EXPECT_EQ(M[2].x, -0.5f); EXPECT_EQ(M[2].y, 1.5f);  EXPECT_EQ(M[2].z, 2.5f);
     EXPECT_EQ(M[23].x, 0.5f); EXPECT_EQ(M[23].y, 1.5f); EXPECT_EQ(M[23].z, -2.5f);
@@ -103,7 +104,7 @@ protected:
         ASSERT_NE(bmp, nullptr);
         clear_to_color(bmp, 0);
         set_clip_rect(bmp, 7, 44, 634, 454);
-        centra_modelo();
+        modelo_em_repouso();
     }
     void TearDown() override { destroy_bitmap(bmp); }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "allegro_sem_tela.h"
+#include "modelo_em_repouso.h"
 #include "app/reproducao.h"
 #include "interp/caminho.h"
 #include "render/modelo.h"
@@ -52,7 +53,7 @@ protected:
         inicia_allegro_sem_tela();
         fundo = create_bitmap(640, 480);
         prepara_passos();
-        centra_modelo();
+        modelo_em_repouso();
         reinicia_editor(&e);
     }
     void TearDown() override { destroy_bitmap(fundo); }
