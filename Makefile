@@ -24,7 +24,7 @@ run: build
 # report ends the process with an error, so it fails the test that provoked it.
 test: build build-san
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
-	ASAN_OPTIONS=halt_on_error=1:detect_leaks=0 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
+	ASAN_OPTIONS=halt_on_error=1:detect_leaks=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
 	    ctest --test-dir $(BUILD_SAN) --output-on-failure -j $(JOBS)
 
 clean:
