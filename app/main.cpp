@@ -192,8 +192,9 @@ int main(int argc, char* argv[])
     prepara_passos();
 
     if (allegro_init() != 0) {
+        // With no display to open the library gives no reason of its own.
         std::fprintf(stderr, "quat: não foi possível iniciar a biblioteca gráfica: %s\n",
-                     allegro_error[0] ? allegro_error : "sem tela disponível?");
+                     allegro_error[0] ? allegro_error : "nenhuma tela gráfica disponível (verifique DISPLAY)");
         return 1;
     }
     // The mouse is never read: a missing one does not matter.
