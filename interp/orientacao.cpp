@@ -1,0 +1,298 @@
+// Orientation interpolation: slerp, and the circle through the three key orientations.
+#include "interp/orientacao.h"
+
+#include <allegro.h>
+
+#include <cmath>
+
+#include "quat/algebra.h"
+
+quat n4;
+ponto p1_;
+ponto p2_;
+ponto p3_;
+ponto n3_;
+ponto p0_;
+ponto n1_;
+ponto n2_;
+quat p0;
+quat e1;
+quat e2;
+float Ang1;
+float Ang2;
+
+namespace {
+
+// 2π as a double; the angles are reduced in double, then rounded.
+const double DOIS_PI = 6.283185307179586;
+const double PI = DOIS_PI / 2;
+
+// Below this 4-D volume (the length of vetorial_quats of the three key orientations)
+// they are taken to span fewer than three dimensions. Rounding leaves at most about
+// 3e-6 on key orientations that do (editor sequences of up to 200 turns between and
+// before the captures); three orientations one 15-degree step from each other span at
+// least 0.0169 = sin²(7.5°). 1e-4 is 30 times above the first and 170 below the second.
+const float VOLUME_MINIMO = 1e-4f;
+
+// Two key orientations closer than this (the smaller of |a - b| and |a + b|, for unit
+// a and b) are the same rotation. The same margins: rounding leaves at most about 2e-6
+// between orientations that are meant to be one (a turn and its undo, 24 presses of
+// one key), and one 15-degree step moves a quaternion by 2 sin(3.75°) = 0.131.
+const float MESMA_ROTACAO = 1e-4f;
+
+// When the second key orientation is the first one, the second key angle is this
+// fraction of the third's: the circle passes within Ang2 / 4096 (at most 0.0008 rad
+// along a great circle) of the first orientation, well within a pixel for the letter,
+// and the timing function g keeps the orientation (nearly) still until the position
+// passes its second key, then turns it to the third.
+const float FRACAO_QUASE_ZERO = 1.0f / 4096;
+
+bool finito(float v) { return std::isfinite(v); }
+bool finito(quat q) { return finito(q.w) && finito(q.x) && finito(q.y) && finito(q.z); }
+
+// The arc cosine of a dot product of unit vectors, which rounding can push just outside
+// [-1, 1] (a key orientation very close to the first); it is clamped to the angle 0 or
+// π that it stands for.
+float arco_cosseno(float c)
+{
+    if (c > 1)
+        c = 1;
+    if (c < -1)
+        c = -1;
+    return (float)std::acos((double)c);
+}
+
+quat escala(quat q, float k)
+{
+    quat r = {k * q.w, k * q.x, k * q.y, k * q.z};
+    return r;
+}
+
+quat diferenca(quat a, quat b)
+{
+    quat r = {a.w - b.w, a.x - b.x, a.y - b.y, a.z - b.z};
+    return r;
+}
+
+quat soma(quat a, quat b)
+{
+    quat r = {a.w + b.w, a.x + b.x, a.y + b.y, a.z + b.z};
+    return r;
+}
+
+// Distance between the rotations of the unit quaternions a and b: q and -q are one.
+float distancia_rotacoes(quat a, quat b)
+{
+    float menos = norma_quat(diferenca(a, b));
+    float mais = norma_quat(soma(a, b));
+    return menos < mais ? menos : mais;
+}
+
+// The general set-up, for three key orientations that span three dimensions.
+void circulo_pelas_tres(quat q1, quat q2, quat q3, quat normal)
+{
+    n4 = normalize_quat(normal);
+    n2 = normalize_quat(vetorial_quats(q3, n4, q1));
+    n3 = normalize_quat(vetorial_quats(n4, q1, n2));
+    n1 = q1;
+
+    p1_ = T_R4_R3(q1);
+    p2_ = T_R4_R3(q2);
+    p3_ = T_R4_R3(q3);
+
+    // (1, 0, 0), where a unit first key orientation lies, stands in for p1_.
+    cross_product_f(p2_.x - 1, p2_.y, p2_.z, p3_.x - 1, p3_.y, p3_.z, &n3_.x, &n3_.y, &n3_.z);
+    normalize_vector_f(&n3_.x, &n3_.y, &n3_.z);
+
+    // The foot of the perpendicular from the origin on the plane: the points lie on a
+    // sphere about the origin, so this is the centre of the circle through them.
+    p0_.x = n3_.x * n3_.x;
+    p0_.y = n3_.x * n3_.y;
+    p0_.z = n3_.x * n3_.z;
+
+    n1_.x = p1_.x - p0_.x;
+    n1_.y = p1_.y - p0_.y;
+    n1_.z = p1_.z - p0_.z;
+    cross_product_f(n3_.x, n3_.y, n3_.z, n1_.x, n1_.y, n1_.z, &n2_.x, &n2_.y, &n2_.z);
+
+    // Before n1_ and n2_ are normalised: e1 and e2 are as long as the radius.
+    p0 = T_R3_R4(p0_);
+    e1 = T_R3_R4(n1_);
+    e2 = T_R3_R4(n2_);
+
+    normalize_vector_f(&n1_.x, &n1_.y, &n1_.z);
+    normalize_vector_f(&n2_.x, &n2_.y, &n2_.z);
+
+    // The sign tests include zero: an angle of exactly 0 or π along n1_ is taken as
+    // the far side, so that Ang1 and Ang2 stay above 0.
+    ponto v = {p2_.x - p0_.x, p2_.y - p0_.y, p2_.z - p0_.z};
+    normalize_vector_f(&v.x, &v.y, &v.z);
+    Ang1 = arco_cosseno(dot_product_f(v.x, v.y, v.z, n1_.x, n1_.y, n1_.z));
+    if (dot_product_f(v.x, v.y, v.z, n2_.x, n2_.y, n2_.z) <= 0)
+        Ang1 = (float)(DOIS_PI - Ang1);
+
+    v.x = p3_.x - p0_.x;
+    v.y = p3_.y - p0_.y;
+    v.z = p3_.z - p0_.z;
+    normalize_vector_f(&v.x, &v.y, &v.z);
+    Ang2 = arco_cosseno(dot_product_f(v.x, v.y, v.z, n1_.x, n1_.y, n1_.z));
+    if (dot_product_f(v.x, v.y, v.z, n2_.x, n2_.y, n2_.z) <= 0)
+        Ang2 = (float)(DOIS_PI - Ang2);
+}
+
+// Whether the general set-up gave what the player needs: finite values and
+// 0 < Ang1 < Ang2 <= 2π.
+bool circulo_utilizavel()
+{
+    return finito(p0) && finito(e1) && finito(e2) && finito(Ang1) && finito(Ang2) &&
+           Ang1 > 0 && Ang1 < Ang2 && Ang2 <= (float)DOIS_PI;
+}
+
+// The angle in [0, π) at which the rotation q (as q or -q) lies on the great circle
+// cos θ·u1 + sin θ·u2.
+double angulo_no_circulo(quat q, quat u1, quat u2)
+{
+    double th = std::atan2((double)interno_quats(q, u2), (double)interno_quats(q, u1));
+    if (th < 0)
+        th += PI;
+    if (th >= PI)
+        th -= PI;
+    return th;
+}
+
+// Key orientations that span fewer than three dimensions: the great circle through the
+// first and the farther of the other two, every key rotation on it. Which of them are
+// the same rotation is decided with MESMA_ROTACAO, so that rounding noise never picks
+// the circle's plane.
+void circulo_maximo(quat q1, quat q2, quat q3)
+{
+    quat u1 = normalize_quat(q1);
+    quat u2n = normalize_quat(q2);
+    quat u3n = normalize_quat(q3);
+    bool igual12 = distancia_rotacoes(u1, u2n) < MESMA_ROTACAO;
+    bool igual13 = distancia_rotacoes(u1, u3n) < MESMA_ROTACAO;
+    bool igual23 = distancia_rotacoes(u2n, u3n) < MESMA_ROTACAO;
+
+    n4 = {0, 0, 0, 0};
+    n1 = q1;
+    n3 = {0, 0, 0, 0};
+    p1_ = {1, 0, 0};
+    n3_ = {0, 0, 1};
+
+    if (igual12 + igual13 + igual23 >= 2) {
+        // One rotation in all three: the orientation holds still at the first. The two
+        // angles only need 0 < Ang1 < Ang2 for the timing function g.
+        n2 = {0, 0, 0, 0};
+        p2_ = p3_ = p0_ = p1_;
+        n1_ = n2_ = {0, 0, 0};
+        p0 = q1;
+        e1 = e2 = {0, 0, 0, 0};
+        Ang1 = (float)(PI / 2);
+        Ang2 = (float)PI;
+        return;
+    }
+
+    // The plane is fixed by the first key orientation and the other one farther from
+    // it (at least MESMA_ROTACAO away), as q or -q, whichever is nearer the first.
+    quat base = distancia_rotacoes(u1, u2n) >= distancia_rotacoes(u1, u3n) ? u2n : u3n;
+    if (interno_quats(base, u1) < 0)
+        base = escala(base, -1);
+    quat u2 = normalize_quat(diferenca(base, escala(u1, interno_quats(base, u1))));
+
+    double alfa = angulo_no_circulo(u2n, u1, u2);
+    double beta = angulo_no_circulo(u3n, u1, u2);
+    double angulo1, angulo2;
+    if (igual12) {
+        // Second = first: the shorter arc to the third, the second a sliver after the
+        // first.
+        if (beta > PI / 2) {
+            u2 = escala(u2, -1);
+            beta = PI - beta;
+        }
+        angulo2 = beta;
+        angulo1 = (float)beta * FRACAO_QUASE_ZERO;   // exact: a power of two
+    } else {
+        // The direction in which the second key rotation comes first, within a quarter
+        // circle; the third follows it, on the next pass of its rotation (as q or -q,
+        // half a circle later) if it lies between the first and the second.
+        if (alfa > PI / 2) {
+            u2 = escala(u2, -1);
+            alfa = PI - alfa;
+            beta = beta > 0 ? PI - beta : 0;
+        }
+        angulo1 = alfa;
+        if (igual23)
+            angulo2 = alfa + PI;
+        else if (igual13)
+            angulo2 = PI;
+        else
+            angulo2 = beta > alfa ? beta : beta + PI;
+    }
+
+    n2 = u2;
+    Ang1 = (float)angulo1;
+    Ang2 = (float)angulo2;
+    p2_ = {(float)std::cos((double)Ang1), (float)std::sin((double)Ang1), 0};
+    p3_ = {(float)std::cos((double)Ang2), (float)std::sin((double)Ang2), 0};
+    p0_ = {0, 0, 0};
+    n1_ = {1, 0, 0};
+    n2_ = {0, 1, 0};
+    p0 = {0, 0, 0, 0};
+    e1 = q1;
+    e2 = u2;
+}
+
+}  // namespace
+
+quat slerp(quat q1, quat q2, float t)
+{
+    double c = (double)q1.x * q2.x + (double)q1.y * q2.y + (double)q1.z * q2.z +
+               (double)q1.w * q2.w;
+    // q and -q are the same rotation: the shorter way. For c == 0 both ways are equal.
+    if (c < 0) {
+        c = -c;
+        q2 = {-q2.w, -q2.x, -q2.y, -q2.z};
+    }
+    double k1, k2;
+    // 1 - c <= 0.003: at most about 4.4 degrees apart on the sphere (8.9 degrees of
+    // rotation), where the linear blend differs from the arc by under 0.04 percent in
+    // length; it also keeps acos away from c > 1 and the division from a vanishing sine.
+    if (1 - c > 0.003) {
+        double omega = std::acos(c);
+        double s = std::sin(omega);
+        k1 = std::sin((1 - (double)t) * omega) / s;
+        k2 = std::sin((double)t * omega) / s;
+    } else {
+        k1 = 1 - (double)t;
+        k2 = t;
+    }
+    quat r;
+    r.w = (float)(k1 * q1.w + k2 * q2.w);
+    r.x = (float)(k1 * q1.x + k2 * q2.x);
+    r.y = (float)(k1 * q1.y + k2 * q2.y);
+    r.z = (float)(k1 * q1.z + k2 * q2.z);
+    return r;
+}
+
+void Calcula_parametros(quat q1, quat q2, quat q3)
+{
+    quat normal = vetorial_quats(q1, q2, q3);
+    if (norma_quat(normal) >= VOLUME_MINIMO) {
+        circulo_pelas_tres(q1, q2, q3, normal);
+        if (circulo_utilizavel())
+            return;
+    }
+    circulo_maximo(q1, q2, q3);
+}
+
+quat calc_orientacao(float theta)
+{
+    float c = (float)std::cos((double)theta);
+    float s = (float)std::sin((double)theta);
+    quat q;
+    q.w = c * e1.w + p0.w + s * e2.w;
+    q.x = c * e1.x + p0.x + s * e2.x;
+    q.y = c * e1.y + p0.y + s * e2.y;
+    q.z = c * e1.z + p0.z + s * e2.z;
+    return q;
+}
