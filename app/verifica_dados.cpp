@@ -2,16 +2,17 @@
 //
 // The library's loader, when an object cannot be read (a truncated file, a short
 // chunk), cleans up through a null function pointer and crashes the process. So the
-// whole file is read once here with the library's packfile routines and checked object
-// by object; only a file that passes is handed to the loader. The check accepts what the
-// loader is known to read without failing:
-//   - an uncompressed or wholly compressed file (the packfile layer undoes the latter);
-//   - objects whose chunk is stored uncompressed, complete, with both size fields equal;
-//   - objects 0-3 bitmaps of 8 bits per pixel, large enough; object 4 a full palette;
-//   - any further objects only of types the loader keeps as raw bytes.
-// Objects compressed one by one, and further objects of the types the loader parses
-// (sub-datafiles, fonts, samples, music, sprites), are refused: their contents would
-// have to be decoded here to be sure the loader reads them.
+// file is read here twice with the library's packfile routines before it is handed over:
+//   1. the layout: every property and every object's stored bytes are there, to the end
+//      of the file; a chunk stored uncompressed has both size fields equal;
+//   2. the contents, through the library's own chunk reader (which undoes the
+//      compression of a chunk compressed on its own): every chunk gives at least the
+//      bytes its header promises, objects 0-3 are bitmaps of 8 bits per pixel large
+//      enough, object 4 is a full palette.
+// Pass 1 makes pass 2 safe: the chunk reader is only used on a file whose layout holds.
+// Further objects may only be of types the loader keeps as raw bytes: the types it
+// parses (sub-datafiles, fonts, samples, music, sprites, bitmaps) would have to be
+// decoded here in full to be sure it reads them.
 #include "app/verifica_dados.h"
 
 #include <cstdint>
@@ -74,30 +75,48 @@ bool bitmap_usavel(const std::vector<unsigned char>& c, int i)
            (long)c.size() >= CABECALHO_BITMAP + (long)w * h;
 }
 
-// Reads object number i: its properties, its type and its stored contents.
-bool le_objeto(PACKFILE* f, int i)
+// Reads the properties before an object and its type; false when the file ends first.
+bool le_tipo(PACKFILE* f, int32_t* tipo)
 {
-    int32_t tipo;
     for (;;) {
-        if (!le_long(f, &tipo))
+        if (!le_long(f, tipo))
             return false;
-        if (tipo != DAT_PROPERTY)
-            break;
+        if (*tipo != DAT_PROPERTY)
+            return true;
         int32_t id_prop, tamanho;
         if (!le_long(f, &id_prop) || !le_long(f, &tamanho) || tamanho < 0 || !le_bytes(f, tamanho, nullptr))
             return false;
     }
-    int32_t guardado, tamanho;
-    if (!le_long(f, &guardado) || !le_long(f, &tamanho))
-        return false;
-    // A negative size marks a chunk compressed on its own; stored and full sizes of an
-    // uncompressed chunk are equal.
-    if (tamanho < 0 || guardado != tamanho)
-        return false;
+}
 
-    bool usado = i < N_DADOS;
+// Pass 1 for one object: its stored bytes are all in the file. Keeps the size its
+// contents have once read (a negative size field marks a chunk compressed on its own).
+bool le_disposicao(PACKFILE* f, int32_t* tamanho_lido)
+{
+    int32_t tipo, guardado, tamanho;
+    if (!le_tipo(f, &tipo) || !le_long(f, &guardado) || !le_long(f, &tamanho))
+        return false;
+    if (guardado < 0 || tamanho == INT32_MIN || (tamanho >= 0 && guardado != tamanho))
+        return false;
+    *tamanho_lido = tamanho < 0 ? -tamanho : tamanho;
+    return le_bytes(f, guardado, nullptr);
+}
+
+// Pass 2 for object number i: its contents as the loader will read them.
+bool le_conteudo(PACKFILE* f, int i, int32_t tamanho_lido)
+{
+    int32_t tipo;
+    if (!le_tipo(f, &tipo))
+        return false;
+    PACKFILE* pedaco = pack_fopen_chunk(f, FALSE);
+    if (!pedaco)
+        return false;
+    // Exactly the promised bytes, as the loader reads them: the reader of a compressed
+    // chunk would go on decoding past the chunk's end.
     std::vector<unsigned char> conteudo;
-    if (!le_bytes(f, tamanho, usado ? &conteudo : nullptr))
+    bool completo = le_bytes(pedaco, tamanho_lido, i < N_DADOS ? &conteudo : nullptr);
+    pack_fclose_chunk(pedaco);
+    if (!completo)
         return false;
 
     if (i <= DADO_AJUDA2)
@@ -107,6 +126,20 @@ bool le_objeto(PACKFILE* f, int i)
     return !tipo_interpretado(tipo);
 }
 
+// Opens the file and reads its header; the number of objects goes to *n.
+PACKFILE* abre(const char* caminho, int32_t* n)
+{
+    PACKFILE* f = pack_fopen(caminho, F_READ_PACKED);
+    if (!f)
+        return nullptr;
+    int32_t magica;
+    if (!le_long(f, &magica) || magica != DAT_MAGIC || !le_long(f, n) || *n < N_DADOS) {
+        pack_fclose(f);
+        return nullptr;
+    }
+    return f;
+}
+
 }  // namespace
 
 int largura_minima(int i) { return LARGURA[i]; }
@@ -114,13 +147,26 @@ int altura_minima(int i) { return ALTURA[i]; }
 
 bool verifica_dados(const char* caminho)
 {
-    PACKFILE* f = pack_fopen(caminho, F_READ_PACKED);
+    int32_t n;
+    PACKFILE* f = abre(caminho, &n);
     if (!f)
         return false;
-    int32_t magica, n;
-    bool ok = le_long(f, &magica) && magica == DAT_MAGIC && le_long(f, &n) && n >= N_DADOS;
-    for (int i = 0; ok && i < n; i++)
-        ok = le_objeto(f, i);
+    std::vector<int32_t> tamanhos;
+    bool ok = true;
+    for (int32_t i = 0; ok && i < n; i++) {
+        int32_t tamanho;
+        ok = le_disposicao(f, &tamanho);
+        tamanhos.push_back(tamanho);
+    }
+    pack_fclose(f);
+    if (!ok)
+        return false;
+
+    f = abre(caminho, &n);
+    if (!f)
+        return false;
+    for (int32_t i = 0; ok && i < n; i++)
+        ok = le_conteudo(f, i, tamanhos[i]);
     pack_fclose(f);
     return ok;
 }

@@ -81,9 +81,17 @@ protected:
             }
             pack_mputl(o.tipo, f);
             long n = (long)o.conteudo.size();
-            pack_mputl(n, f);
-            pack_mputl(o.comprimido_sozinho ? -n : n, f);
-            pack_fwrite(o.conteudo.data(), n, f);
+            if (o.comprimido_sozinho) {
+                // The library's chunk writer compresses the chunk and writes both sizes.
+                PACKFILE* pedaco = pack_fopen_chunk(f, TRUE);
+                ASSERT_NE(pedaco, nullptr);
+                pack_fwrite(o.conteudo.data(), n, pedaco);
+                pack_fclose_chunk(pedaco);
+            } else {
+                pack_mputl(n, f);
+                pack_mputl(n, f);
+                pack_fwrite(o.conteudo.data(), n, f);
+            }
         }
         pack_fclose(f);
     }
@@ -136,6 +144,9 @@ TEST_F(VerificaDados, ArquivosUsaveis)
     std::vector<objeto> maiores = padrao();
     maiores[0] = bitmap(8, 640, 480);
     maiores[2] = bitmap(8, 500, 450);
+    std::vector<objeto> cada_um_comprimido = padrao();
+    for (objeto& o : cada_um_comprimido)
+        o.comprimido_sozinho = true;
     std::vector<objeto> com_extra = padrao();
     com_extra.push_back(objeto{DAT_DATA, bytes(17, 1)});
     const caso casos[] = {
@@ -143,6 +154,7 @@ TEST_F(VerificaDados, ArquivosUsaveis)
         {"sem nomes", sem_nomes, false},
         {"figuras maiores que o usado", maiores, false},
         {"comprimido por inteiro", padrao(), true},
+        {"cada objeto comprimido sozinho", cada_um_comprimido, false},
         {"um objeto a mais, de bytes", com_extra, false},
     };
     for (const caso& c : casos) {
@@ -167,8 +179,6 @@ TEST_F(VerificaDados, ArquivosRecusados)
     quatro.pop_back();
     std::vector<objeto> fonte_extra = padrao();
     fonte_extra.push_back(objeto{DAT_FONT, bytes(40, 0)});
-    std::vector<objeto> comprimido_sozinho = padrao();
-    comprimido_sozinho[4].comprimido_sozinho = true;
     const caso casos[] = {
         {"so quatro objetos", quatro},
         {"paleta no lugar de um bitmap", com(1, paleta())},
@@ -179,7 +189,6 @@ TEST_F(VerificaDados, ArquivosRecusados)
         {"bitmap de 32 bits", com(2, bitmap(32, 418, 444))},
         {"paleta curta", com(4, paleta(1023))},
         {"bitmap com menos pixels que diz", com(0, [] { objeto o = bitmap(8, 418, 278); o.conteudo.pop_back(); return o; }())},
-        {"objeto comprimido sozinho", comprimido_sozinho},
         {"fonte extra, que o carregador interpreta", fonte_extra},
     };
     for (const caso& c : casos) {
@@ -188,12 +197,17 @@ TEST_F(VerificaDados, ArquivosRecusados)
     }
 }
 
-// A file cut short anywhere is refused, uncompressed or compressed (the loader crashes on
-// every such file): every length of the headers, and the bytes around every object's end.
+// A file cut short anywhere is refused, stored plain, compressed as a whole or object by
+// object (the loader crashes on every such file): every length of the headers, the
+// bytes around its end, and lengths spread over the rest.
 TEST_F(VerificaDados, TruncadoEmQualquerPonto)
 {
-    for (bool comprimido : {false, true}) {
-        grava(padrao(), comprimido);
+    enum { PLANO, INTEIRO, CADA_UM };
+    for (int modo : {PLANO, INTEIRO, CADA_UM}) {
+        std::vector<objeto> objs = padrao();
+        for (objeto& o : objs)
+            o.comprimido_sozinho = modo == CADA_UM;
+        grava(objs, modo == INTEIRO);
         bytes inteiro = le_arquivo();
         std::vector<size_t> cortes;
         for (size_t n = 0; n < 80 && n < inteiro.size(); n++)
@@ -204,11 +218,29 @@ TEST_F(VerificaDados, TruncadoEmQualquerPonto)
             cortes.push_back(n);
         for (size_t n : cortes) {
             escreve_arquivo(inteiro, n);
-            EXPECT_FALSE(verifica_dados(caminho.c_str())) << (comprimido ? "comprimido, " : "") << n << " de " << inteiro.size() << " bytes";
+            EXPECT_FALSE(verifica_dados(caminho.c_str())) << "modo " << modo << ", " << n << " de " << inteiro.size() << " bytes";
         }
         escreve_arquivo(inteiro, inteiro.size());
-        EXPECT_TRUE(aceita_e_carrega());
+        EXPECT_TRUE(aceita_e_carrega()) << "modo " << modo;
     }
+}
+
+// A chunk compressed on its own that expands to fewer bytes than its header promises is
+// refused: the loader would read past its end.
+TEST_F(VerificaDados, PedacoComprimidoQuePrometeMais)
+{
+    std::vector<objeto> objs = padrao();
+    objs[0].comprimido_sozinho = true;
+    objs[0].com_nome = false;
+    grava(objs);
+    bytes b = le_arquivo();
+    // Magic, "ALL.", the count and the type come first; then the stored size, and at
+    // offset 20 the negated full size, here made 1000 bytes larger.
+    int32_t prometido = -(int32_t)(objs[0].conteudo.size() + 1000);
+    for (int k = 0; k < 4; k++)
+        b[20 + k] = (unsigned char)(((uint32_t)prometido >> (24 - 8 * k)) & 0xFF);
+    escreve_arquivo(b, b.size());
+    EXPECT_FALSE(verifica_dados(caminho.c_str()));
 }
 
 // Random damage to the headers never lets through a file that fails to load; random
