@@ -100,8 +100,9 @@ void tela_titulo(BITMAP* titulo)
 }
 
 // The pose editor, from its start until three key poses are captured (true) or the
-// user leaves with Escape (false).
-bool edita(estado_editor* ed, recursos* rc)
+// user leaves with Escape (false). esc_segurado: the editor starts from the menu, where
+// Escape is held down to reach it.
+bool edita(estado_editor* ed, recursos* rc, bool esc_segurado)
 {
     reinicia_editor(ed);
     blit(rc->limpo, temp, 0, 0, AREA_X1, AREA_Y1, AREA_L, AREA_A);
@@ -114,6 +115,13 @@ bool edita(estado_editor* ed, recursos* rc)
     for (;;) {
         // Poll: at most one key a pass.
         int tecla = keypressed() ? readkey() >> 8 : 0;
+        // The Escape held down to leave the menu repeats for as long as it stays down
+        // (the display's auto-repeat starts after about half a second): those repeats are
+        // the same press, so they must not end the program from the fresh editor.
+        if (esc_segurado && !key[KEY_ESC])
+            esc_segurado = false;
+        if (esc_segurado && tecla == KEY_ESC)
+            tecla = 0;
         acao_editor acao = passo_editor(ed, tecla, rc->fundo);
         if (acao == EDITOR_SAI)
             return false;
@@ -243,10 +251,12 @@ int main(int argc, char* argv[])
 
     estado_editor editor;
     estado_reproducao reproducao;
-    while (edita(&editor, &rc)) {
+    bool vem_do_menu = false;
+    while (edita(&editor, &rc, vem_do_menu)) {
         prepara_reproducao(&reproducao, &editor);
         reproduz(&reproducao, &rc);
         menu(&reproducao, &rc);
+        vem_do_menu = true;
     }
 
     libera(&rc);
