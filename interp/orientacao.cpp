@@ -27,24 +27,32 @@ namespace {
 const double DOIS_PI = 6.283185307179586;
 const double PI = DOIS_PI / 2;
 
-// Below this 4-D volume (the length of vetorial_quats of the three key orientations)
-// they are taken to span fewer than three dimensions. Rounding leaves at most about
-// 3e-6 on key orientations that do (editor sequences of up to 200 turns between and
-// before the captures); three orientations one 15-degree step from each other span at
-// least 0.0169 = sin²(7.5°). 1e-4 is 30 times above the first and 170 below the second.
+// Below this 4-D volume (the length of vetorial_quats of the three key orientations,
+// before normalising) they are taken to span fewer than three dimensions. On editor
+// key orientations that truly span fewer (turns about one axis, undone turns, 24
+// presses), rounding leaves a volume of at most 2.7e-6, measured over 200000 triples
+// made with up to 200 turns; three orientations one 15-degree step from each other
+// (1, a step about z, a step about y) span sin²(7.5°) = 0.017. 1e-4 is 37 times the
+// first and 1/170 of the second. Long turn sequences can make truly independent
+// orientations span less (3.9e-5 was found): the great circle through two of them then
+// misses the third by at most 1.2e-3 (a turn of 0.14 degrees), where the general
+// construction, its normal carrying rounding over that small volume, would miss by up
+// to 5e-4; both are far below a pixel, and only the first is safe from noise.
 const float VOLUME_MINIMO = 1e-4f;
 
 // Two key orientations closer than this (the smaller of |a - b| and |a + b|, for unit
-// a and b) are the same rotation. The same margins: rounding leaves at most about 2e-6
-// between orientations that are meant to be one (a turn and its undo, 24 presses of
-// one key), and one 15-degree step moves a quaternion by 2 sin(3.75°) = 0.131.
+// a and b) are the same rotation. Rounding leaves at most 5.7e-6 between orientations
+// meant to be one (turns undone key by key, turn-and-undo pairs, 24 presses of one
+// key; 200000 sequences of up to 200 turns), and one 15-degree step moves a
+// quaternion by 2 sin(3.75°) = 0.131.
 const float MESMA_ROTACAO = 1e-4f;
 
 // When the second key orientation is the first one, the second key angle is this
-// fraction of the third's: the circle passes within Ang2 / 4096 (at most 0.0008 rad
-// along a great circle) of the first orientation, well within a pixel for the letter,
-// and the timing function g keeps the orientation (nearly) still until the position
-// passes its second key, then turns it to the third.
+// fraction of the third's. Ang2 is at most π/2 there, so the circle meets the second
+// key within 3.8e-4 (a turn of 0.04 degrees, well within a pixel for the letter); and
+// the ratio Ang1 / Ang2 = 1/4096 gives the timing function g a large exponent (12 when
+// the position passes its second key half way), so the orientation stays all but still
+// until the position passes its second key, then turns to the third.
 const float FRACAO_QUASE_ZERO = 1.0f / 4096;
 
 bool finito(float v) { return std::isfinite(v); }
@@ -123,8 +131,8 @@ void circulo_pelas_tres(quat q1, quat q2, quat q3, quat normal)
     normalize_vector_f(&n1_.x, &n1_.y, &n1_.z);
     normalize_vector_f(&n2_.x, &n2_.y, &n2_.z);
 
-    // The sign tests include zero: an angle of exactly 0 or π along n1_ is taken as
-    // the far side, so that Ang1 and Ang2 stay above 0.
+    // The sign tests include zero: a key orientation on n1_ itself (angle 0) is taken
+    // as a full turn, 2π, so that Ang1 and Ang2 stay above 0.
     ponto v = {p2_.x - p0_.x, p2_.y - p0_.y, p2_.z - p0_.z};
     normalize_vector_f(&v.x, &v.y, &v.z);
     Ang1 = arco_cosseno(dot_product_f(v.x, v.y, v.z, n1_.x, n1_.y, n1_.z));

@@ -44,6 +44,9 @@ extern float Ang2;
 quat slerp(quat q1, quat q2, float t);
 
 // Sets up the circle through the key orientations q1, q2, q3 (in capture order).
+// Key orientations that span fewer than three dimensions get the great circle through
+// them, or a still point when all three are one rotation; either way
+// 0 < Ang1 < Ang2 <= 2π.
 void Calcula_parametros(quat q1, quat q2, quat q3);
 
 // The point of the circle at angle theta: q1 at 0, q2 (or -q2) at Ang1, q3 (or -q3)

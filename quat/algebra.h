@@ -12,9 +12,11 @@
 
 // First basis quaternion of the orientation subspace: the first key orientation.
 extern quat n1;
-// Second basis quaternion: unit, orthogonal to n1 and to the third key orientation.
+// Second basis quaternion: unit, orthogonal to n1 and to the third key orientation
+// (zero when the three key orientations are one rotation).
 extern quat n2;
-// Third basis quaternion: unit, orthogonal to n1 and n2.
+// Third basis quaternion: unit, orthogonal to n1 and n2 (zero when the key
+// orientations span fewer than three dimensions).
 extern quat n3;
 
 // The Hamilton product a·b (a is the left factor), in the eight-multiplication form.
