@@ -229,6 +229,14 @@ def _morre_com_o_pai():
         pass
 
 
+# A key held longer than the server's auto-repeat delay sends new presses: an Escape
+# held at the menu past it reaches the fresh editor as a press of its own and ends the
+# program. The tests hold Escape only until the screen answers, which on a loaded machine
+# or with a sanitized build can take longer than the usual 500-660 ms, so the delay is
+# set well above any such wait.
+ATRASO_REPETICAO_MS = 3000
+
+
 class Xvfb:
     """A private X server on a display number the server picks itself, so that tests
     running in parallel never share one."""
@@ -245,7 +253,7 @@ class Xvfb:
         try:
             self.proc = subprocess.Popen(
                 ["Xvfb", "-displayfd", str(escrita), "-screen", "0", self.tamanho,
-                 "-nolisten", "tcp", "-noreset"],
+                 "-nolisten", "tcp", "-noreset", "-ardelay", str(ATRASO_REPETICAO_MS)],
                 pass_fds=(escrita,), stdin=subprocess.DEVNULL, preexec_fn=_morre_com_o_pai,
                 stdout=subprocess.DEVNULL, stderr=self._log)
         finally:
@@ -445,11 +453,16 @@ class TesteComTela(unittest.TestCase):
     def tecla(self, *nomes, intervalo_ms=12):
         self.xvfb.xdotool("key", "--delay", str(intervalo_ms), *nomes)
 
-    def segura_ate(self, nome, condicao, descricao, limite=ESPERA):
-        """Holds a key down until the screen meets the condition, then lets it go."""
+    def segura_ate(self, nome, condicao, descricao, limite=ESPERA, minimo=0.0):
+        """Holds a key down until the screen meets the condition and at least `minimo`
+        seconds have passed, then lets it go; returns the screen that met it."""
         self.xvfb.xdotool("keydown", nome)
         try:
-            return self.espera(condicao, descricao, limite)
+            inicio = time.monotonic()
+            tela = self.espera(condicao, descricao, limite)
+            while time.monotonic() - inicio < minimo:
+                time.sleep(0.01)
+            return tela
         finally:
             self.xvfb.xdotool("keyup", nome)
 
