@@ -50,13 +50,11 @@ void caminho_reto(ponto p1, ponto p2, ponto p3)
         ang3 = (p2.y - p1.y) / dy;
     else if (dz != 0)
         ang3 = (p2.z - p1.z) / dz;
-    else
-        ang3 = NAN;
-    // p1 == p3: the path is the fixed point p1 and no fraction meets p2. The middle of
-    // the run, 0.5, keeps the timing functions defined: the letter stays at p1 and
-    // turns, reaching its second key orientation half-way. (The same if the ratio
-    // overflowed.)
-    if (!std::isfinite(ang3))
+    // p1 == p3 (all three differences 0, or a ratio that overflowed): the path is the
+    // fixed point p1 and no fraction meets p2. The middle of the run, 0.5, keeps the
+    // timing functions defined: the letter stays at p1 and turns, passing its second
+    // key orientation half-way.
+    if (!(dx != 0 || dy != 0 || dz != 0) || !std::isfinite(ang3))
         ang3 = (ang1 + ang2) / 2;
     h1 = p1;
     h2 = p3;
@@ -124,8 +122,9 @@ void calcula_parametros(ponto p1, ponto p2, ponto p3)
     cross_product_f(d13.x, d13.y, d13.z, d23.x, d23.y, d23.z, &h3.x, &h3.y, &h3.z);
     norma = vector_length_f(h3.x, h3.y, h3.z);
 
-    // Exact comparison: only truly collinear key positions (two equal ones among
-    // them) give a cross product of exactly zero.
+    // Exact comparison with 0: collinear key positions whose differences round alike
+    // (along one axis, two of them equal, a line of one repeated step) give exactly
+    // zero; those collinear only up to rounding are caught after the circle below.
     if (norma == 0) {
         caminho_reto(p1, p2, p3);
         return;
