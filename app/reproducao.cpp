@@ -9,9 +9,17 @@
 
 namespace {
 
-bool mesmo_vetor(quat a, quat b)
+// Two key orientations count as equal when their x, y and z are equal (exactly, so +0
+// equals -0 and w is never compared), and also when they are one rotation up to
+// rounding. NOTE: a turn and its undo between two captures leave the orientation at
+// (1, 0, -1.5e-8, 1.5e-8) instead of (1, 0, 0, 0); compared exactly, these differ, and
+// the motion would take the circle through three orientations of which two are the
+// same: no circle then holds the orientation still on the leg where the user asked for
+// no turn, and the letter would either snap round in one frame or spin a full turn.
+// Counted as equal, they give the slerp cases that hold it still, as for exact equals.
+bool iguais(quat a, quat b)
 {
-    return a.x == b.x && a.y == b.y && a.z == b.z;
+    return (a.x == b.x && a.y == b.y && a.z == b.z) || mesma_rotacao(a, b);
 }
 
 bool finito(ponto v)
@@ -78,9 +86,9 @@ void quadro_do_laco(estado_reproducao* r)
 
 int escolhe_caso(const quat ori_chave[N_CHAVES])
 {
-    if (mesmo_vetor(ori_chave[0], ori_chave[1]))
+    if (iguais(ori_chave[0], ori_chave[1]))
         return CASO_1;
-    if (mesmo_vetor(ori_chave[1], ori_chave[2]))
+    if (iguais(ori_chave[1], ori_chave[2]))
         return CASO_2;
     return CASO_3;
 }

@@ -41,7 +41,8 @@ struct estado_reproducao {
     int barra;                   // for a loop frame, its number from 0: the bar's length
 };
 
-// The case for three key orientations: x, y and z compared with == (w never is).
+// The case for three key orientations: neighbours are equal when x, y and z compare
+// equal with == (w never is), or when they are one rotation up to rounding.
 int escolhe_caso(const quat ori_chave[N_CHAVES]);
 
 // The set-up, once per set of key poses: position path, orientation interpolation and

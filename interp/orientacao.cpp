@@ -177,9 +177,9 @@ void circulo_maximo(quat q1, quat q2, quat q3)
     quat u1 = normalize_quat(q1);
     quat u2n = normalize_quat(q2);
     quat u3n = normalize_quat(q3);
-    bool igual12 = distancia_rotacoes(u1, u2n) < MESMA_ROTACAO;
-    bool igual13 = distancia_rotacoes(u1, u3n) < MESMA_ROTACAO;
-    bool igual23 = distancia_rotacoes(u2n, u3n) < MESMA_ROTACAO;
+    bool igual12 = mesma_rotacao(q1, q2);
+    bool igual13 = mesma_rotacao(q1, q3);
+    bool igual23 = mesma_rotacao(q2, q3);
 
     n4 = {0, 0, 0, 0};
     n1 = q1;
@@ -251,6 +251,11 @@ void circulo_maximo(quat q1, quat q2, quat q3)
 }
 
 }  // namespace
+
+bool mesma_rotacao(quat a, quat b)
+{
+    return distancia_rotacoes(normalize_quat(a), normalize_quat(b)) < MESMA_ROTACAO;
+}
 
 quat slerp(quat q1, quat q2, float t)
 {

@@ -43,6 +43,11 @@ extern float Ang2;
 // arc: q1 at t = 0, q2 or -q2 at t = 1. Not normalised again.
 quat slerp(quat q1, quat q2, float t);
 
+// True when the quaternions a and b stand for one rotation up to rounding: a turn and
+// its undo, or 24 presses of one arrow key, which lands on -a. Compares their unit
+// multiples, as q and as -q.
+bool mesma_rotacao(quat a, quat b);
+
 // Sets up the circle through the key orientations q1, q2, q3 (in capture order).
 // Key orientations that span fewer than three dimensions get the great circle through
 // them, or a still point when all three are one rotation; either way

@@ -68,8 +68,9 @@ protected:
     }
 };
 
-// The case comes from x, y and z alone, compared exactly: w may differ, +0 equals -0,
-// a component that is not a number equals nothing.
+// The case comes from x, y and z compared exactly (w may differ, +0 equals -0, a
+// component that is not a number equals nothing), and from rotations equal up to
+// rounding, as a turn and its undo leave them.
 TEST(CasoDaReproducao, TabelaDeOrientacoes)
 {
     const float nan = std::nanf("");
@@ -86,6 +87,10 @@ TEST(CasoDaReproducao, TabelaDeOrientacoes)
         {"so a do meio difere", {{1, 0, 0, 0}, {0, 0, 1, 0}, {1, 0, 0, 0}}, CASO_3},
         {"todas diferentes", {{1, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, 1, 0}}, CASO_3},
         {"nao-numero nao iguala", {{1, nan, 0, 0}, {1, nan, 0, 0}, {0, 0, 1, 0}}, CASO_3},
+        {"giro e desfeito antes da segunda", {{1, 0, 0, 0}, {1, 0, -1.5e-8f, 1.5e-8f}, {0, 0, 1, 0}}, CASO_1},
+        {"giro e desfeito antes da terceira", {{0, 0, 1, 0}, {1, 0, 0, 0}, {1, 0, -1.5e-8f, 1.5e-8f}}, CASO_2},
+        {"24 toques: a mesma rotacao com o sinal trocado", {{1, 0, 0, 0}, {-1, 0, 0, 2e-7f}, {0, 1, 0, 0}}, CASO_1},
+        {"um passo de 15 graus nao e a mesma rotacao", {{1, 0, 0, 0}, {0.9914449f, 0, 0, 0.1305262f}, {0, 1, 0, 0}}, CASO_3},
     };
     for (const caso& c : casos)
         EXPECT_EQ(escolhe_caso(c.q), c.esperado) << c.o_que;
