@@ -5,6 +5,8 @@
 
 #include <cmath>
 
+#include "interp/arco_cosseno.h"
+
 ponto h1;
 ponto h2;
 ponto h3;
@@ -21,19 +23,6 @@ namespace {
 
 // 2π as a double: the reductions of the angles are done in double, then rounded.
 const double DOIS_PI = 6.283185307179586;
-
-// The arc cosine of a ratio that is a cosine in exact arithmetic. Rounding pushes it
-// just outside [-1, 1] when a key position lies (nearly) opposite another on the
-// circle; it is then clamped, which gives the angle 0 or π that it stands for,
-// instead of no value.
-float arco_cosseno(float c)
-{
-    if (c > 1)
-        c = 1;
-    if (c < -1)
-        c = -1;
-    return (float)std::acos((double)c);
-}
 
 // The straight path from p1 to p3. ang3 is the fraction along it at which the first
 // axis on which p3 differs from p1 meets p2.

@@ -5,6 +5,8 @@
 
 #include <cmath>
 
+#include "interp/arco_cosseno.h"
+
 #include "quat/algebra.h"
 
 quat n4;
@@ -57,18 +59,6 @@ const float FRACAO_QUASE_ZERO = 1.0f / 4096;
 
 bool finito(float v) { return std::isfinite(v); }
 bool finito(quat q) { return finito(q.w) && finito(q.x) && finito(q.y) && finito(q.z); }
-
-// The arc cosine of a dot product of unit vectors, which rounding can push just outside
-// [-1, 1] (a key orientation very close to the first); it is clamped to the angle 0 or
-// π that it stands for.
-float arco_cosseno(float c)
-{
-    if (c > 1)
-        c = 1;
-    if (c < -1)
-        c = -1;
-    return (float)std::acos((double)c);
-}
 
 quat escala(quat q, float k)
 {
