@@ -6,7 +6,6 @@
 #include <cmath>
 
 #include "interp/arco_cosseno.h"
-
 #include "quat/algebra.h"
 
 quat n4;
