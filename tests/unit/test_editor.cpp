@@ -3,8 +3,7 @@
 
 #include <cmath>
 
-#include "allegro_sem_tela.h"
-#include "modelo_em_repouso.h"
+#include "fixtures.h"
 #include "app/editor.h"
 #include "app/tela.h"
 #include "quat/rotacao.h"
@@ -12,26 +11,12 @@
 
 namespace {
 
-class Editor : public ::testing::Test {
+class Editor : public ComEditor {
 protected:
-    estado_editor e;
-    BITMAP* fundo = nullptr;
-    void SetUp() override
-    {
-        inicia_allegro_sem_tela();
-        fundo = create_bitmap(640, 480);
-        ASSERT_NE(fundo, nullptr);
-        clear_to_color(fundo, 0);
-        prepara_passos();
-        modelo_em_repouso();
-        reinicia_editor(&e);
-    }
-    void TearDown() override { destroy_bitmap(fundo); }
-
     void teclas(std::initializer_list<int> ks)
     {
         for (int k : ks)
-            passo_editor(&e, k, fundo);
+            passo_editor(&e, k, bmp);
     }
 
     // Largest distance between P and M posed by the editor's own orientation and position:
@@ -82,7 +67,7 @@ TEST_F(Editor, GiraEmTornoDaPosicaoAtual)
     teclas({KEY_D, KEY_D, KEY_D, KEY_W});
     ponto antes = e.pos_atual;
     for (int k : {KEY_RIGHT, KEY_UP, KEY_UP, KEY_LEFT, KEY_DOWN, KEY_RIGHT}) {
-        passo_editor(&e, k, fundo);
+        passo_editor(&e, k, bmp);
         EXPECT_EQ(e.pos_atual.x, antes.x);
         EXPECT_EQ(e.pos_atual.y, antes.y);
         EXPECT_EQ(e.pos_atual.z, antes.z);
@@ -97,7 +82,7 @@ TEST_F(Editor, VinteEQuatroToquesDaoAVolta)
     for (int k : {KEY_RIGHT, KEY_LEFT, KEY_UP, KEY_DOWN}) {
         reinicia_editor(&e);
         for (int i = 0; i < 24; i++)
-            passo_editor(&e, k, fundo);
+            passo_editor(&e, k, bmp);
         EXPECT_NEAR(e.ori_atual.w, -1.0f, 1e-5);
         EXPECT_NEAR(e.ori_atual.x, 0.0f, 1e-5);
         EXPECT_NEAR(e.ori_atual.y, 0.0f, 1e-5);
@@ -126,7 +111,7 @@ TEST_F(Editor, CapturaAjudaESaida)
     teclas({KEY_D, KEY_RIGHT});
     quat ori = e.ori_atual;
     ponto pos = e.pos_atual;
-    EXPECT_EQ(passo_editor(&e, KEY_ENTER, fundo), EDITOR_SEGUE);
+    EXPECT_EQ(passo_editor(&e, KEY_ENTER, bmp), EDITOR_SEGUE);
     ASSERT_EQ(e.n_chaves, 1);
     EXPECT_EQ(e.pos_chave[0].y, pos.y);
     EXPECT_EQ(e.ori_chave[0].w, ori.w);
@@ -134,16 +119,16 @@ TEST_F(Editor, CapturaAjudaESaida)
     int dentro = 0, fora = 0;
     for (int y = 0; y < 480; y++)
         for (int x = 0; x < 640; x++)
-            if (fundo->line[y][x] == COR_EDITOR)
+            if (bmp->line[y][x] == COR_EDITOR)
                 (x >= AREA_X1 && x <= AREA_X2 && y >= AREA_Y1 && y <= AREA_Y2 ? dentro : fora)++;
     EXPECT_GT(dentro, 100);
     EXPECT_EQ(fora, 0);
 
-    EXPECT_EQ(passo_editor(&e, KEY_H, fundo), EDITOR_AJUDA);
-    EXPECT_EQ(passo_editor(&e, KEY_ESC, fundo), EDITOR_SAI);
+    EXPECT_EQ(passo_editor(&e, KEY_H, bmp), EDITOR_AJUDA);
+    EXPECT_EQ(passo_editor(&e, KEY_ESC, bmp), EDITOR_SAI);
     ponto P0 = P[0];
     for (int k : {0, (int)KEY_Q, (int)KEY_SPACE, (int)KEY_F1, (int)KEY_R})
-        EXPECT_EQ(passo_editor(&e, k, fundo), EDITOR_SEGUE);
+        EXPECT_EQ(passo_editor(&e, k, bmp), EDITOR_SEGUE);
     EXPECT_EQ(P[0].x, P0.x);
     EXPECT_EQ(P[0].y, P0.y);
     EXPECT_EQ(e.n_chaves, 1);

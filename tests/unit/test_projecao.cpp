@@ -5,8 +5,7 @@
 #include <set>
 #include <utility>
 
-#include "allegro_sem_tela.h"
-#include "modelo_em_repouso.h"
+#include "fixtures.h"
 #include "render/modelo.h"
 #include "render/projecao.h"
 
@@ -94,19 +93,13 @@ TEST(Modelo, CentroDoModelo)
     }
 }
 
-class Desenho : public ::testing::Test {
+class Desenho : public ComBitmap {
 protected:
-    BITMAP* bmp = nullptr;
     void SetUp() override
     {
-        inicia_allegro_sem_tela();
-        bmp = create_bitmap(640, 480);
-        ASSERT_NE(bmp, nullptr);
-        clear_to_color(bmp, 0);
+        ComBitmap::SetUp();
         set_clip_rect(bmp, 7, 44, 634, 454);
-        modelo_em_repouso();
     }
-    void TearDown() override { destroy_bitmap(bmp); }
 
     // Counts the pixels of colour cor outside the work area, and inside it.
     void conta(int cor, int* fora, int* dentro)

@@ -5,8 +5,7 @@
 #include <cmath>
 #include <vector>
 
-#include "allegro_sem_tela.h"
-#include "modelo_em_repouso.h"
+#include "fixtures.h"
 #include "app/reproducao.h"
 #include "interp/caminho.h"
 #include "render/modelo.h"
@@ -43,26 +42,15 @@ bool finita(const quadro& q)
            std::isfinite(q.ori.w) && std::isfinite(q.ori.x) && std::isfinite(q.ori.y) && std::isfinite(q.ori.z);
 }
 
-class Reproducao : public ::testing::Test {
+class Reproducao : public ComEditor {
 protected:
-    estado_editor e;
     estado_reproducao r;
-    BITMAP* fundo = nullptr;
-    void SetUp() override
-    {
-        inicia_allegro_sem_tela();
-        fundo = create_bitmap(640, 480);
-        prepara_passos();
-        modelo_em_repouso();
-        reinicia_editor(&e);
-    }
-    void TearDown() override { destroy_bitmap(fundo); }
 
     // Types keys into the editor, as a user would; 0 in the list stands for Enter.
     void edita(std::initializer_list<int> ks)
     {
         for (int k : ks)
-            passo_editor(&e, k == 0 ? KEY_ENTER : k, fundo);
+            passo_editor(&e, k == 0 ? KEY_ENTER : k, bmp);
         ASSERT_EQ(e.n_chaves, 3);
         prepara_reproducao(&r, &e);
     }
