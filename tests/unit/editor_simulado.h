@@ -1,11 +1,11 @@
-// The pose editor's turn and move steps, rebuilt for the tests of the interpolation:
-// key poses made exactly as a user makes them, with the same roundings.
+// Key poses made for the tests of the interpolation exactly as a user makes them: each
+// press goes through the pose editor's own key handling, with its roundings.
 #ifndef TESTES_EDITOR_SIMULADO_H
 #define TESTES_EDITOR_SIMULADO_H
 
-#include <cmath>
+#include <allegro.h>
 
-#include "quat/algebra.h"
+#include "app/editor.h"
 #include "quat/tipos.h"
 
 namespace editor_simulado {
@@ -37,36 +37,32 @@ inline pose pose_inicial()
     return p;
 }
 
-// The step quaternion of a turn key: half-angle the float nearest π/24, cosine and
-// sine taken in double on the float angle (or its negation) and stored as floats.
+// The step quaternion of a turn key, as the editor builds it.
 inline quat passo_de_giro(int t)
 {
-    float a = (float)(M_PI / 24);
-    float s = (t == DIREITA || t == BAIXO) ? a : -a;
-    float c = (float)std::cos((double)s);
-    float sn = (float)std::sin((double)s);
-    quat q = {c, 0, 0, 0};
-    if (t == DIREITA || t == ESQUERDA)
-        q.z = sn;
-    else
-        q.y = sn;
-    return q;
+    prepara_passos();
+    switch (t) {
+    case DIREITA: return rot_z_mais;
+    case ESQUERDA: return rot_z_menos;
+    case CIMA: return rot_y_menos;
+    default: return rot_y_mais;
+    }
 }
 
-// One press: a turn multiplies the step on the left, a move adds 0.6 on one axis.
+// One press of key t in the editor, from pose p. The editor also turns the working
+// vertices P, which these tests do not look at.
 inline pose aperta(pose p, int t)
 {
-    const float passo = 0.6f;
-    switch (t) {
-    case MOVE_X_MENOS: p.pos = translacao(p.pos, -passo, 0, 0); break;
-    case MOVE_X_MAIS: p.pos = translacao(p.pos, passo, 0, 0); break;
-    case MOVE_Y_MENOS: p.pos = translacao(p.pos, 0, -passo, 0); break;
-    case MOVE_Y_MAIS: p.pos = translacao(p.pos, 0, passo, 0); break;
-    case MOVE_Z_MENOS: p.pos = translacao(p.pos, 0, 0, -passo); break;
-    case MOVE_Z_MAIS: p.pos = translacao(p.pos, 0, 0, passo); break;
-    default: p.ori = MultQuat(passo_de_giro(t), p.ori); break;
-    }
-    return p;
+    static const int teclas[N_TECLAS] = {KEY_RIGHT, KEY_LEFT, KEY_UP, KEY_DOWN, KEY_S,
+                                         KEY_C,     KEY_A,    KEY_D,  KEY_X,    KEY_W};
+    prepara_passos();
+    estado_editor e;
+    e.pos_atual = p.pos;
+    e.ori_atual = p.ori;
+    e.n_chaves = 0;
+    passo_editor(&e, teclas[t], nullptr);
+    pose r = {e.pos_atual, e.ori_atual};
+    return r;
 }
 
 // The key that undoes t: keys come in pairs, each the other's undo.
