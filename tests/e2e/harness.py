@@ -229,11 +229,10 @@ def _morre_com_o_pai():
         pass
 
 
-# A key held longer than the server's auto-repeat delay sends new presses: an Escape
-# held at the menu past it reaches the fresh editor as a press of its own and ends the
-# program. The tests hold Escape only until the screen answers, which on a loaded machine
-# or with a sanitized build can take longer than the usual 500-660 ms, so the delay is
-# set well above any such wait.
+# A key held longer than the server's auto-repeat delay (660 ms unless set) sends new
+# presses. The tests hold keys only until the screen answers, which on a loaded machine
+# or with a sanitized build can take longer; with the delay well above any such wait a
+# hold is one press, and the one test about repeats asks for the server's own delay.
 ATRASO_REPETICAO_MS = 3000
 
 
@@ -241,8 +240,10 @@ class Xvfb:
     """A private X server on a display number the server picks itself, so that tests
     running in parallel never share one."""
 
-    def __init__(self, tamanho="640x480x24"):
+    def __init__(self, tamanho="640x480x24", atraso_repeticao=ATRASO_REPETICAO_MS):
+        """atraso_repeticao: the auto-repeat delay in ms, None for the server's own."""
         self.tamanho = tamanho
+        self.atraso_repeticao = atraso_repeticao
         self.proc = None
         self.display = None
         self._log = None
@@ -250,10 +251,13 @@ class Xvfb:
     def inicia(self):
         leitura, escrita = os.pipe()
         self._log = tempfile.TemporaryFile()
+        args = ["Xvfb", "-displayfd", str(escrita), "-screen", "0", self.tamanho,
+                "-nolisten", "tcp", "-noreset"]
+        if self.atraso_repeticao is not None:
+            args += ["-ardelay", str(self.atraso_repeticao)]
         try:
             self.proc = subprocess.Popen(
-                ["Xvfb", "-displayfd", str(escrita), "-screen", "0", self.tamanho,
-                 "-nolisten", "tcp", "-noreset", "-ardelay", str(ATRASO_REPETICAO_MS)],
+                args,
                 pass_fds=(escrita,), stdin=subprocess.DEVNULL, preexec_fn=_morre_com_o_pai,
                 stdout=subprocess.DEVNULL, stderr=self._log)
         finally:
@@ -408,10 +412,12 @@ class TesteComTela(unittest.TestCase):
     """One virtual display for the test class, one program run per test method."""
 
     xvfb = None
+    # The display's auto-repeat delay in ms; None for the server's own.
+    atraso_repeticao = ATRASO_REPETICAO_MS
 
     @classmethod
     def setUpClass(cls):
-        cls.xvfb = Xvfb()
+        cls.xvfb = Xvfb(atraso_repeticao=cls.atraso_repeticao)
         cls.addClassCleanup(cls.xvfb.para)
         cls.xvfb.inicia()
 

@@ -26,7 +26,8 @@ def centro_x(caixa):
     return (caixa[0] + caixa[2]) / 2
 
 
-class Sessao(H.TesteComTela):
+class BaseSessao(H.TesteComTela):
+    """What the sessions do and check: posing, captures, playbacks, the menu."""
 
     # -- the editor
 
@@ -152,7 +153,9 @@ class Sessao(H.TesteComTela):
         self.confere(tela.conta(H.BRANCO, H.AREA) + vermelhos == H.area(H.AREA),
                      "something else than imprints in the work area", tela)
 
-    # -- the tests
+
+
+class Sessao(BaseSessao):
 
     def test_caso_geral_repeticao_ajuda_e_recomeco(self):
         # Three key poses with three different orientations: the playback ends with the
@@ -318,6 +321,32 @@ class Sessao(H.TesteComTela):
         self.tecla("Return", "Return", "Return")
         ate_o_menu("three equal poses")
         self.segura_ate("Escape", lambda t: t.rgb == inicio.rgb, "a clean editor", minimo=0.3)
+        self.editor_vivo(inicio)
+        self.tecla("Escape")
+        self.termina_com(0)
+
+
+class RepeticaoDoTeclado(BaseSessao):
+    """On a display with the server's usual auto-repeat delay."""
+
+    atraso_repeticao = None
+
+    def test_escape_segurado_alem_da_repeticao(self):
+        # Escape held at the menu for two seconds, long past the auto-repeat delay: the
+        # editor starts afresh and its repeats do not also end the program.
+        self.inicia()
+        inicio = self.ate_o_editor()
+        centro = centro_x(H.LETRA_REPOUSO)
+        self.captura(H.AREA)
+        a_direita = (H.LETRA_REPOUSO[2] + 4, 44, 634, 454)
+        self.move(["d"] * 8, a_direita, "eight steps right", centro + 8 * PIXELS_POR_PASSO)
+        self.captura(a_direita)
+        terceira = self.move(["w"] * 10, (350, 44, 634, 190), "ten steps up",
+                             centro + 8 * PIXELS_POR_PASSO)
+        self.tecla("Return")
+        self.toca_com_final(terceira, "the playback")
+        self.segura_ate("Escape", lambda t: t.rgb == inicio.rgb, "a clean editor", minimo=2.0)
+        self.confere(self.prog.vivo(), "the program ended while Escape was held at the menu")
         self.editor_vivo(inicio)
         self.tecla("Escape")
         self.termina_com(0)
