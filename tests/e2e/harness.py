@@ -9,7 +9,6 @@ the program and the display are killed at the end whatever happens.
 
 import argparse
 import os
-import random
 import select
 import shutil
 import signal

@@ -195,9 +195,7 @@ class DadosFeitos(H.TesteComTela):
         titulo, fundo, ajuda1, ajuda2, paleta = base
         reais = le(H.dados_reais())
         aleatorio = random.Random(20240531)
-
-        def menores(**tamanhos):
-            return self.objetos(**tamanhos)
+        menores = self.objetos
 
         casos = [
             ("absent", None),
