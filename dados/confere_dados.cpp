@@ -14,7 +14,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "cores.h"
+#include "dados/cores.h"
 
 namespace {
 
@@ -32,10 +32,10 @@ struct esperado {
     int largura, altura;
 };
 const esperado OBJETOS[4] = {
-    {"titulo.pcx", 418, 278},
+    {"titulo.pcx", TITULO_L, TITULO_A},
     {"fundo.pcx", 640, 480},
-    {"ajuda1.pcx", 418, 444},
-    {"ajuda2.pcx", 418, 444},
+    {"ajuda1.pcx", AJUDA_L, AJUDA_A},
+    {"ajuda2.pcx", AJUDA_L, AJUDA_A},
 };
 
 void confere_bitmap(int i, const DATAFILE& obj, const std::string& pasta)
@@ -74,10 +74,10 @@ void confere_bitmap(int i, const DATAFILE& obj, const std::string& pasta)
 // Rows 462..473 from column 392 to the right edge: one colour, and not the bar's own.
 void confere_lugar_da_barra(BITMAP* fundo)
 {
-    int cor = getpixel(fundo, 392, 462);
+    int cor = getpixel(fundo, BARRA_X, BARRA_Y1);
     bool liso = cor != COR_ANIMACAO;
-    for (int y = 462; y <= 473; y++)
-        for (int x = 392; x < fundo->w; x++)
+    for (int y = BARRA_Y1; y <= BARRA_Y2; y++)
+        for (int x = BARRA_X; x < fundo->w; x++)
             liso = liso && getpixel(fundo, x, y) == cor;
     if (!liso)
         erro("o fundo não deixa liso o lugar da barra de progresso");

@@ -5,21 +5,21 @@
 #ifndef DADOS_CORES_H
 #define DADOS_CORES_H
 
+#include "app/tela.h"
+
 // One palette entry, 6-bit components.
 struct cor_rgb {
     int r, g, b;
 };
 
-// Fixed entries: the program draws with these numbers and the end-to-end tests read
-// the screen back by these values, so neither may change.
+// Fixed entries: the program draws with the numbers COR_EDITOR, COR_ANIMACAO and
+// COR_LIMPO of app/tela.h, and the end-to-end tests read the screen back by these
+// values, so neither may change.
 constexpr int COR_PRETO = 0;        // black: what a cleared bitmap holds
 constexpr cor_rgb RGB_PRETO = {0, 0, 0};
-constexpr int COR_EDITOR = 4;       // red: the letter being posed and the key-pose imprints
-constexpr cor_rgb RGB_EDITOR = {48, 0, 0};
-constexpr int COR_ANIMACAO = 249;   // green: the moving letter and the progress bar
-constexpr cor_rgb RGB_ANIMACAO = {0, 40, 0};
-constexpr int COR_LIMPO = 255;      // white: the blank work area
-constexpr cor_rgb RGB_LIMPO = {63, 63, 63};
+constexpr cor_rgb RGB_EDITOR = {48, 0, 0};      // red: the letter being posed, the imprints
+constexpr cor_rgb RGB_ANIMACAO = {0, 40, 0};    // green: the moving letter, the progress bar
+constexpr cor_rgb RGB_LIMPO = {63, 63, 63};     // white: the blank work area
 
 // Colours of the pictures only. They lie in 16..31, away from the fixed entries, so that
 // nothing the program draws is mistaken for a picture's text or frame.

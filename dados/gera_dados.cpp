@@ -13,19 +13,15 @@
 #include <string>
 #include <vector>
 
-#include "cores.h"
+#include "app/tela.h"
+#include "dados/cores.h"
 
 namespace {
 
-// Sizes of the pictures, and the screen rectangles the program gives them.
-constexpr int TITULO_L = 418, TITULO_A = 278;
+// Sizes of the screen picture; the other sizes, the work area and the progress bar are
+// the program's own (app/tela.h). 101 frames of two pixels end the bar at column 592.
 constexpr int TELA_L = 640, TELA_A = 480;
-constexpr int AJUDA_L = 418, AJUDA_A = 444;
-// Work area, both corners inclusive; the program paints it over with COR_LIMPO, so the
-// frame goes on the two pixel rings just outside it.
-constexpr int AREA_X1 = 7, AREA_Y1 = 44, AREA_X2 = 634, AREA_Y2 = 454;
-// Progress bar: rows 462..473 from column 392; 101 frames of two pixels end at 592.
-constexpr int BARRA_X = 392, BARRA_Y1 = 462, BARRA_Y2 = 473, BARRA_FIM = 592;
+constexpr int BARRA_FIM = BARRA_X + 2 * 100;
 
 // The built-in font is 8x8; a line of text takes 8 rows and 3 of spacing.
 constexpr int LETRA = 8;
