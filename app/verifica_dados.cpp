@@ -18,10 +18,13 @@
 #include <cstdint>
 #include <vector>
 
+#include "app/tela.h"
+
 namespace {
 
-const int LARGURA[4] = {418, 640, 418, 418};
-const int ALTURA[4] = {278, 480, 444, 444};
+// The part of each picture that the program shows.
+const int LARGURA[4] = {TITULO_L, 640, AJUDA_L, AJUDA_L};
+const int ALTURA[4] = {TITULO_A, 480, AJUDA_A, AJUDA_A};
 
 // A bitmap chunk starts with three 16-bit fields: bits, width, height.
 constexpr long CABECALHO_BITMAP = 6;
