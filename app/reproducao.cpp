@@ -22,16 +22,6 @@ bool iguais(quat a, quat b)
     return (a.x == b.x && a.y == b.y && a.z == b.z) || mesma_rotacao(a, b);
 }
 
-bool finito(ponto v)
-{
-    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
-}
-
-bool finito(quat q)
-{
-    return std::isfinite(q.w) && std::isfinite(q.x) && std::isfinite(q.y) && std::isfinite(q.z);
-}
-
 // The pose of a frame. A value that is not finite never reaches the drawing: such a
 // position or orientation is replaced by the last finite one of this play (the first
 // key pose before any). The interpolation gives finite values for every pose the

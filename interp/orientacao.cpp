@@ -57,7 +57,6 @@ const float MESMA_ROTACAO = 1e-4f;
 const float FRACAO_QUASE_ZERO = 1.0f / 4096;
 
 bool finito(float v) { return std::isfinite(v); }
-bool finito(quat q) { return finito(q.w) && finito(q.x) && finito(q.y) && finito(q.z); }
 
 quat escala(quat q, float k)
 {

@@ -1,4 +1,5 @@
-// The two value records shared by every subsystem, and the helper that moves a point.
+// The two value records shared by every subsystem, the helper that moves a point, and
+// the test that a record holds only finite numbers.
 //
 // Conventions, for this header and every other one in the program:
 //   - a quaternion is stored in the order w, x, y, z; w is the scalar part;
@@ -22,5 +23,9 @@ struct ponto {
 
 // The point v moved by (dx, dy, dz). The offset comes as three floats, not a ponto.
 ponto translacao(ponto v, float dx, float dy, float dz);
+
+// True when every component is a finite number (neither infinite nor undefined).
+bool finito(ponto v);
+bool finito(quat q);
 
 #endif

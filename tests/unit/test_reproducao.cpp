@@ -38,8 +38,7 @@ std::vector<quadro> toca(estado_reproducao* r)
 
 bool finita(const quadro& q)
 {
-    return std::isfinite(q.pos.x) && std::isfinite(q.pos.y) && std::isfinite(q.pos.z) &&
-           std::isfinite(q.ori.w) && std::isfinite(q.ori.x) && std::isfinite(q.ori.y) && std::isfinite(q.ori.z);
+    return finito(q.pos) && finito(q.ori);
 }
 
 class Reproducao : public ComEditor {
