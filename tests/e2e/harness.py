@@ -239,13 +239,17 @@ class Xvfb:
     """A private X server on a display number the server picks itself, so that tests
     running in parallel never share one."""
 
-    def __init__(self, tamanho="640x480x24", atraso_repeticao=ATRASO_REPETICAO_MS):
-        """atraso_repeticao: the auto-repeat delay in ms, None for the server's own."""
+    def __init__(self, tamanho="640x480x24", atraso_repeticao=ATRASO_REPETICAO_MS, memoria=False):
+        """atraso_repeticao: the auto-repeat delay in ms, None for the server's own.
+        memoria: the server keeps its screen in a file as well, which captura_rapida
+        reads in a few milliseconds, fast enough to see every 30 ms playback frame."""
         self.tamanho = tamanho
         self.atraso_repeticao = atraso_repeticao
         self.proc = None
         self.display = None
         self._log = None
+        self._pasta_tela = tempfile.mkdtemp(prefix="quat-xvfb-") if memoria else None
+        self._arquivo_tela = None
 
     def inicia(self):
         leitura, escrita = os.pipe()
@@ -254,6 +258,8 @@ class Xvfb:
                 "-nolisten", "tcp", "-noreset"]
         if self.atraso_repeticao is not None:
             args += ["-ardelay", str(self.atraso_repeticao)]
+        if self._pasta_tela:
+            args += ["-fbdir", self._pasta_tela]
         try:
             self.proc = subprocess.Popen(
                 args,
@@ -311,6 +317,28 @@ class Xvfb:
             raise RuntimeError("import failed: %s" % r.stderr.decode(errors="replace"))
         return Tela.de_ppm(r.stdout)
 
+    def captura_rapida(self):
+        """The screen read straight from the server's screen file (memoria=True). The
+        file is an XWD picture: a header of big-endian 32-bit fields, the colour
+        table, then the pixels, 32 bits each (blue, green, red, unused) at depth 24."""
+        if self._arquivo_tela is None:
+            self._arquivo_tela = open(os.path.join(self._pasta_tela, "Xvfb_screen0"), "rb")
+        f = self._arquivo_tela
+        f.seek(0)
+        cabecalho = f.read(100)
+        campo = struct.unpack(">25I", cabecalho)
+        tam_cabecalho, w, h, bpp, linha, ncores = (campo[0], campo[4], campo[5], campo[11],
+                                                    campo[12], campo[19])
+        if bpp != 32 or linha != w * 4 or campo[7] != 0:
+            raise RuntimeError("unexpected screen file layout: bpp %d, line %d" % (bpp, linha))
+        f.seek(tam_cabecalho + 12 * ncores)
+        px = f.read(w * h * 4)
+        rgb = bytearray(w * h * 3)
+        rgb[0::3] = px[2::4]
+        rgb[1::3] = px[1::4]
+        rgb[2::3] = px[0::4]
+        return Tela(w, h, bytes(rgb))
+
     def janelas(self):
         """Geometry (w, h, x, y) of the root's children as xwininfo reports them."""
         r = subprocess.run(["xwininfo", "-root", "-children", "-display", self.display],
@@ -336,6 +364,12 @@ class Xvfb:
         if self._log:
             self._log.close()
             self._log = None
+        if self._arquivo_tela:
+            self._arquivo_tela.close()
+            self._arquivo_tela = None
+        if self._pasta_tela:
+            shutil.rmtree(self._pasta_tela, ignore_errors=True)
+            self._pasta_tela = None
 
 
 # ----------------------------------------------------------------------------------
