@@ -1,0 +1,313 @@
+// The cost of one playback frame, measured in one process without a display:
+//   - composing the frame in the drawing buffer (the background copied in, the clip
+//     rectangle, the letter posed and drawn), against the copy that composing cannot do
+//     without, and against the two whole-picture copies a frame on the screen costs;
+//   - evaluating the frame's pose (timing functions, position, orientation, the 24
+//     vertices turned and moved), against the 30 ms a frame lasts and the composing.
+// Google Benchmark's table comes first, then a short summary of the comparisons.
+#include <allegro.h>
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "app/editor.h"
+#include "app/reproducao.h"
+#include "app/ritmo.h"
+#include "app/tela.h"
+#include "quat/rotacao.h"
+#include "render/modelo.h"
+#include "render/pose.h"
+
+namespace {
+
+// The program's screen: 640x480, one byte a pixel. Without a graphics mode SCREEN_W and
+// SCREEN_H are 0, so the sizes are given here.
+constexpr int LARGURA = 640, ALTURA = 480;
+constexpr size_t BYTES_TELA = (size_t)LARGURA * ALTURA;   // 307200
+// The work area that the first copy of a frame is clipped to: 628 x 411 = 258108 bytes.
+constexpr size_t BYTES_AREA = (size_t)AREA_L * AREA_A;
+
+// The background with the three key imprints, as the editor leaves it. Its pixels are
+// the work area's blank colour rather than the datafile's picture: a blit between two
+// 8-bit memory bitmaps copies rows whatever they hold, so the cost is the same.
+BITMAP* fundo = nullptr;
+// Where the second copy of a frame goes in the program: the screen. Only the
+// two-copy reference writes it.
+BITMAP* tela = nullptr;
+
+struct pose_quadro {
+    ponto pos;
+    quat ori;
+};
+
+// The player after the set-up and the start of a play, and the poses of that play's
+// loop frames in order.
+estado_reproducao inicio_play;
+std::vector<pose_quadro> poses;
+
+[[noreturn]] void falha(const char* o_que)
+{
+    std::fprintf(stderr, "bench_quadro: %s\n", o_que);
+    std::exit(1);
+}
+
+void aperta(estado_editor* e, int tecla, int vezes)
+{
+    for (int i = 0; i < vezes; i++)
+        passo_editor(e, tecla, fundo);
+}
+
+// Three key poses made through the editor's own key handling, with its roundings: the
+// letter crosses the work area from the left, low, to the right, nearing the eye by
+// 3 units on the way, and every capture follows turns about both axes, so no two key
+// orientations are equal and the play takes the circle through all three.
+void faz_chaves(estado_editor* e)
+{
+    prepara_passos();
+    reinicia_editor(e);
+    aperta(e, KEY_A, 8);      // y -4.8
+    aperta(e, KEY_X, 3);      // z -1.8
+    aperta(e, KEY_RIGHT, 2);  // +30 degrees about z
+    aperta(e, KEY_ENTER, 1);
+    aperta(e, KEY_D, 8);      // y 0
+    aperta(e, KEY_W, 6);      // z +1.8
+    aperta(e, KEY_C, 5);      // x +3, nearer the eye
+    aperta(e, KEY_DOWN, 3);   // +45 degrees about y
+    aperta(e, KEY_ENTER, 1);
+    aperta(e, KEY_D, 8);      // y +4.8
+    aperta(e, KEY_X, 6);      // z -1.8
+    aperta(e, KEY_S, 5);      // x 0
+    aperta(e, KEY_RIGHT, 3);  // +45 degrees about z
+    aperta(e, KEY_UP, 2);     // -30 degrees about y
+    aperta(e, KEY_ENTER, 1);
+    if (e->n_chaves != N_CHAVES)
+        falha("o editor não capturou três poses-chave");
+}
+
+void prepara()
+{
+    if (install_allegro(SYSTEM_NONE, &errno, std::atexit) != 0)
+        falha("não foi possível iniciar a biblioteca gráfica sem tela");
+    set_color_depth(8);
+    temp = create_bitmap(LARGURA, ALTURA);
+    fundo = create_bitmap(LARGURA, ALTURA);
+    tela = create_bitmap(LARGURA, ALTURA);
+    if (!temp || !fundo || !tela)
+        falha("não foi possível criar as imagens");
+    // The whole-picture copies below treat a bitmap as one block of 307200 bytes.
+    for (BITMAP* b : {temp, fundo, tela})
+        if (b->line[ALTURA - 1] != b->line[0] + (size_t)(ALTURA - 1) * LARGURA)
+            falha("as linhas de uma imagem não são contíguas");
+    clear_to_color(fundo, COR_LIMPO);
+    clear_to_color(temp, COR_LIMPO);
+    clear_to_color(tela, COR_LIMPO);
+    // During a play temp keeps the work area as its clip rectangle from frame to frame,
+    // so the blit of every frame, the first included, is clipped to it.
+    set_clip_rect(temp, AREA_X1, AREA_Y1, AREA_X2, AREA_Y2);
+
+    centra_modelo();
+    estado_editor ed;
+    faz_chaves(&ed);
+
+    estado_reproducao r;
+    prepara_reproducao(&r, &ed);
+    inicia_play(&r);
+    if (r.caso != CASO_3)
+        falha("as poses-chave não dão o caso de três orientações diferentes");
+    inicio_play = r;
+    while (proximo_quadro(&r) == QUADRO_LACO)
+        poses.push_back({r.pos_frame, r.ori_frame});
+    if (poses.size() != MAX_QUADROS)
+        falha("a reprodução não deu 101 quadros");
+}
+
+// One frame composed as the playback loop composes it, the poses taken in turn from a
+// whole play so that the figure is an average over the frames.
+void compor_quadro(benchmark::State& st)
+{
+    size_t i = 0;
+    for (auto _ : st) {
+        const pose_quadro& q = poses[i];
+        blit(fundo, temp, 0, 0, 0, 0, LARGURA, ALTURA);
+        set_clip_rect(temp, AREA_X1, AREA_Y1, AREA_X2, AREA_Y2);
+        desenha_frame(temp, q.pos, q.ori, COR_ANIMACAO);
+        benchmark::ClobberMemory();
+        i = i + 1 == poses.size() ? 0 : i + 1;
+    }
+    st.SetBytesProcessed((int64_t)st.iterations() * (int64_t)BYTES_AREA);
+}
+
+// The C library's memcpy for n bytes. Given a size it can see, the compiler expands the
+// copy in place as rep movsq, which for the 411 rows of 628 bytes was measured about 1.4
+// times slower (10.6 us against 7.6) than the library's routine, the one the graphics
+// library's blit calls row by row: a floor slower than the blit it bounds is no floor.
+size_t tamanho_opaco(size_t n)
+{
+    benchmark::DoNotOptimize(n);
+    return n;
+}
+
+// The floor of composing: its one copy, clipped to the work area, done with nothing but
+// memcpy, row by row (the rows of the work area are not contiguous: 12 bytes of each
+// 640 lie outside it). Composing cannot cost less, however cheap the drawing. Two
+// whole 640x480 copies would not be its floor: composing makes one copy, of 411 rows of
+// 628 bytes, and the frame's second copy goes to the screen after it.
+void piso_area(benchmark::State& st)
+{
+    const size_t n = tamanho_opaco(AREA_L);
+    for (auto _ : st) {
+        for (int y = AREA_Y1; y <= AREA_Y2; y++)
+            std::memcpy(temp->line[y] + AREA_X1, fundo->line[y] + AREA_X1, n);
+        benchmark::ClobberMemory();
+    }
+    st.SetBytesProcessed((int64_t)st.iterations() * (int64_t)BYTES_AREA);
+}
+
+// The copies of a frame on the screen, each whole and done with one memcpy: the
+// background into the buffer and the buffer to the screen's stand-in.
+void duas_copias_tela(benchmark::State& st)
+{
+    const size_t n = tamanho_opaco(BYTES_TELA);
+    for (auto _ : st) {
+        std::memcpy(temp->line[0], fundo->line[0], n);
+        std::memcpy(tela->line[0], temp->line[0], n);
+        benchmark::ClobberMemory();
+    }
+    st.SetBytesProcessed((int64_t)st.iterations() * (int64_t)(2 * BYTES_TELA));
+}
+
+// One frame's pose as the player forms it (the parameter, h and g, calc_ponto and
+// calc_orientacao, the step to the next frame), then the 24 vertices turned and moved as
+// the drawing poses them, without the drawing. The frames of a whole play are taken in
+// turn; at its end the play starts again from its first frame.
+void pose_do_quadro(benchmark::State& st)
+{
+    estado_reproducao r = inicio_play;
+    ponto v[N_VERTICES];
+    ponto* pv = v;
+    benchmark::DoNotOptimize(pv);
+    for (auto _ : st) {
+        if (proximo_quadro(&r) != QUADRO_LACO) {
+            r = inicio_play;
+            proximo_quadro(&r);
+        }
+        ponto pos = r.pos_frame;
+        quat ori = r.ori_frame;
+        for (int k = 0; k < N_VERTICES; k++) {
+            v[k] = rotate(M[k], ori);
+            v[k] = translacao(v[k], pos.x, pos.y, pos.z);
+        }
+        benchmark::ClobberMemory();
+    }
+}
+
+// The console table as usual, and each benchmark's real time per iteration, in seconds,
+// kept for the summary. With repetitions the median stands for the benchmark.
+class registro : public benchmark::ConsoleReporter {
+public:
+    explicit registro(OutputOptions o) : ConsoleReporter(o) {}
+
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs) {
+            if (run.error_occurred)
+                continue;
+            bool mediana = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+            if (run.run_type != Run::RT_Iteration && !mediana)
+                continue;
+            const std::string& nome = run.run_name.function_name;
+            if (!mediana && de_mediana[nome])
+                continue;
+            segundos[nome] = run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
+            de_mediana[nome] = mediana;
+        }
+    }
+
+    // Seconds per iteration, or a negative value for a benchmark that did not run.
+    double tempo(const char* nome) const
+    {
+        auto it = segundos.find(nome);
+        return it == segundos.end() ? -1.0 : it->second;
+    }
+
+private:
+    std::map<std::string, double> segundos;
+    std::map<std::string, bool> de_mediana;
+};
+
+void resumo(const registro& reg)
+{
+    double compor = reg.tempo("compor_quadro");
+    double piso = reg.tempo("piso_area");
+    double duas = reg.tempo("duas_copias_tela");
+    double pose = reg.tempo("pose_do_quadro");
+    // The pacing of a playback: one frame every TICKS_QUADRO ticks of RITMO_HZ.
+    double orcamento = (double)TICKS_QUADRO / RITMO_HZ;
+
+    std::printf("\nresumo (tempo real por quadro)\n");
+    if (compor > 0 && piso > 0)
+        std::printf("compor um quadro: %.2f us; piso (uma cópia da área de trabalho %dx%d): "
+                    "%.2f us; razão %.2f\n",
+                    compor * 1e6, AREA_L, AREA_A, piso * 1e6, compor / piso);
+    if (compor > 0 && duas > 0)
+        std::printf("compor um quadro: %.2f us; duas cópias 640x480 inteiras (as de um quadro "
+                    "na tela): %.2f us; razão %.2f\n",
+                    compor * 1e6, duas * 1e6, compor / duas);
+    if (compor > 0)
+        std::printf("compor um quadro: %.4f%% do quadro de %.0f ms\n", 100 * compor / orcamento,
+                    orcamento * 1e3);
+    if (pose > 0)
+        std::printf("pose de um quadro (média sobre os %d quadros): %.0f ns; %.4f%% do quadro "
+                    "de %.0f ms\n",
+                    MAX_QUADROS, pose * 1e9, 100 * pose / orcamento, orcamento * 1e3);
+    if (pose > 0 && compor > 0)
+        std::printf("pose de um quadro: %.0f ns; compor um quadro: %.2f us; razão %.3f\n",
+                    pose * 1e9, compor * 1e6, pose / compor);
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    prepara();
+
+    // Five runs of at least 0.1 s each, and the median of the five in the summary: the
+    // machine is shared, and one run alone has been seen to vary by a third. The whole
+    // run takes a few seconds.
+    struct {
+        const char* nome;
+        void (*f)(benchmark::State&);
+        benchmark::TimeUnit unidade;
+    } const lista[] = {
+        {"compor_quadro", compor_quadro, benchmark::kMicrosecond},
+        {"piso_area", piso_area, benchmark::kMicrosecond},
+        {"duas_copias_tela", duas_copias_tela, benchmark::kMicrosecond},
+        {"pose_do_quadro", pose_do_quadro, benchmark::kNanosecond},
+    };
+    for (const auto& b : lista)
+        benchmark::RegisterBenchmark(b.nome, b.f)
+            ->Unit(b.unidade)
+            ->MinTime(0.1)
+            ->Repetitions(5)
+            ->DisplayAggregatesOnly(true);
+
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    // The library's own console table: colour only on a terminal, counters inline.
+    auto opcoes = isatty(fileno(stdout)) ? benchmark::ConsoleReporter::OO_Color
+                                         : benchmark::ConsoleReporter::OO_None;
+    registro reg(opcoes);
+    benchmark::RunSpecifiedBenchmarks(&reg);
+    benchmark::Shutdown();
+    resumo(reg);
+    return 0;
+}
