@@ -1,0 +1,345 @@
+"""Makes the documentation's pictures from the real program: it runs under a private
+virtual display, one fixed session is typed with the keyboard, and screenshots of the
+moments worth showing are saved into the given folder:
+
+    titulo.png       the title screen
+    ajuda1.png       help page 1 (H in the editor)
+    ajuda2.png       help page 2 (F2)
+    editor.png       the editor with two key poses imprinted and the letter at the third,
+                     just before the Enter that starts the playback
+    reproducao.png   frame 75 of 0..100 of the playback, the bar three quarters long
+    reproducao.gif   the whole playback, one picture per frame, looping
+
+The session: space ends the title; H, F2 and F3 held page through the help and leave it;
+then three key poses along an arch:
+    A x14, X x4, Right x3            left and low, spun 45 degrees; Enter
+    D x14, W x10, Left x5, Up x2     in the middle and high, spun back, tilted; Enter
+    D x14, X x10, C x6, Left x4, Down x3
+                                     right, low and nearer, spun and tilted the other way
+and the third Enter. All three orientations differ, so the playback is the general one:
+101 frames of 30 ms, the bar ending full. At the end Escape held gives a fresh editor
+and Escape ends the program.
+
+Usage: python3 scripts/faz_figuras.py --exe build/quat --pasta docs
+Exits 1 with a message on the first thing that does not turn out as expected; the
+program and the display are stopped whatever happens.
+"""
+
+import argparse
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "e2e"))
+import harness as H  # noqa: E402
+
+# Thirds of the work area that the three key poses fall into.
+ESQUERDA = (7, 44, 255, 454)
+MEIO = (256, 44, 383, 454)
+DIREITA = (384, 44, 634, 454)
+# Below the work area from the bar's first column: only the bar is green there.
+REGIAO_BARRA = (H.BARRA_X, 455, 639, 479)
+# A movement step is 0.6 unit.
+PASSO = 0.6
+# Frames of the general playback: bar widths 1, 3, ..., 201 (frame i is 2i+1 wide).
+N_QUADROS = 101
+LARGURAS = [2 * i + 1 for i in range(N_QUADROS)]
+# The still for the README: frame 75. With these key poses the motion passes the second
+# one between frames 48 and 49, where the moving letter hides its imprint; at 75 it
+# stands clear of all three (checked when the still is taken).
+QUADRO_DA_FOTO = 75
+# A replay draws the very same frames, so frames missed on a loaded machine are taken
+# from replays; this many plays at most.
+MAX_REPRODUCOES = 4
+# Between keys typed in one go; the program takes one key a pass, 100 passes a second.
+INTERVALO_MS = "12"
+# The screen unchanged this long: the typed keys have all been worked off.
+QUIETA = 0.4
+# What a run writes into the folder.
+FIGURAS = ("titulo.png", "ajuda1.png", "ajuda2.png", "editor.png", "reproducao.png",
+           "reproducao.gif")
+# GIF delay in hundredths of a second: one playback frame lasts 30 ms.
+ATRASO_GIF = "3"
+
+
+def coluna(passos_d, passos_c):
+    """Screen column of the letter's centre after that many steps right (D) and nearer
+    (C): the view puts y at 320 + 35 * 15 * y / (30 - x)."""
+    return 320 + 35 * 15 * passos_d * PASSO / (30 - passos_c * PASSO)
+
+
+class Falha(Exception):
+    pass
+
+
+class Sessao:
+    """The program on its display, the keyboard, and the waits on the screen."""
+
+    def __init__(self, xvfb, prog):
+        self.xvfb, self.prog = xvfb, prog
+
+    def tela(self):
+        return self.xvfb.captura_rapida()
+
+    def teclas(self, *nomes):
+        self.xvfb.xdotool("key", "--delay", INTERVALO_MS, *nomes)
+
+    def _vivo(self, descricao):
+        if not self.prog.vivo():
+            saida = self.prog.saida().decode(errors="replace")[-1000:]
+            raise Falha("the program ended (status %s) while waiting for %s; its output:\n%s%s"
+                        % (self.prog.proc.returncode, descricao, saida, self.prog.erros()[-2000:]))
+
+    def espera(self, condicao, descricao, limite=H.ESPERA):
+        fim = time.monotonic() + limite
+        while True:
+            tela = self.tela()
+            if condicao(tela):
+                return tela
+            self._vivo(descricao)
+            if time.monotonic() > fim:
+                raise Falha("not seen within %.0f s: %s" % (limite, descricao))
+            time.sleep(0.01)
+
+    def estavel(self, descricao, limite=H.ESPERA):
+        fim = time.monotonic() + limite
+        anterior, desde = self.tela(), time.monotonic()
+        while True:
+            time.sleep(0.02)
+            tela = self.tela()
+            if tela.rgb != anterior.rgb:
+                anterior, desde = tela, time.monotonic()
+            elif time.monotonic() - desde >= QUIETA:
+                return tela
+            self._vivo(descricao)
+            if time.monotonic() > fim:
+                raise Falha("the screen did not settle within %.0f s: %s" % (limite, descricao))
+
+    def segura_ate(self, nome, condicao, descricao):
+        self.xvfb.xdotool("keydown", nome)
+        try:
+            return self.espera(condicao, descricao)
+        finally:
+            self.xvfb.xdotool("keyup", nome)
+
+    def pose(self, teclas, regiao, centro, descricao):
+        """Types the keys and waits for the letter to stand still in regiao with its
+        centre column near `centro`; a turned letter's box is off its centre by a few
+        pixels, hence the 10 of slack."""
+        self.teclas(*teclas)
+
+        def pronta(t):
+            c = t.caixa(H.VERMELHO, regiao)
+            return c is not None and abs((c[0] + c[2]) / 2 - centro) <= 10
+        self.espera(pronta, descricao)
+        tela = self.estavel(descricao)
+        if not pronta(tela):
+            raise Falha("%s: the letter is at %s" % (descricao, tela.caixa(H.VERMELHO, regiao)))
+        return tela
+
+
+def salva_png(tela, caminho):
+    # -strip leaves out the time chunks, so that a picture made again from the same
+    # screen is the same file.
+    subprocess.run([H.CONVERT, "ppm:-", "-strip", "png:" + caminho], input=tela.ppm(),
+                   check=True, timeout=60, stdout=subprocess.DEVNULL)
+
+
+def editor_em_repouso(t):
+    """The editor just started: the work area blank but for the centred letter."""
+    return (H.perto(t.caixa(H.VERMELHO, H.AREA), H.LETRA_REPOUSO, 2)
+            and t.conta(H.BRANCO, H.AREA) + t.conta(H.VERMELHO, H.AREA) == H.area(H.AREA))
+
+
+def quadro_inteiro(tela, largura):
+    """The bar is exactly frame (largura-1)/2's rectangle and nothing else is green
+    below the work area."""
+    esperada = (H.BARRA_X, H.BARRA_Y1, H.BARRA_X + largura - 1, H.BARRA_Y2)
+    return tela.caixa(H.VERDE, REGIAO_BARRA) == esperada
+
+
+def assiste(sessao, quadros, descricao):
+    """Polls one playback until its bar is full, keeping in `quadros` a screen for each
+    bar width not yet kept. A frame lasts 30 ms and a poll about 7 ms: a new width is
+    kept once two polls in a row show the same screen, so that a screen read while the
+    server was still writing the frame is never kept."""
+    fim = time.monotonic() + H.ESPERA
+    comecou = False
+    while True:
+        tela = sessao.tela()
+        w = H.largura_barra(tela)
+        if 0 < w < LARGURAS[-1]:
+            comecou = True
+        if w and w not in quadros:
+            for _ in range(3):
+                outra = sessao.tela()
+                if outra.rgb == tela.rgb:
+                    if quadro_inteiro(tela, w):
+                        quadros[w] = tela
+                    break
+                if H.largura_barra(outra) != w:
+                    break
+                tela = outra
+        if comecou and w == LARGURAS[-1]:
+            return
+        sessao._vivo(descricao)
+        if time.monotonic() > fim:
+            raise Falha("%s: the full bar not seen within %.0f s" % (descricao, H.ESPERA))
+
+
+def faz_gif(quadros, destino, pasta_tmp):
+    """One GIF frame per playback frame, delay 3, looping. The program's window is the
+    whole 640x480 screen, so nothing is cropped; the program draws with a 256-colour
+    palette (16 of them show in a playback), so no colour is lost or dithered, and the optimisation stores of each frame only the rectangle
+    that differs from the one before (the moving letter and the end of the bar), which
+    keeps the file small without scaling."""
+    nomes = []
+    for i, w in enumerate(LARGURAS):
+        nome = os.path.join(pasta_tmp, "q%03d.ppm" % i)
+        with open(nome, "wb") as f:
+            f.write(quadros[w].ppm())
+        nomes.append(nome)
+    tmp = os.path.join(pasta_tmp, "reproducao.gif")
+    subprocess.run([H.CONVERT, "-delay", ATRASO_GIF, "-loop", "0"] + nomes
+                   + ["+dither", "-layers", "Optimize", tmp],
+                   check=True, timeout=300, stdout=subprocess.DEVNULL)
+    r = subprocess.run(["/usr/bin/identify", "-format", "%T\n", tmp], capture_output=True,
+                       text=True, timeout=120, check=True)
+    atrasos = r.stdout.split()
+    if len(atrasos) != N_QUADROS or set(atrasos) != {ATRASO_GIF}:
+        raise Falha("the GIF has %d frames with delays %s, expected %d of %s"
+                    % (len(atrasos), sorted(set(atrasos)), N_QUADROS, ATRASO_GIF))
+    shutil.move(tmp, destino)
+
+
+def sessao_completa(sessao, pasta, pasta_tmp):
+    feitos = []
+
+    def guarda(tela, nome):
+        caminho = os.path.join(pasta, nome)
+        salva_png(tela, caminho)
+        feitos.append(caminho)
+
+    # The title: drawn, and the same over a few polls.
+    sessao.espera(lambda t: t.conta(H.PRETO, H.TITULO, tol=0) < H.area(H.TITULO) // 2,
+                  "the title screen")
+    guarda(sessao.estavel("the title screen"), "titulo.png")
+
+    sessao.teclas("space")
+    inicio = sessao.espera(editor_em_repouso, "the editor with the letter at rest")
+    inicio = sessao.estavel("the editor at rest")
+
+    sessao.teclas("h")
+    sessao.espera(lambda t: t.diferentes(inicio, H.AJUDA) > H.area(H.AJUDA) // 4,
+                  "help page 1 after H")
+    pagina1 = sessao.estavel("help page 1")
+    guarda(pagina1, "ajuda1.png")
+    sessao.teclas("F2")
+    sessao.espera(lambda t: t.diferentes(pagina1, H.AJUDA) > 1000, "help page 2 after F2")
+    guarda(sessao.estavel("help page 2"), "ajuda2.png")
+    sessao.segura_ate("F3", lambda t: t.rgb == inicio.rgb, "the editor again after F3 held")
+
+    sessao.pose(["a"] * 14 + ["x"] * 4 + ["Right"] * 3, ESQUERDA, coluna(-14, 0),
+                "the first pose: left, low, spun 45 degrees")
+    sessao.teclas("Return")
+    sessao.estavel("the screen after the first capture")
+    sessao.pose(["d"] * 14 + ["w"] * 10 + ["Left"] * 5 + ["Up"] * 2, MEIO, coluna(0, 0),
+                "the second pose: middle, high, spun back, tilted")
+    sessao.teclas("Return")
+    sessao.estavel("the screen after the second capture")
+    editor = sessao.pose(["d"] * 14 + ["x"] * 10 + ["c"] * 6 + ["Left"] * 4 + ["Down"] * 3,
+                         DIREITA, coluna(14, 6), "the third pose: right, low, nearer, spun, tilted")
+    for regiao in (ESQUERDA, MEIO, DIREITA):
+        if editor.conta(H.VERMELHO, regiao) == 0:
+            raise Falha("the editor does not show a red letter in %s" % (regiao,))
+    guarda(editor, "editor.png")
+
+    quadros = {}
+    sessao.teclas("Return")
+    assiste(sessao, quadros, "the playback")
+    jogadas = 1
+    while len(quadros) < N_QUADROS and jogadas < MAX_REPRODUCOES:
+        sessao.estavel("the last frame of a playback")
+        sessao.teclas("r")
+        assiste(sessao, quadros, "a replay")
+        jogadas += 1
+    faltam = [w for w in LARGURAS if w not in quadros]
+    if faltam:
+        raise Falha("%d of the %d playback frames not caught in %d plays (bar widths %s)"
+                    % (len(faltam), N_QUADROS, jogadas, faltam[:20]))
+    if jogadas > 1:
+        print("frames missed on the first playback were taken from replays: %d plays" % jogadas)
+
+    foto = quadros[LARGURAS[QUADRO_DA_FOTO]]
+    if foto.conta(H.VERDE, H.AREA) == 0:
+        raise Falha("no moving letter in frame %d of the playback" % QUADRO_DA_FOTO)
+    # The editor's last screen shows exactly the three imprints in red.
+    if foto.conta(H.VERMELHO, H.AREA) != editor.conta(H.VERMELHO, H.AREA):
+        raise Falha("the moving letter covers part of a key pose imprint in frame %d"
+                    % QUADRO_DA_FOTO)
+    guarda(foto, "reproducao.png")
+
+    gif = os.path.join(pasta, "reproducao.gif")
+    faz_gif(quadros, gif, pasta_tmp)
+    feitos.append(gif)
+
+    # A fresh editor, then the end of the program.
+    sessao.estavel("the last frame of the playback")
+    sessao.segura_ate("Escape", lambda t: t.rgb == inicio.rgb, "a clean editor after Escape held")
+    sessao.estavel("the fresh editor")
+    sessao.teclas("Escape")
+    rc = sessao.prog.espera_fim(H.ESPERA)
+    if rc != 0:
+        raise Falha("the program ended with status %s after Escape in the editor" % rc)
+    return feitos
+
+
+def main():
+    ap = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
+    ap.add_argument("--exe", required=True, help="the program")
+    ap.add_argument("--pasta", required=True, help="folder the pictures are written to")
+    args = ap.parse_args()
+    exe = os.path.abspath(args.exe)
+    if not os.access(exe, os.X_OK):
+        sys.stderr.write("faz_figuras: program not found or not executable: %s\n" % exe)
+        return 1
+    os.makedirs(args.pasta, exist_ok=True)
+
+    comeco = time.monotonic()
+    pasta_tmp = tempfile.mkdtemp(prefix="quat-figuras-")
+    xvfb = prog = None
+    try:
+        xvfb = H.Xvfb(memoria=True).inicia()
+        prog = H.Programa(exe, xvfb.env(), pasta_tmp)
+        feitos = sessao_completa(Sessao(xvfb, prog), args.pasta, pasta_tmp)
+    except (Falha, RuntimeError, OSError, subprocess.SubprocessError) as e:
+        sys.stderr.write("faz_figuras: %s\n" % e)
+        return 1
+    finally:
+        if prog:
+            prog.fecha()
+        if xvfb:
+            for tecla in ("F3", "Escape"):
+                try:
+                    xvfb.xdotool("keyup", tecla)
+                except Exception:
+                    pass
+            xvfb.para()
+        shutil.rmtree(pasta_tmp, ignore_errors=True)
+
+    esperados = [os.path.join(args.pasta, n) for n in FIGURAS]
+    for caminho in esperados:
+        if caminho not in feitos or not os.path.isfile(caminho) or os.path.getsize(caminho) == 0:
+            sys.stderr.write("faz_figuras: %s was not written\n" % caminho)
+            return 1
+    for caminho in esperados:
+        print("%-28s %7d bytes" % (caminho, os.path.getsize(caminho)))
+    print("%.1f s" % (time.monotonic() - comeco))
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
