@@ -110,7 +110,7 @@ bool edita(estado_editor* ed, recursos* rc, bool esc_segurado)
     set_clip_rect(temp, AREA_X1, AREA_Y1, AREA_X2, AREA_Y2);
     desenha_letra(temp, COR_EDITOR);
     copia_para_tela(temp);
-    set_clip_rect(temp, 0, 0, SCREEN_W, SCREEN_H);
+    set_clip_rect(temp, 0, 0, SCREEN_W - 1, SCREEN_H - 1);
 
     for (;;) {
         // Poll: at most one key a pass.
@@ -128,11 +128,16 @@ bool edita(estado_editor* ed, recursos* rc, bool esc_segurado)
         if (acao == EDITOR_AJUDA)
             show_help();
 
-        // Draw, and copy to the screen.
-        blit(rc->fundo, temp, 0, 0, 0, 0, SCREEN_W, SCREEN_H);
-        set_clip_rect(temp, AREA_X1, AREA_Y1, AREA_X2, AREA_Y2);
-        desenha_letra(temp, COR_EDITOR);
-        copia_para_tela(temp);
+        // Draw, and copy to the screen, only after a key: a pass without one leaves
+        // the pose and the imprints as they were, so its frame would be the same
+        // pixels again. Copying that unchanged frame to the window 100 times a second
+        // was most of the idle editor's cost (8.6% of a core, against 1% without).
+        if (tecla != 0) {
+            blit(rc->fundo, temp, 0, 0, 0, 0, SCREEN_W, SCREEN_H);
+            set_clip_rect(temp, AREA_X1, AREA_Y1, AREA_X2, AREA_Y2);
+            desenha_letra(temp, COR_EDITOR);
+            copia_para_tela(temp);
+        }
 
         if (ed->n_chaves >= N_CHAVES)
             return true;
