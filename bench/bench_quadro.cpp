@@ -154,11 +154,11 @@ size_t tamanho_opaco(size_t n)
     return n;
 }
 
-// The floor of composing: its one copy, clipped to the work area, done with nothing but
-// memcpy, row by row (the rows of the work area are not contiguous: 12 bytes of each
-// 640 lie outside it). Composing cannot cost less, however cheap the drawing. Two
-// whole 640x480 copies would not be its floor: composing makes one copy, of 411 rows of
-// 628 bytes, and the frame's second copy goes to the screen after it.
+// The tighter floor of composing: its one copy, clipped to the work area, done with
+// nothing but memcpy, row by row (the rows of the work area are not contiguous: 12 bytes
+// of each 640 lie outside it). Composing cannot cost less, however cheap the drawing.
+// The usual yardstick, two whole 640x480 copies (duas_copias_tela), is what a frame on
+// the screen costs at least; composing makes only the first of them, and clipped.
 void piso_area(benchmark::State& st)
 {
     const size_t n = tamanho_opaco(AREA_L);
@@ -253,14 +253,14 @@ void resumo(const registro& reg)
     double orcamento = (double)TICKS_QUADRO / RITMO_HZ;
 
     std::printf("\nresumo (tempo real por quadro)\n");
-    if (compor > 0 && piso > 0)
-        std::printf("compor um quadro: %.2f us; piso (uma cópia da área de trabalho %dx%d): "
-                    "%.2f us; razão %.2f\n",
-                    compor * 1e6, AREA_L, AREA_A, piso * 1e6, compor / piso);
     if (compor > 0 && duas > 0)
         std::printf("compor um quadro: %.2f us; duas cópias 640x480 inteiras (as de um quadro "
                     "na tela): %.2f us; razão %.2f\n",
                     compor * 1e6, duas * 1e6, compor / duas);
+    if (compor > 0 && piso > 0)
+        std::printf("compor um quadro: %.2f us; piso (uma cópia da área de trabalho %dx%d): "
+                    "%.2f us; razão %.2f\n",
+                    compor * 1e6, AREA_L, AREA_A, piso * 1e6, compor / piso);
     if (compor > 0)
         std::printf("compor um quadro: %.4f%% do quadro de %.0f ms\n", 100 * compor / orcamento,
                     orcamento * 1e3);
