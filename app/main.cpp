@@ -131,7 +131,7 @@ bool edita(estado_editor* ed, recursos* rc, bool esc_segurado)
         // Draw, and copy to the screen, only after a key: a pass without one leaves
         // the pose and the imprints as they were, so its frame would be the same
         // pixels again. Copying that unchanged frame to the window 100 times a second
-        // was most of the idle editor's cost (8.6% of a core, against 1% without).
+        // cost the idle editor 4.4% of a core (8.6% with it, 4.2% without).
         if (tecla != 0) {
             blit(rc->fundo, temp, 0, 0, 0, 0, SCREEN_W, SCREEN_H);
             set_clip_rect(temp, AREA_X1, AREA_Y1, AREA_X2, AREA_Y2);
@@ -214,8 +214,9 @@ int main(int argc, char* argv[])
     install_mouse();
     if (install_keyboard() != 0)
         return falha(&rc, "não foi possível instalar o teclado");
-    if (install_timer() != 0 || !inicia_ritmo())
+    if (install_timer() != 0)
         return falha(&rc, "não foi possível instalar o temporizador");
+    inicia_ritmo();
 
     // A first, small mode before loading; where the display has no such mode the
     // program goes on without it, as nothing depends on it.

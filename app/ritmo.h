@@ -1,17 +1,17 @@
-// The pacing of the program's loops by the library's timer.
+// The pacing of the program's loops by a 100 Hz clock.
 //
-// Every polling loop waits for the next tick of a 100 Hz counter instead of spinning a
+// Every polling loop sleeps until the next tick of a 100 Hz count instead of spinning a
 // processor core; a playback frame lasts three ticks, 30 ms.
 #ifndef APP_RITMO_H
 #define APP_RITMO_H
 
-// Ticks a second of the pacing counter.
+// Ticks a second of the pacing count.
 constexpr int RITMO_HZ = 100;
 // Ticks one playback frame lasts: 30 ms, so 101 frames take about 3 s.
 constexpr int TICKS_QUADRO = 3;
 
-// Installs the 100 Hz counter (after the timer driver). Returns false if it cannot.
-bool inicia_ritmo();
+// Starts the 100 Hz count at tick 0.
+void inicia_ritmo();
 
 // Ticks counted since inicia_ritmo.
 int ticks_ritmo();

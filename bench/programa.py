@@ -1,0 +1,306 @@
+"""Measures the whole program on a private virtual display, each figure printed beside
+its target and what it is compared against, all in one run:
+
+  - start-up: from starting the program until the title picture is on the screen;
+  - key latency: from a key press until the screen shows its effect (median);
+  - idle CPU: the program in the editor, untouched for 10 s, against a loop without
+    pacing measured the same way (one core, 100%);
+  - playback length: from the third Enter (and from each R) until the progress bar is
+    full; 101 frames of 30 ms, so 3.0 s within 5%.
+
+The screen is read straight from the display's screen file, in well under a
+millisecond for the rows that matter, so every time is known to about a millisecond.
+The timed key presses go to the display through its XTest extension from this process
+(libXtst, which xdotool brings), so that no process start-up is inside the latency.
+
+Usage: python3 bench/programa.py --exe build/quat [--vezes N] [--toques N]
+Exits 1 when something could not be measured; a figure outside its target is marked,
+not an error: the figures depend on the machine and on what else it is running.
+"""
+
+import argparse
+import ctypes
+import mmap
+import os
+import statistics
+import struct
+import subprocess
+import sys
+import time
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "e2e"))
+import harness as H  # noqa: E402
+
+DURACAO_ALVO = 3.0
+DURACAO_FOLGA = 0.05
+CPU_ALVO = 3.0          # percent of one core
+LATENCIA_ALVO = 0.030   # seconds
+CPU_SEGUNDOS = 10.0
+# Last column of the bar of frame 100 (392 + 2 * 100), in its middle row.
+BARRA_FIM = (H.BARRA_X + 200, (H.BARRA_Y1 + H.BARRA_Y2) // 2)
+# Every wait gives up after this long.
+LIMITE = 30.0
+
+
+class Falha(Exception):
+    pass
+
+
+class TelaBruta:
+    """The display's screen file, mapped: an XWD header of big-endian 32-bit fields, the
+    colour table, then 32-bit pixels (blue, green, red, unused) row after row."""
+
+    def __init__(self, xvfb):
+        caminho = os.path.join(xvfb._pasta_tela, "Xvfb_screen0")
+        with open(caminho, "rb") as f:
+            self.mm = mmap.mmap(f.fileno(), 0, prot=mmap.PROT_READ)
+        campo = struct.unpack(">25I", self.mm[:100])
+        self.w = campo[4]
+        if campo[11] != 32 or campo[12] != self.w * 4:
+            raise Falha("unexpected screen file layout")
+        self.inicio = campo[0] + 12 * campo[19]
+
+    def regiao(self, ret):
+        x1, y1, x2, y2 = ret
+        linha = self.w * 4
+        return b"".join(self.mm[self.inicio + y * linha + x1 * 4:self.inicio + y * linha + (x2 + 1) * 4]
+                        for y in range(y1, y2 + 1))
+
+    def rgb(self, x, y):
+        i = self.inicio + (y * self.w + x) * 4
+        b, g, r = self.mm[i], self.mm[i + 1], self.mm[i + 2]
+        return r, g, b
+
+    def fecha(self):
+        self.mm.close()
+
+
+def da_cor(rgb, cor):
+    return all(abs(a - b) <= H.TOLERANCIA for a, b in zip(rgb, cor))
+
+
+def espera(condicao, o_que, limite=LIMITE):
+    """Polls condicao() until true; returns the time at which it first held."""
+    fim = time.monotonic() + limite
+    while time.monotonic() < fim:
+        agora = time.monotonic()
+        if condicao():
+            return agora
+        time.sleep(0.0005)
+    raise Falha("the screen did not show %s within %.0f s" % (o_que, limite))
+
+
+def espera_estavel(tela, ret, o_que, quieta=0.4, limite=LIMITE):
+    """Polls ret until it has not changed for `quieta` seconds. Returns the final content
+    and the time at which it first appeared."""
+    fim = time.monotonic() + limite
+    atual, desde = tela.regiao(ret), time.monotonic()
+    while time.monotonic() < fim:
+        time.sleep(0.0005)
+        agora = time.monotonic()
+        r = tela.regiao(ret)
+        if r != atual:
+            atual, desde = r, agora
+        elif agora - desde >= quieta:
+            return atual, desde
+    raise Falha("%s did not settle within %.0f s" % (o_que, limite))
+
+
+class Teclado:
+    """A connection of this process to the display, for key presses timed to the
+    moment they are sent."""
+
+    def __init__(self, display):
+        self.x11 = ctypes.CDLL("libX11.so.6")
+        self.xtst = ctypes.CDLL("libXtst.so.6")
+        self.x11.XOpenDisplay.restype = ctypes.c_void_p
+        self.x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
+        self.x11.XStringToKeysym.restype = ctypes.c_ulong
+        self.x11.XStringToKeysym.argtypes = [ctypes.c_char_p]
+        self.x11.XKeysymToKeycode.restype = ctypes.c_ubyte
+        self.x11.XKeysymToKeycode.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
+        self.x11.XFlush.argtypes = [ctypes.c_void_p]
+        self.x11.XCloseDisplay.argtypes = [ctypes.c_void_p]
+        self.xtst.XTestFakeKeyEvent.argtypes = [ctypes.c_void_p, ctypes.c_uint, ctypes.c_int,
+                                                ctypes.c_ulong]
+        self.dpy = self.x11.XOpenDisplay(display.encode())
+        if not self.dpy:
+            raise Falha("cannot open display %s" % display)
+
+    def envia(self, nome, aperta):
+        codigo = self.x11.XKeysymToKeycode(self.dpy, self.x11.XStringToKeysym(nome.encode()))
+        if not codigo:
+            raise Falha("no key code for %s" % nome)
+        self.xtst.XTestFakeKeyEvent(self.dpy, codigo, 1 if aperta else 0, 0)
+        self.x11.XFlush(self.dpy)
+
+    def fecha(self):
+        if self.dpy:
+            self.x11.XCloseDisplay(self.dpy)
+            self.dpy = None
+
+
+def tecla(xvfb, *args):
+    subprocess.run(["xdotool"] + list(args), env=xvfb.env(), check=True, timeout=60,
+                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+
+
+def cpu_segundos(pid):
+    """User and system CPU time of a process, all its threads, in seconds."""
+    with open("/proc/%d/stat" % pid) as f:
+        campos = f.read().rsplit(")", 1)[1].split()
+    return (int(campos[11]) + int(campos[12])) / os.sysconf("SC_CLK_TCK")
+
+
+def uso_de_cpu(pid, segundos):
+    """Percent of one core used by the process over the next `segundos`."""
+    c0, t0 = cpu_segundos(pid), time.monotonic()
+    time.sleep(segundos)
+    c1, t1 = cpu_segundos(pid), time.monotonic()
+    return 100.0 * (c1 - c0) / (t1 - t0)
+
+
+def mede_inicio(exe, xvfb, tela):
+    """Seconds from starting the program until the title is on the screen: the first
+    poll at which the title rectangle shows what it shows once all is still."""
+    amostras = []
+    t0 = time.monotonic()
+    prog = H.Programa(exe, xvfb.env(), os.getcwd())
+    fim = t0 + LIMITE
+    while True:
+        agora = time.monotonic()
+        r = tela.regiao(H.TITULO)
+        if not amostras or amostras[-1][1] != r:
+            amostras.append((agora, r))
+        elif agora - amostras[-1][0] >= 0.5 and r.strip(b"\0"):
+            break
+        if agora > fim or not prog.vivo():
+            prog.fecha()
+            raise Falha("no title screen: %s" % prog.erros()[-2000:])
+        time.sleep(0.0005)
+    final = amostras[-1][1]
+    primeira = next(t for t, r in amostras if r == final)
+    return prog, primeira - t0
+
+
+def mede_latencias(teclado, tela, toques):
+    """Each press (Right and Left in turn, so the letter stays in view): seconds from
+    sending the key press until the work area changes. The presses are 0.1 s apart and
+    so fall at every phase of the program's 10 ms passes."""
+    latencias = []
+    for i in range(toques):
+        nome = "Right" if i % 2 == 0 else "Left"
+        antes = tela.regiao(H.AREA)
+        t0 = time.monotonic()
+        teclado.envia(nome, True)
+        t1 = espera(lambda: tela.regiao(H.AREA) != antes, "the answer to %s" % nome)
+        teclado.envia(nome, False)
+        latencias.append(t1 - t0)
+        espera_estavel(tela, H.AREA, "the editor", quieta=0.1)
+    return latencias
+
+
+def mede_reproducoes(xvfb, tela, vezes):
+    """Three key poses with three different orientations (the general case: 101 frames
+    and no final frame), then the time from the third Enter, and from each R, until the
+    last column of the bar is drawn."""
+    for nome in ("Return", "Right", "d", "Return", "Up", "w"):
+        tecla(xvfb, "key", nome)
+        time.sleep(0.03)
+    espera_estavel(tela, H.AREA, "the editor with two key poses")
+    duracoes = []
+    for vez in range(vezes + 1):
+        cheia = lambda: da_cor(tela.rgb(*BARRA_FIM), H.VERDE)  # noqa: E731
+        t0 = time.monotonic()
+        tecla(xvfb, "key", "Return" if vez == 0 else "r")
+        if vez > 0:
+            # A replay starts from a bar one column wide.
+            espera(lambda: not cheia(), "the replay's bar starting again", limite=10)
+        t1 = espera(cheia, "a full progress bar")
+        duracoes.append(t1 - t0)
+        espera_estavel(tela, H.TELA, "the menu", quieta=0.3)
+    return duracoes
+
+
+def laco_sem_ritmo():
+    """The same measure of a loop that never waits: one core, about 100%."""
+    p = subprocess.Popen(["sh", "-c", "while :; do :; done"])
+    try:
+        time.sleep(0.2)
+        return uso_de_cpu(p.pid, 2.0)
+    finally:
+        p.kill()
+        p.wait()
+
+
+def maquina():
+    modelo = "?"
+    try:
+        with open("/proc/cpuinfo") as f:
+            for linha in f:
+                if linha.startswith("model name"):
+                    modelo = linha.split(":", 1)[1].strip()
+                    break
+    except OSError:
+        pass
+    return "%s, %d núcleos, Linux %s" % (modelo, os.cpu_count(), os.uname().release)
+
+
+def marca(ok):
+    return "ok" if ok else "FORA DO ALVO"
+
+
+def main():
+    ap = argparse.ArgumentParser()
+    ap.add_argument("--exe", required=True)
+    ap.add_argument("--vezes", type=int, default=3, help="replays measured after the first playback")
+    ap.add_argument("--toques", type=int, default=30, help="key presses timed")
+    args = ap.parse_args()
+    exe = os.path.abspath(args.exe)
+
+    xvfb = H.Xvfb(memoria=True).inicia()
+    tela = prog = teclado = None
+    try:
+        tela = TelaBruta(xvfb)
+        teclado = Teclado(xvfb.display)
+        prog, inicio = mede_inicio(exe, xvfb, tela)
+        tecla(xvfb, "key", "space")
+        espera_estavel(tela, H.TELA, "the editor")
+        latencias = mede_latencias(teclado, tela, args.toques)
+        time.sleep(1.0)
+        cpu = uso_de_cpu(prog.proc.pid, CPU_SEGUNDOS)
+        sem_ritmo = laco_sem_ritmo()
+        duracoes = mede_reproducoes(xvfb, tela, args.vezes)
+        if not prog.vivo():
+            raise Falha("the program ended during the measurements: %s" % prog.erros()[-2000:])
+    except (Falha, subprocess.SubprocessError, RuntimeError) as e:
+        sys.stderr.write("programa.py: %s\n" % e)
+        return 1
+    finally:
+        if prog:
+            prog.fecha()
+        if teclado:
+            teclado.fecha()
+        if tela:
+            tela.fecha()
+        xvfb.para()
+
+    lat = statistics.median(latencias)
+    print("início até o título na tela       %6.0f ms" % (inicio * 1e3))
+    print("tecla até a tela mudar (mediana)  %6.1f ms   (alvo < %.0f ms; %d toques, de %.1f a %.1f ms) %s"
+          % (lat * 1e3, LATENCIA_ALVO * 1e3, len(latencias), min(latencias) * 1e3,
+             max(latencias) * 1e3, marca(lat < LATENCIA_ALVO)))
+    print("CPU no editor parado por %.0f s    %6.1f%% de um núcleo   (alvo < %.0f%%; um laço sem "
+          "ritmo, medido igual: %.0f%%) %s"
+          % (CPU_SEGUNDOS, cpu, CPU_ALVO, sem_ritmo, marca(cpu < CPU_ALVO)))
+    for i, d in enumerate(duracoes):
+        dentro = abs(d - DURACAO_ALVO) <= DURACAO_ALVO * DURACAO_FOLGA
+        print("%-34s %6.3f s    (alvo %.1f s +/- %d%%) %s"
+              % ("terceiro Enter até a barra cheia" if i == 0 else "repetição %d (R)" % i, d,
+                 DURACAO_ALVO, DURACAO_FOLGA * 100, marca(dentro)))
+    print("máquina: %s" % maquina())
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
