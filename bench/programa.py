@@ -20,10 +20,8 @@ not an error: the figures depend on the machine and on what else it is running.
 
 import argparse
 import ctypes
-import mmap
 import os
 import statistics
-import struct
 import subprocess
 import sys
 import time
@@ -44,35 +42,6 @@ LIMITE = 30.0
 
 class Falha(Exception):
     pass
-
-
-class TelaBruta:
-    """The display's screen file, mapped: an XWD header of big-endian 32-bit fields, the
-    colour table, then 32-bit pixels (blue, green, red, unused) row after row."""
-
-    def __init__(self, xvfb):
-        caminho = os.path.join(xvfb._pasta_tela, "Xvfb_screen0")
-        with open(caminho, "rb") as f:
-            self.mm = mmap.mmap(f.fileno(), 0, prot=mmap.PROT_READ)
-        campo = struct.unpack(">25I", self.mm[:100])
-        self.w = campo[4]
-        if campo[11] != 32 or campo[12] != self.w * 4:
-            raise Falha("unexpected screen file layout")
-        self.inicio = campo[0] + 12 * campo[19]
-
-    def regiao(self, ret):
-        x1, y1, x2, y2 = ret
-        linha = self.w * 4
-        return b"".join(self.mm[self.inicio + y * linha + x1 * 4:self.inicio + y * linha + (x2 + 1) * 4]
-                        for y in range(y1, y2 + 1))
-
-    def rgb(self, x, y):
-        i = self.inicio + (y * self.w + x) * 4
-        b, g, r = self.mm[i], self.mm[i + 1], self.mm[i + 2]
-        return r, g, b
-
-    def fecha(self):
-        self.mm.close()
 
 
 def da_cor(rgb, cor):
@@ -210,7 +179,7 @@ def mede_reproducoes(xvfb, tela, vezes):
     espera_estavel(tela, H.AREA, "the editor with two key poses")
     duracoes = []
     for vez in range(vezes + 1):
-        cheia = lambda: da_cor(tela.rgb(*BARRA_FIM), H.VERDE)  # noqa: E731
+        cheia = lambda: da_cor(tela.pixel(*BARRA_FIM), H.VERDE)  # noqa: E731
         t0 = time.monotonic()
         tecla(xvfb, "key", "Return" if vez == 0 else "r")
         if vez > 0:
@@ -261,7 +230,7 @@ def main():
     xvfb = H.Xvfb(memoria=True).inicia()
     tela = prog = teclado = None
     try:
-        tela = TelaBruta(xvfb)
+        tela = xvfb.tela_mapeada()
         teclado = Teclado(xvfb.display)
         prog, inicio = mede_inicio(exe, xvfb, tela)
         tecla(xvfb, "key", "space")
@@ -281,8 +250,6 @@ def main():
             prog.fecha()
         if teclado:
             teclado.fecha()
-        if tela:
-            tela.fecha()
         xvfb.para()
 
     lat = statistics.median(latencias)

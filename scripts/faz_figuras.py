@@ -148,12 +148,6 @@ def salva_png(tela, caminho):
                    check=True, timeout=60, stdout=subprocess.DEVNULL)
 
 
-def editor_em_repouso(t):
-    """The editor just started: the work area blank but for the centred letter."""
-    return (H.perto(t.caixa(H.VERMELHO, H.AREA), H.LETRA_REPOUSO, 2)
-            and t.conta(H.BRANCO, H.AREA) + t.conta(H.VERMELHO, H.AREA) == H.area(H.AREA))
-
-
 def quadro_inteiro(tela, largura):
     """The bar is exactly frame (largura-1)/2's rectangle and nothing else is green
     below the work area."""
@@ -193,9 +187,10 @@ def assiste(sessao, quadros, descricao):
 def faz_gif(quadros, destino, pasta_tmp):
     """One GIF frame per playback frame, delay 3, looping. The program's window is the
     whole 640x480 screen, so nothing is cropped; the program draws with a 256-colour
-    palette (16 of them show in a playback), so no colour is lost or dithered, and the optimisation stores of each frame only the rectangle
-    that differs from the one before (the moving letter and the end of the bar), which
-    keeps the file small without scaling."""
+    palette (16 of them show in a playback), so no colour is lost or dithered; and the
+    optimisation stores of each frame only the rectangle that differs from the one
+    before (the moving letter and the end of the bar), which keeps the file small
+    without scaling."""
     nomes = []
     for i, w in enumerate(LARGURAS):
         nome = os.path.join(pasta_tmp, "q%03d.ppm" % i)
@@ -229,7 +224,7 @@ def sessao_completa(sessao, pasta, pasta_tmp):
     guarda(sessao.estavel("the title screen"), "titulo.png")
 
     sessao.teclas("space")
-    inicio = sessao.espera(editor_em_repouso, "the editor with the letter at rest")
+    inicio = sessao.espera(H.editor_em_repouso, "the editor with the letter at rest")
     inicio = sessao.estavel("the editor at rest")
 
     sessao.teclas("h")

@@ -8,6 +8,7 @@ the program and the display are killed at the end whatever happens.
 """
 
 import argparse
+import mmap
 import os
 import select
 import shutil
@@ -202,6 +203,13 @@ def perto(caixa, esperada, folga):
     return caixa is not None and all(abs(a - b) <= folga for a, b in zip(caixa, esperada))
 
 
+def editor_em_repouso(tela):
+    """The editor just started: the work area blank but for the centred letter."""
+    if not perto(tela.caixa(VERMELHO, AREA), LETRA_REPOUSO, 2):
+        return False
+    return tela.conta(BRANCO, AREA) + tela.conta(VERMELHO, AREA) == area(AREA)
+
+
 def largura_barra(tela):
     """Width of the progress bar (its colour-249 columns in row 467 from column 392),
     0 when there is none."""
@@ -235,6 +243,47 @@ def _morre_com_o_pai():
 ATRASO_REPETICAO_MS = 3000
 
 
+class TelaMapeada:
+    """The virtual display's screen file, mapped: an XWD picture, that is a header of
+    big-endian 32-bit fields, the colour table, then the pixels row after row, 32 bits
+    each (blue, green, red, unused) at depth 24. Reading a rectangle of it takes well
+    under a millisecond."""
+
+    def __init__(self, caminho):
+        with open(caminho, "rb") as f:
+            self.mm = mmap.mmap(f.fileno(), 0, prot=mmap.PROT_READ)
+        campo = struct.unpack(">25I", self.mm[:100])
+        self.w, self.h = campo[4], campo[5]
+        if campo[11] != 32 or campo[12] != self.w * 4 or campo[7] != 0:
+            self.mm.close()
+            raise RuntimeError("unexpected screen file layout: %d bits a pixel, %d bytes a line"
+                               % (campo[11], campo[12]))
+        # Pixels start after the header (its length is its first field) and the colours.
+        self.inicio = campo[0] + 12 * campo[19]
+
+    def regiao(self, ret):
+        """The raw pixels of a rectangle, for comparing one moment with another."""
+        x1, y1, x2, y2 = ret
+        linha = self.w * 4
+        return b"".join(self.mm[self.inicio + y * linha + x1 * 4:self.inicio + y * linha + (x2 + 1) * 4]
+                        for y in range(y1, y2 + 1))
+
+    def pixel(self, x, y):
+        i = self.inicio + (y * self.w + x) * 4
+        return self.mm[i + 2], self.mm[i + 1], self.mm[i]
+
+    def tela(self):
+        px = self.mm[self.inicio:self.inicio + self.w * self.h * 4]
+        rgb = bytearray(self.w * self.h * 3)
+        rgb[0::3] = px[2::4]
+        rgb[1::3] = px[1::4]
+        rgb[2::3] = px[0::4]
+        return Tela(self.w, self.h, bytes(rgb))
+
+    def fecha(self):
+        self.mm.close()
+
+
 class Xvfb:
     """A private X server on a display number the server picks itself, so that tests
     running in parallel never share one."""
@@ -249,7 +298,7 @@ class Xvfb:
         self.display = None
         self._log = None
         self._pasta_tela = tempfile.mkdtemp(prefix="quat-xvfb-") if memoria else None
-        self._arquivo_tela = None
+        self._tela_mapeada = None
 
     def inicia(self):
         leitura, escrita = os.pipe()
@@ -317,27 +366,15 @@ class Xvfb:
             raise RuntimeError("import failed: %s" % r.stderr.decode(errors="replace"))
         return Tela.de_ppm(r.stdout)
 
+    def tela_mapeada(self):
+        """The server's screen file, mapped into this process (memoria=True)."""
+        if self._tela_mapeada is None:
+            self._tela_mapeada = TelaMapeada(os.path.join(self._pasta_tela, "Xvfb_screen0"))
+        return self._tela_mapeada
+
     def captura_rapida(self):
-        """The screen read straight from the server's screen file (memoria=True). The
-        file is an XWD picture: a header of big-endian 32-bit fields, the colour
-        table, then the pixels, 32 bits each (blue, green, red, unused) at depth 24."""
-        if self._arquivo_tela is None:
-            self._arquivo_tela = open(os.path.join(self._pasta_tela, "Xvfb_screen0"), "rb")
-        f = self._arquivo_tela
-        f.seek(0)
-        cabecalho = f.read(100)
-        campo = struct.unpack(">25I", cabecalho)
-        tam_cabecalho, w, h, bpp, linha, ncores = (campo[0], campo[4], campo[5], campo[11],
-                                                    campo[12], campo[19])
-        if bpp != 32 or linha != w * 4 or campo[7] != 0:
-            raise RuntimeError("unexpected screen file layout: bpp %d, line %d" % (bpp, linha))
-        f.seek(tam_cabecalho + 12 * ncores)
-        px = f.read(w * h * 4)
-        rgb = bytearray(w * h * 3)
-        rgb[0::3] = px[2::4]
-        rgb[1::3] = px[1::4]
-        rgb[2::3] = px[0::4]
-        return Tela(w, h, bytes(rgb))
+        """The whole screen from the server's screen file, in a few milliseconds."""
+        return self.tela_mapeada().tela()
 
     def janelas(self):
         """Geometry (w, h, x, y) of the root's children as xwininfo reports them."""
@@ -364,9 +401,9 @@ class Xvfb:
         if self._log:
             self._log.close()
             self._log = None
-        if self._arquivo_tela:
-            self._arquivo_tela.close()
-            self._arquivo_tela = None
+        if self._tela_mapeada:
+            self._tela_mapeada.fecha()
+            self._tela_mapeada = None
         if self._pasta_tela:
             shutil.rmtree(self._pasta_tela, ignore_errors=True)
             self._pasta_tela = None
@@ -580,12 +617,7 @@ class TesteComTela(unittest.TestCase):
 
     # -- what is on the screen
 
-    def editor_em_repouso(self, tela):
-        """The editor just started: the work area blank but for the centred letter."""
-        caixa = tela.caixa(VERMELHO, AREA)
-        if not perto(caixa, LETRA_REPOUSO, 2):
-            return False
-        return tela.conta(BRANCO, AREA) + tela.conta(VERMELHO, AREA) == area(AREA)
+    editor_em_repouso = staticmethod(editor_em_repouso)
 
     def ate_o_editor(self):
         """From the start: the title, a space, the editor at rest; returns that screen."""
