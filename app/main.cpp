@@ -7,6 +7,7 @@
 
 #include "app/ajuda.h"
 #include "app/editor.h"
+#include "app/escape_segurado.h"
 #include "app/reproducao.h"
 #include "app/ritmo.h"
 #include "app/tela.h"
@@ -104,6 +105,7 @@ void tela_titulo(BITMAP* titulo)
 // Escape is held down to reach it.
 bool edita(estado_editor* ed, recursos* rc, bool esc_segurado)
 {
+    escape_segurado esc = inicia_escape_segurado(esc_segurado);
     reinicia_editor(ed);
     blit(rc->limpo, temp, 0, 0, AREA_X1, AREA_Y1, AREA_L, AREA_A);
     blit(rc->limpo, rc->fundo, 0, 0, AREA_X1, AREA_Y1, AREA_L, AREA_A);
@@ -113,15 +115,10 @@ bool edita(estado_editor* ed, recursos* rc, bool esc_segurado)
     set_clip_rect(temp, 0, 0, SCREEN_W - 1, SCREEN_H - 1);
 
     for (;;) {
-        // Poll: at most one key a pass.
+        // Poll: at most one key a pass, without the repeats of an Escape held from the
+        // menu (the display's auto-repeat starts after about half a second).
         int tecla = keypressed() ? readkey() >> 8 : 0;
-        // The Escape held down to leave the menu repeats for as long as it stays down
-        // (the display's auto-repeat starts after about half a second): those repeats are
-        // the same press, so they must not end the program from the fresh editor.
-        if (esc_segurado && !key[KEY_ESC])
-            esc_segurado = false;
-        if (esc_segurado && tecla == KEY_ESC)
-            tecla = 0;
+        tecla = filtra_escape(&esc, tecla, key[KEY_ESC] != 0, ticks_ritmo());
         acao_editor acao = passo_editor(ed, tecla, rc->fundo);
         if (acao == EDITOR_SAI)
             return false;
