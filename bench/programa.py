@@ -48,31 +48,25 @@ def da_cor(rgb, cor):
     return all(abs(a - b) <= H.TOLERANCIA for a, b in zip(rgb, cor))
 
 
-def espera(condicao, o_que, limite=LIMITE):
-    """Polls condicao() until true; returns the time at which it first held."""
-    fim = time.monotonic() + limite
-    while time.monotonic() < fim:
-        agora = time.monotonic()
-        if condicao():
-            return agora
-        time.sleep(0.0005)
-    raise Falha("the screen did not show %s within %.0f s" % (o_que, limite))
+# The screen file is polled every half millisecond: a poll of a rectangle takes less.
+INTERVALO = 0.0005
+
+
+def espera(captura, condicao, o_que, limite=LIMITE):
+    """Polls captura() until condicao(sample); returns the moment that sample was taken."""
+    r = H.sonda(captura, condicao, limite, INTERVALO)
+    if r is None:
+        raise Falha("the screen did not show %s within %.0f s" % (o_que, limite))
+    return r[1]
 
 
 def espera_estavel(tela, ret, o_que, quieta=0.4, limite=LIMITE):
     """Polls ret until it has not changed for `quieta` seconds. Returns the final content
     and the time at which it first appeared."""
-    fim = time.monotonic() + limite
-    atual, desde = tela.regiao(ret), time.monotonic()
-    while time.monotonic() < fim:
-        time.sleep(0.0005)
-        agora = time.monotonic()
-        r = tela.regiao(ret)
-        if r != atual:
-            atual, desde = r, agora
-        elif agora - desde >= quieta:
-            return atual, desde
-    raise Falha("%s did not settle within %.0f s" % (o_que, limite))
+    r = H.aquieta(lambda: tela.regiao(ret), quieta, limite, INTERVALO)
+    if r is None:
+        raise Falha("%s did not settle within %.0f s" % (o_que, limite))
+    return r
 
 
 class Teclado:
@@ -130,26 +124,26 @@ def uso_de_cpu(pid, segundos):
 
 
 def mede_inicio(exe, xvfb, tela):
-    """Seconds from starting the program until the title is on the screen: the first
-    poll at which the title rectangle shows what it shows once all is still."""
-    amostras = []
+    """Seconds from starting the program until the title is on the screen: the moment
+    the title rectangle first shows what it shows once all is still (and drawn: the
+    display's own screen is black)."""
     t0 = time.monotonic()
     prog = H.Programa(exe, xvfb.env(), os.getcwd())
-    fim = t0 + LIMITE
-    while True:
-        agora = time.monotonic()
-        r = tela.regiao(H.TITULO)
-        if not amostras or amostras[-1][1] != r:
-            amostras.append((agora, r))
-        elif agora - amostras[-1][0] >= 0.5 and r.strip(b"\0"):
-            break
-        if agora > fim or not prog.vivo():
-            prog.fecha()
+
+    def vivo():
+        if not prog.vivo():
             raise Falha("no title screen: %s" % prog.erros()[-2000:])
-        time.sleep(0.0005)
-    final = amostras[-1][1]
-    primeira = next(t for t, r in amostras if r == final)
-    return prog, primeira - t0
+    try:
+        while True:
+            r = H.aquieta(lambda: tela.regiao(H.TITULO), 0.5, t0 + LIMITE - time.monotonic(),
+                          INTERVALO, vivo)
+            if r is None:
+                raise Falha("no title screen within %.0f s" % LIMITE)
+            if r[0].strip(b"\0"):
+                return prog, r[1] - t0
+    except Falha:
+        prog.fecha()
+        raise
 
 
 def mede_latencias(teclado, tela, toques):
@@ -162,7 +156,7 @@ def mede_latencias(teclado, tela, toques):
         antes = tela.regiao(H.AREA)
         t0 = time.monotonic()
         teclado.envia(nome, True)
-        t1 = espera(lambda: tela.regiao(H.AREA) != antes, "the answer to %s" % nome)
+        t1 = espera(lambda: tela.regiao(H.AREA), lambda r: r != antes, "the answer to %s" % nome)
         teclado.envia(nome, False)
         latencias.append(t1 - t0)
         espera_estavel(tela, H.AREA, "the editor", quieta=0.1)
@@ -179,13 +173,14 @@ def mede_reproducoes(xvfb, tela, vezes):
     espera_estavel(tela, H.AREA, "the editor with two key poses")
     duracoes = []
     for vez in range(vezes + 1):
-        cheia = lambda: da_cor(tela.pixel(*BARRA_FIM), H.VERDE)  # noqa: E731
+        fim_da_barra = lambda: tela.pixel(*BARRA_FIM)  # noqa: E731
         t0 = time.monotonic()
         tecla(xvfb, "key", "Return" if vez == 0 else "r")
         if vez > 0:
             # A replay starts from a bar one column wide.
-            espera(lambda: not cheia(), "the replay's bar starting again", limite=10)
-        t1 = espera(cheia, "a full progress bar")
+            espera(fim_da_barra, lambda p: not da_cor(p, H.VERDE), "the replay's bar starting again",
+                   limite=10)
+        t1 = espera(fim_da_barra, lambda p: da_cor(p, H.VERDE), "a full progress bar")
         duracoes.append(t1 - t0)
         espera_estavel(tela, H.TELA, "the menu", quieta=0.3)
     return duracoes

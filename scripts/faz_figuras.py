@@ -94,29 +94,16 @@ class Sessao:
                         % (self.prog.proc.returncode, descricao, saida, self.prog.erros()[-2000:]))
 
     def espera(self, condicao, descricao, limite=H.ESPERA):
-        fim = time.monotonic() + limite
-        while True:
-            tela = self.tela()
-            if condicao(tela):
-                return tela
-            self._vivo(descricao)
-            if time.monotonic() > fim:
-                raise Falha("not seen within %.0f s: %s" % (limite, descricao))
-            time.sleep(0.01)
+        r = H.sonda(self.tela, condicao, limite, 0.01, lambda: self._vivo(descricao))
+        if r is None:
+            raise Falha("not seen within %.0f s: %s" % (limite, descricao))
+        return r[0]
 
     def estavel(self, descricao, limite=H.ESPERA):
-        fim = time.monotonic() + limite
-        anterior, desde = self.tela(), time.monotonic()
-        while True:
-            time.sleep(0.02)
-            tela = self.tela()
-            if tela.rgb != anterior.rgb:
-                anterior, desde = tela, time.monotonic()
-            elif time.monotonic() - desde >= QUIETA:
-                return tela
-            self._vivo(descricao)
-            if time.monotonic() > fim:
-                raise Falha("the screen did not settle within %.0f s: %s" % (limite, descricao))
+        r = H.aquieta(self.tela, QUIETA, limite, 0.02, lambda: self._vivo(descricao))
+        if r is None:
+            raise Falha("the screen did not settle within %.0f s: %s" % (limite, descricao))
+        return r[0]
 
     def segura_ate(self, nome, condicao, descricao):
         self.xvfb.xdotool("keydown", nome)

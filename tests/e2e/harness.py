@@ -88,6 +88,11 @@ class Tela:
     def __init__(self, w, h, rgb):
         self.w, self.h, self.rgb = w, h, rgb
 
+    def __eq__(self, outra):
+        return (self.w, self.h, self.rgb) == (outra.w, outra.h, outra.rgb)
+
+    __hash__ = None
+
     @staticmethod
     def de_ppm(dados):
         # P6 header: magic, width, height, maxval, each separated by whitespace
@@ -219,6 +224,47 @@ def largura_barra(tela):
         return 0
     s = b.to_bytes(640 - BARRA_X, "big")
     return s.index(0) if 0 in s else len(s)
+
+
+# ----------------------------------------------------------------------------------
+# Waiting on the screen: every wait of the tests and of the scripts is one of these two.
+
+
+def sonda(captura, condicao, limite, intervalo, verifica=None):
+    """Polls captura() until condicao(sample) holds: (that sample, the moment just before
+    it was taken), or None after limite seconds. verifica() runs after each poll that
+    missed, and stops the wait by raising."""
+    fim = time.monotonic() + limite
+    while True:
+        agora = time.monotonic()
+        amostra = captura()
+        if condicao(amostra):
+            return amostra, agora
+        if verifica:
+            verifica()
+        if time.monotonic() > fim:
+            return None
+        time.sleep(intervalo)
+
+
+def aquieta(captura, quieta, limite, intervalo, verifica=None):
+    """Polls captura() until it has returned the same for `quieta` seconds: (that
+    sample, the moment it first appeared), or None after limite seconds. verifica() as
+    for sonda."""
+    fim = time.monotonic() + limite
+    atual, desde = captura(), time.monotonic()
+    while True:
+        time.sleep(intervalo)
+        agora = time.monotonic()
+        amostra = captura()
+        if amostra != atual:
+            atual, desde = amostra, agora
+        elif agora - desde >= quieta:
+            return atual, desde
+        if verifica:
+            verifica()
+        if time.monotonic() > fim:
+            return None
 
 
 # ----------------------------------------------------------------------------------
@@ -551,36 +597,26 @@ class TesteComTela(unittest.TestCase):
     def espera(self, condicao, descricao, limite=ESPERA, vivo=True):
         """Polls screenshots until condicao(screenshot) is true; returns that screenshot.
         Fails (saving the last screenshot) on time-out or when the program has ended."""
-        fim = time.monotonic() + limite
-        while True:
-            tela = self.foto()
-            if condicao(tela):
-                return tela
+        def verifica():
             if vivo and self.prog is not None and not self.prog.vivo():
                 self.falha("the program ended (status %s) while waiting for: %s; "
                            "standard error:\n%s" % (self.prog.proc.returncode, descricao,
                                                     self.prog.erros()[-3000:]))
-            if time.monotonic() > fim:
-                self.falha("not seen within %.0f s: %s" % (limite, descricao))
-            time.sleep(0.01)
+        r = sonda(self.foto, condicao, limite, 0.01, verifica)
+        if r is None:
+            self.falha("not seen within %.0f s: %s" % (limite, descricao))
+        return r[0]
 
     def espera_estavel(self, descricao, quieta=0.4, limite=ESPERA):
         """Waits until the screen stays the same for `quieta` seconds."""
-        fim = time.monotonic() + limite
-        anterior = self.foto()
-        desde = time.monotonic()
-        while True:
-            time.sleep(0.02)
-            tela = self.foto()
-            if tela.rgb != anterior.rgb:
-                anterior, desde = tela, time.monotonic()
-            elif time.monotonic() - desde >= quieta:
-                return tela
+        def verifica():
             if self.prog is not None and not self.prog.vivo():
                 self.falha("the program ended (status %s) while waiting for: %s"
                            % (self.prog.proc.returncode, descricao))
-            if time.monotonic() > fim:
-                self.falha("the screen did not settle within %.0f s: %s" % (limite, descricao))
+        r = aquieta(self.foto, quieta, limite, 0.02, verifica)
+        if r is None:
+            self.falha("the screen did not settle within %.0f s: %s" % (limite, descricao))
+        return r[0]
 
     def espera_titulo(self):
         """Waits for the title screen: something drawn, the same over a few polls."""
