@@ -228,7 +228,7 @@ int main(int argc, char* argv[])
         return 1;
     }
 
-    if (set_gfx_mode(GFX_AUTODETECT, 640, 480, 0, 0) != 0)
+    if (set_gfx_mode(GFX_AUTODETECT, TELA_L, TELA_A, 0, 0) != 0)
         return falha(&rc, "não foi possível abrir o modo 640x480 em 256 cores");
     set_palette((RGB*)rc.dados[DADO_PALETA].dat);
 

@@ -6,6 +6,9 @@
 
 #include <allegro.h>
 
+// The screen: 640x480, 256 colours, one byte a pixel.
+constexpr int TELA_L = 640, TELA_A = 480;
+
 // Work area, where the letter is drawn and clipped: (7,44)-(634,454), 628x411.
 constexpr int AREA_X1 = 7, AREA_Y1 = 44, AREA_X2 = 634, AREA_Y2 = 454;
 constexpr int AREA_L = AREA_X2 - AREA_X1 + 1, AREA_A = AREA_Y2 - AREA_Y1 + 1;

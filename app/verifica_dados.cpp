@@ -23,8 +23,8 @@
 namespace {
 
 // The part of each picture that the program shows.
-const int LARGURA[4] = {TITULO_L, 640, AJUDA_L, AJUDA_L};
-const int ALTURA[4] = {TITULO_A, 480, AJUDA_A, AJUDA_A};
+const int LARGURA[4] = {TITULO_L, TELA_L, AJUDA_L, AJUDA_L};
+const int ALTURA[4] = {TITULO_A, TELA_A, AJUDA_A, AJUDA_A};
 
 // A bitmap chunk starts with three 16-bit fields: bits, width, height.
 constexpr long CABECALHO_BITMAP = 6;

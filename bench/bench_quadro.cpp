@@ -27,10 +27,9 @@
 
 namespace {
 
-// The program's screen: 640x480, one byte a pixel. Without a graphics mode SCREEN_W and
-// SCREEN_H are 0, so the sizes are given here.
-constexpr int LARGURA = 640, ALTURA = 480;
-constexpr size_t BYTES_TELA = (size_t)LARGURA * ALTURA;   // 307200
+// The program's screen, one byte a pixel. Without a graphics mode SCREEN_W and SCREEN_H
+// are 0, so the sizes are the layout's own.
+constexpr size_t BYTES_TELA = (size_t)TELA_L * TELA_A;   // 307200
 // The work area that the first copy of a frame is clipped to: 628 x 411 = 258108 bytes.
 constexpr size_t BYTES_AREA = (size_t)AREA_L * AREA_A;
 
@@ -96,14 +95,14 @@ void prepara()
     if (install_allegro(SYSTEM_NONE, &errno, std::atexit) != 0)
         falha("não foi possível iniciar a biblioteca gráfica sem tela");
     set_color_depth(8);
-    temp = create_bitmap(LARGURA, ALTURA);
-    fundo = create_bitmap(LARGURA, ALTURA);
-    tela = create_bitmap(LARGURA, ALTURA);
+    temp = create_bitmap(TELA_L, TELA_A);
+    fundo = create_bitmap(TELA_L, TELA_A);
+    tela = create_bitmap(TELA_L, TELA_A);
     if (!temp || !fundo || !tela)
         falha("não foi possível criar as imagens");
     // The whole-picture copies below treat a bitmap as one block of 307200 bytes.
     for (BITMAP* b : {temp, fundo, tela})
-        if (b->line[ALTURA - 1] != b->line[0] + (size_t)(ALTURA - 1) * LARGURA)
+        if (b->line[TELA_A - 1] != b->line[0] + (size_t)(TELA_A - 1) * TELA_L)
             falha("as linhas de uma imagem não são contíguas");
     clear_to_color(fundo, COR_LIMPO);
     clear_to_color(temp, COR_LIMPO);
@@ -135,7 +134,7 @@ void compor_quadro(benchmark::State& st)
     size_t i = 0;
     for (auto _ : st) {
         const pose_quadro& q = poses[i];
-        blit(fundo, temp, 0, 0, 0, 0, LARGURA, ALTURA);
+        blit(fundo, temp, 0, 0, 0, 0, TELA_L, TELA_A);
         set_clip_rect(temp, AREA_X1, AREA_Y1, AREA_X2, AREA_Y2);
         desenha_frame(temp, q.pos, q.ori, COR_ANIMACAO);
         benchmark::ClobberMemory();

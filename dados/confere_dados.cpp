@@ -33,7 +33,7 @@ struct esperado {
 };
 const esperado OBJETOS[4] = {
     {"titulo.pcx", TITULO_L, TITULO_A},
-    {"fundo.pcx", 640, 480},
+    {"fundo.pcx", TELA_L, TELA_A},
     {"ajuda1.pcx", AJUDA_L, AJUDA_A},
     {"ajuda2.pcx", AJUDA_L, AJUDA_A},
 };

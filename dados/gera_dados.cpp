@@ -18,9 +18,8 @@
 
 namespace {
 
-// Sizes of the screen picture; the other sizes, the work area and the progress bar are
-// the program's own (app/tela.h). 101 frames of two pixels end the bar at column 592.
-constexpr int TELA_L = 640, TELA_A = 480;
+// The sizes, the work area and the progress bar are the program's own (app/tela.h).
+// 101 frames of two pixels end the bar at column 592.
 constexpr int BARRA_FIM = BARRA_X + 2 * 100;
 
 // The built-in font is 8x8; a line of text takes 8 rows and 3 of spacing.
