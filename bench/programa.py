@@ -10,8 +10,8 @@ its target and what it is compared against, all in one run:
 
 The screen is read straight from the display's screen file, in well under a
 millisecond for the rows that matter, so every time is known to about a millisecond.
-The timed key presses go to the display through its XTest extension from this process
-(libXtst, which xdotool brings), so that no process start-up is inside the latency.
+The key presses go to the display through its XTest extension from this process
+(libXtst, which xdotool brings), so that no process start-up is inside a timed one.
 
 Usage: python3 bench/programa.py --exe build/quat [--vezes N] [--toques N]
 Exits 1 when something could not be measured; a figure outside its target is marked,
@@ -97,15 +97,14 @@ class Teclado:
         self.xtst.XTestFakeKeyEvent(self.dpy, codigo, 1 if aperta else 0, 0)
         self.x11.XFlush(self.dpy)
 
+    def toca(self, nome):
+        self.envia(nome, True)
+        self.envia(nome, False)
+
     def fecha(self):
         if self.dpy:
             self.x11.XCloseDisplay(self.dpy)
             self.dpy = None
-
-
-def tecla(xvfb, *args):
-    subprocess.run(["xdotool"] + list(args), env=xvfb.env(), check=True, timeout=60,
-                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
 
 
 def cpu_segundos(pid):
@@ -163,19 +162,19 @@ def mede_latencias(teclado, tela, toques):
     return latencias
 
 
-def mede_reproducoes(xvfb, tela, vezes):
+def mede_reproducoes(teclado, tela, vezes):
     """Three key poses with three different orientations (the general case: 101 frames
     and no final frame), then the time from the third Enter, and from each R, until the
     last column of the bar is drawn."""
     for nome in ("Return", "Right", "d", "Return", "Up", "w"):
-        tecla(xvfb, "key", nome)
+        teclado.toca(nome)
         time.sleep(0.03)
     espera_estavel(tela, H.AREA, "the editor with two key poses")
     duracoes = []
     for vez in range(vezes + 1):
         fim_da_barra = lambda: tela.pixel(*BARRA_FIM)  # noqa: E731
         t0 = time.monotonic()
-        tecla(xvfb, "key", "Return" if vez == 0 else "r")
+        teclado.toca("Return" if vez == 0 else "r")
         if vez > 0:
             # A replay starts from a bar one column wide.
             espera(fim_da_barra, lambda p: not da_cor(p, H.VERDE), "the replay's bar starting again",
@@ -228,13 +227,13 @@ def main():
         tela = xvfb.tela_mapeada()
         teclado = Teclado(xvfb.display)
         prog, inicio = mede_inicio(exe, xvfb, tela)
-        tecla(xvfb, "key", "space")
+        teclado.toca("space")
         espera_estavel(tela, H.TELA, "the editor")
         latencias = mede_latencias(teclado, tela, args.toques)
         time.sleep(1.0)
         cpu = uso_de_cpu(prog.proc.pid, CPU_SEGUNDOS)
         sem_ritmo = laco_sem_ritmo()
-        duracoes = mede_reproducoes(xvfb, tela, args.vezes)
+        duracoes = mede_reproducoes(teclado, tela, args.vezes)
         if not prog.vivo():
             raise Falha("the program ended during the measurements: %s" % prog.erros()[-2000:])
     except (Falha, subprocess.SubprocessError, RuntimeError) as e:
