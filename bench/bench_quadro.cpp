@@ -207,8 +207,9 @@ void pose_do_quadro(benchmark::State& st)
     }
 }
 
-// The console table as usual, and each benchmark's real time per iteration, in seconds,
-// kept for the summary. With repetitions the median stands for the benchmark.
+// The console table as usual, and each benchmark's median real time per iteration, in
+// seconds, kept for the summary: with repetitions and aggregates only, the median is
+// what reaches this reporter for each benchmark.
 class registro : public benchmark::ConsoleReporter {
 public:
     explicit registro(OutputOptions o) : ConsoleReporter(o) {}
@@ -216,18 +217,10 @@ public:
     void ReportRuns(const std::vector<Run>& runs) override
     {
         ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs) {
-            if (run.error_occurred)
-                continue;
-            bool mediana = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
-            if (run.run_type != Run::RT_Iteration && !mediana)
-                continue;
-            const std::string& nome = run.run_name.function_name;
-            if (!mediana && de_mediana[nome])
-                continue;
-            segundos[nome] = run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
-            de_mediana[nome] = mediana;
-        }
+        for (const Run& run : runs)
+            if (!run.error_occurred && run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
+                segundos[run.run_name.function_name] =
+                    run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
     }
 
     // Seconds per iteration, or a negative value for a benchmark that did not run.
@@ -239,7 +232,6 @@ public:
 
 private:
     std::map<std::string, double> segundos;
-    std::map<std::string, bool> de_mediana;
 };
 
 void resumo(const registro& reg)
