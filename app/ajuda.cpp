@@ -3,16 +3,21 @@
 
 #include <allegro.h>
 
+#include "app/apresenta.h"
+#include "app/quadro.h"
 #include "app/ritmo.h"
 #include "app/tela.h"
 
 void show_help()
 {
     BITMAP* pagina = help1;
+    const int x = (TELA_L - pagina->w) / 2, y = (TELA_A - pagina->h) / 2;
+    sem_recorte(temp);
     for (;;) {
-        // Redrawn every pass; both pages have the same size, so a switch covers the old one.
-        blit(pagina, screen, 0, 0, (SCREEN_W - pagina->w) / 2, (SCREEN_H - pagina->h) / 2,
-             pagina->w, pagina->h);
+        // Redrawn every pass; both pages have the same size, so a switch covers the old
+        // one, and only the page's rectangle is presented.
+        blit(pagina, temp, 0, 0, x, y, pagina->w, pagina->h);
+        apresenta_parte(temp, x, y, pagina->w, pagina->h);
         if (keypressed()) {
             int tecla = readkey() >> 8;
             if (tecla == KEY_F1)

@@ -6,8 +6,10 @@
 #include <cstring>
 
 #include "app/ajuda.h"
+#include "app/apresenta.h"
 #include "app/editor.h"
 #include "app/escape_segurado.h"
+#include "app/quadro.h"
 #include "app/reproducao.h"
 #include "app/ritmo.h"
 #include "app/tela.h"
@@ -85,19 +87,25 @@ BITMAP* copia_de(BITMAP* origem, int w, int h)
     return b;
 }
 
-void copia_para_tela(BITMAP* b)
-{
-    blit(b, screen, 0, 0, 0, 0, SCREEN_W, SCREEN_H);
-}
-
-// Shows the title picture until a key is pressed. The key stays in the buffer: it is the
-// first one the pose editor takes.
+// Shows the title picture until a key is pressed, drawn into the frame over the
+// background and repainted every pass. The key stays in the buffer: it is the first one
+// the pose editor takes.
 void tela_titulo(BITMAP* titulo)
 {
+    const int x = (TELA_L - TITULO_L) / 2, y = (TELA_A - TITULO_A) / 2;
     do {
-        blit(titulo, screen, 0, 0, (SCREEN_W - TITULO_L) / 2, (SCREEN_H - TITULO_A) / 2, TITULO_L, TITULO_A);
+        blit(titulo, temp, 0, 0, x, y, TITULO_L, TITULO_A);
+        apresenta_parte(temp, x, y, TITULO_L, TITULO_A);
         espera_ticks(1);
     } while (!keypressed());
+}
+
+// The editor's frame: the background with its imprints, and the letter being posed.
+void desenha_editor(recursos* rc)
+{
+    poe_fundo(temp, rc->fundo);
+    desenha_letra(temp, COR_EDITOR);
+    apresenta(temp);
 }
 
 // The pose editor, from its start until three key poses are captured (true) or the
@@ -107,45 +115,33 @@ bool edita(estado_editor* ed, recursos* rc, bool esc_segurado)
 {
     escape_segurado esc = inicia_escape_segurado(esc_segurado);
     reinicia_editor(ed);
-    blit(rc->limpo, temp, 0, 0, AREA_X1, AREA_Y1, AREA_L, AREA_A);
     blit(rc->limpo, rc->fundo, 0, 0, AREA_X1, AREA_Y1, AREA_L, AREA_A);
-    set_clip_rect(temp, AREA_X1, AREA_Y1, AREA_X2, AREA_Y2);
-    desenha_letra(temp, COR_EDITOR);
-    copia_para_tela(temp);
-    set_clip_rect(temp, 0, 0, SCREEN_W - 1, SCREEN_H - 1);
+    desenha_editor(rc);
 
     for (;;) {
         // Poll: at most one key a pass, without the repeats of an Escape held from the
         // menu (the display's auto-repeat starts after about half a second).
         int tecla = keypressed() ? readkey() >> 8 : 0;
         tecla = filtra_escape(&esc, tecla, key[KEY_ESC] != 0, ticks_ritmo());
+
+        // Update.
         acao_editor acao = passo_editor(ed, tecla, rc->fundo);
         if (acao == EDITOR_SAI)
             return false;
         if (acao == EDITOR_AJUDA)
             show_help();
 
-        // Draw, and copy to the screen, only after a key: a pass without one leaves
-        // the pose and the imprints as they were, so its frame would be the same
-        // pixels again. Copying that unchanged frame to the window 100 times a second
-        // cost the idle editor 4.4% of a core (8.6% with it, 4.2% without).
-        if (tecla != 0) {
-            blit(rc->fundo, temp, 0, 0, 0, 0, SCREEN_W, SCREEN_H);
-            set_clip_rect(temp, AREA_X1, AREA_Y1, AREA_X2, AREA_Y2);
-            desenha_letra(temp, COR_EDITOR);
-            copia_para_tela(temp);
-        }
+        // Draw and present only after a key: a pass without one leaves the pose and
+        // the imprints as they were, so its frame would be the same pixels again.
+        // Copying that unchanged frame to the window 100 times a second cost the idle
+        // editor 4.4% of a core (8.6% with it, 4.2% without).
+        if (tecla != 0)
+            desenha_editor(rc);
 
         if (ed->n_chaves >= N_CHAVES)
             return true;
         espera_ticks(1);
     }
-}
-
-// The progress bar of frame i, straight on the screen: columns 392..392+2i.
-void andamento(int i)
-{
-    rectfill(screen, BARRA_X, BARRA_Y1, BARRA_X + 2 * i, BARRA_Y2, COR_ANIMACAO);
 }
 
 // One play of the motion, paced at one frame every 30 ms.
@@ -158,20 +154,19 @@ void reproduz(estado_reproducao* rp, recursos* rc)
         if (tipo == QUADRO_FIM)
             return;
 
-        // Draw, copy to the screen, then the bar.
-        blit(rc->fundo, temp, 0, 0, 0, 0, SCREEN_W, SCREEN_H);
-        set_clip_rect(temp, AREA_X1, AREA_Y1, AREA_X2, AREA_Y2);
+        // Draw: the background, the letter, and the bar of a loop frame; present.
+        poe_fundo(temp, rc->fundo);
         desenha_frame(temp, rp->pos_frame, rp->ori_frame, COR_ANIMACAO);
-        copia_para_tela(temp);
         if (tipo == QUADRO_LACO)
-            andamento(rp->barra);
+            desenha_andamento(temp, rp->barra);
+        apresenta(temp);
 
         espera_ticks(TICKS_QUADRO);
     }
 }
 
-// The menu after a playback: R replays, H shows the help, Escape held leads back to
-// the editor with an empty keyboard buffer.
+// The menu after a playback: R replays, H shows the help (and then the bare
+// background), Escape held leads back to the editor with an empty keyboard buffer.
 void menu(estado_reproducao* rp, recursos* rc)
 {
     for (;;) {
@@ -181,7 +176,8 @@ void menu(estado_reproducao* rp, recursos* rc)
                 reproduz(rp, rc);
             } else if (tecla == KEY_H) {
                 show_help();
-                copia_para_tela(rc->fundo);
+                poe_fundo(temp, rc->fundo);
+                apresenta(temp);
             }
         }
         if (key[KEY_ESC]) {
@@ -232,11 +228,11 @@ int main(int argc, char* argv[])
         return falha(&rc, "não foi possível abrir o modo 640x480 em 256 cores");
     set_palette((RGB*)rc.dados[DADO_PALETA].dat);
 
-    temp = create_bitmap(SCREEN_W, SCREEN_H);
+    temp = create_bitmap(TELA_L, TELA_A);
     if (!temp)
         return falha(&rc, "não foi possível criar as imagens");
     clear(temp);
-    rc.fundo = copia_de((BITMAP*)rc.dados[DADO_FUNDO].dat, SCREEN_W, SCREEN_H);
+    rc.fundo = copia_de((BITMAP*)rc.dados[DADO_FUNDO].dat, TELA_L, TELA_A);
     help1 = copia_de((BITMAP*)rc.dados[DADO_AJUDA1].dat, AJUDA_L, AJUDA_A);
     help2 = copia_de((BITMAP*)rc.dados[DADO_AJUDA2].dat, AJUDA_L, AJUDA_A);
     rc.limpo = create_bitmap(AREA_L, AREA_A);
@@ -246,11 +242,12 @@ int main(int argc, char* argv[])
 
     centra_modelo();
 
-    blit(rc.fundo, temp, 0, 0, 0, 0, SCREEN_W, SCREEN_H);
-    set_clip_rect(temp, AREA_X1, AREA_Y1, AREA_X2, AREA_Y2);
-    copia_para_tela(temp);
+    // The background, the title over it until a key, then the background again.
+    poe_fundo(temp, rc.fundo);
+    apresenta(temp);
     tela_titulo((BITMAP*)rc.dados[DADO_TITULO].dat);
-    copia_para_tela(temp);
+    poe_fundo(temp, rc.fundo);
+    apresenta(temp);
 
     estado_editor editor;
     estado_reproducao reproducao;

@@ -19,7 +19,7 @@ namespace {
 // Counted as equal, they give the slerp cases that hold it still, as for exact equals.
 bool iguais(quat a, quat b)
 {
-    return (a.x == b.x && a.y == b.y && a.z == b.z) || mesma_rotacao(a, b);
+    return (a.x == b.x && a.y == b.y && a.z == b.z) || interp::mesma_rotacao(a, b);
 }
 
 // The pose of a frame. A value that is not finite never reaches the drawing: such a
@@ -41,7 +41,7 @@ bool no_laco(const estado_reproducao* r)
     // Ordered comparisons: a parameter that is not a number ends the loop.
     if (r->caso == CASO_3)
         return r->t <= 1.0f;
-    return r->t <= ang2;
+    return r->t <= interp::ang2;
 }
 
 void quadro_do_laco(estado_reproducao* r)
@@ -49,12 +49,12 @@ void quadro_do_laco(estado_reproducao* r)
     const quat* q = r->ori_chave;
     float t = r->t;
     switch (r->caso) {
-    case CASO_1: poe_pose(r, calc_ponto(t), slerp(q[1], q[2], H(t))); break;
-    case CASO_2: poe_pose(r, calc_ponto(t), slerp(q[0], q[1], G(t))); break;
+    case CASO_1: poe_pose(r, interp::calc_ponto(t), interp::slerp(q[1], q[2], interp::H(t))); break;
+    case CASO_2: poe_pose(r, interp::calc_ponto(t), interp::slerp(q[0], q[1], interp::G(t))); break;
     default: {
-        float th = h(t);
-        float tg = g(t);
-        poe_pose(r, calc_ponto(th), calc_orientacao(tg));
+        float th = interp::h(t);
+        float tg = interp::g(t);
+        poe_pose(r, interp::calc_ponto(th), interp::calc_orientacao(tg));
         break;
     }
     }
@@ -89,16 +89,16 @@ void prepara_reproducao(estado_reproducao* r, const estado_editor* e)
         r->pos_chave[i] = e->pos_chave[i];
         r->ori_chave[i] = e->ori_chave[i];
     }
-    calcula_parametros(r->pos_chave[0], r->pos_chave[1], r->pos_chave[2]);
-    Calcula_parametros(r->ori_chave[0], r->ori_chave[1], r->ori_chave[2]);
-    r->passo_t = (ang2 - ang1) / 100;
+    interp::calcula_parametros(r->pos_chave[0], r->pos_chave[1], r->pos_chave[2]);
+    interp::Calcula_parametros(r->ori_chave[0], r->ori_chave[1], r->ori_chave[2]);
+    r->passo_t = (interp::ang2 - interp::ang1) / 100;
 }
 
 void inicia_play(estado_reproducao* r)
 {
     r->n_frames = 0;
     r->caso = escolhe_caso(r->ori_chave);
-    r->t = r->caso == CASO_3 ? 0.0f : ang1;
+    r->t = r->caso == CASO_3 ? 0.0f : interp::ang1;
     r->parado = false;
     r->final_feito = false;
     r->pos_frame = r->pos_chave[0];
@@ -117,8 +117,8 @@ tipo_quadro proximo_quadro(estado_reproducao* r)
     r->final_feito = true;
     const quat* q = r->ori_chave;
     if (r->caso == CASO_1)
-        poe_pose(r, r->pos_chave[2], slerp(q[1], q[2], 1.0f));
+        poe_pose(r, r->pos_chave[2], interp::slerp(q[1], q[2], 1.0f));
     else
-        poe_pose(r, r->pos_chave[2], slerp(q[0], q[1], 1.0f));
+        poe_pose(r, r->pos_chave[2], interp::slerp(q[0], q[1], 1.0f));
     return QUADRO_FINAL;
 }

@@ -13,7 +13,7 @@ constexpr std::chrono::nanoseconds TICK{1000000000 / RITMO_HZ};
 // The moment inicia_ritmo was called: tick 0.
 relogio::time_point origem;
 // Tick at which the current wait ends; the next one ends `ticks` later.
-int alvo = 0;
+long long alvo = 0;
 
 }  // namespace
 
@@ -28,9 +28,9 @@ void inicia_ritmo()
     alvo = 0;
 }
 
-int ticks_ritmo()
+long long ticks_ritmo()
 {
-    return (int)((relogio::now() - origem) / TICK);
+    return (long long)((relogio::now() - origem) / TICK);
 }
 
 void espera_ticks(int ticks)
@@ -38,7 +38,7 @@ void espera_ticks(int ticks)
     alvo += ticks;
     // Fallen behind by more than the period (a slow frame, a blocked display): start the
     // count afresh rather than rush through frames to catch up.
-    int agora = ticks_ritmo();
+    long long agora = ticks_ritmo();
     if (agora - alvo > ticks)
         alvo = agora;
     std::this_thread::sleep_until(origem + TICK * alvo);

@@ -13,8 +13,9 @@ constexpr int TICKS_QUADRO = 3;
 // Starts the 100 Hz count at tick 0.
 void inicia_ritmo();
 
-// Ticks counted since inicia_ritmo.
-int ticks_ritmo();
+// Ticks counted since inicia_ritmo; 64 bits, so a count of 100 a second never wraps
+// (an int would after 248 days).
+long long ticks_ritmo();
 
 // Waits until `ticks` ticks have passed since the previous call to espera_ticks (or
 // since the waiting last fell behind): one pass of a loop every `ticks` ticks, without drift.

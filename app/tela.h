@@ -6,7 +6,8 @@
 
 #include <allegro.h>
 
-// The screen: 640x480, 256 colours, one byte a pixel.
+// The screen: 640x480, 256 colours, one byte a pixel. Every size of the screen and of
+// the screen-sized bitmaps comes from here.
 constexpr int TELA_L = 640, TELA_A = 480;
 
 // Work area, where the letter is drawn and clipped: (7,44)-(634,454), 628x411.
@@ -27,7 +28,8 @@ constexpr int COR_ANIMACAO = 249;
 // Colour of the blank work area.
 constexpr int COR_LIMPO = 255;
 
-// Drawing buffer, screen-sized: every frame is composed here and copied whole to screen.
+// Drawing buffer, screen-sized: every frame is composed here, and it holds what the
+// screen shows once the frame is presented (app/apresenta.h).
 extern BITMAP* temp;
 // Help page 1, the top-left 418x444 pixels of its datafile picture.
 extern BITMAP* help1;

@@ -1,7 +1,8 @@
 // The cost of one playback frame, measured in one process without a display:
 //   - composing the frame in the drawing buffer (the background copied in, the clip
-//     rectangle, the letter posed and drawn), against the copy that composing cannot do
-//     without, and against the two whole-picture copies a frame on the screen costs;
+//     rectangle, the letter posed and drawn, the progress bar), against the copy that
+//     composing cannot do without, and against the two whole-picture copies a frame on
+//     the screen costs;
 //   - evaluating the frame's pose (timing functions, position, orientation, the 24
 //     vertices turned and moved), against the 30 ms a frame lasts and the composing.
 // Google Benchmark's table comes first, then a short summary of the comparisons.
@@ -18,6 +19,7 @@
 #include <vector>
 
 #include "app/editor.h"
+#include "app/quadro.h"
 #include "app/reproducao.h"
 #include "app/ritmo.h"
 #include "app/tela.h"
@@ -30,8 +32,6 @@ namespace {
 // The program's screen, one byte a pixel. Without a graphics mode SCREEN_W and SCREEN_H
 // are 0, so the sizes are the layout's own.
 constexpr size_t BYTES_TELA = (size_t)TELA_L * TELA_A;   // 307200
-// The work area that the first copy of a frame is clipped to: 628 x 411 = 258108 bytes.
-constexpr size_t BYTES_AREA = (size_t)AREA_L * AREA_A;
 
 // The background with the three key imprints, as the editor leaves it. Its pixels are
 // the work area's blank colour rather than the datafile's picture: a blit between two
@@ -107,9 +107,6 @@ void prepara()
     clear_to_color(fundo, COR_LIMPO);
     clear_to_color(temp, COR_LIMPO);
     clear_to_color(tela, COR_LIMPO);
-    // During a play temp keeps the work area as its clip rectangle from frame to frame,
-    // so the blit of every frame, the first included, is clipped to it.
-    set_clip_rect(temp, AREA_X1, AREA_Y1, AREA_X2, AREA_Y2);
 
     centra_modelo();
     estado_editor ed;
@@ -127,20 +124,20 @@ void prepara()
         falha("a reprodução não deu 101 quadros");
 }
 
-// One frame composed as the playback loop composes it, the poses taken in turn from a
+// One frame composed by the playback loop's own steps, the poses taken in turn from a
 // whole play so that the figure is an average over the frames.
 void compor_quadro(benchmark::State& st)
 {
     size_t i = 0;
     for (auto _ : st) {
         const pose_quadro& q = poses[i];
-        blit(fundo, temp, 0, 0, 0, 0, TELA_L, TELA_A);
-        set_clip_rect(temp, AREA_X1, AREA_Y1, AREA_X2, AREA_Y2);
+        poe_fundo(temp, fundo);
         desenha_frame(temp, q.pos, q.ori, COR_ANIMACAO);
+        desenha_andamento(temp, (int)i);
         benchmark::ClobberMemory();
         i = i + 1 == poses.size() ? 0 : i + 1;
     }
-    st.SetBytesProcessed((int64_t)st.iterations() * (int64_t)BYTES_AREA);
+    st.SetBytesProcessed((int64_t)st.iterations() * (int64_t)BYTES_TELA);
 }
 
 // The C library's memcpy for n bytes. Given a size it can see, the compiler expands the
@@ -153,20 +150,20 @@ size_t tamanho_opaco(size_t n)
     return n;
 }
 
-// The tighter floor of composing: its one copy, clipped to the work area, done with
-// nothing but memcpy, row by row (the rows of the work area are not contiguous: 12 bytes
-// of each 640 lie outside it). Composing cannot cost less, however cheap the drawing.
-// The usual yardstick, two whole 640x480 copies (duas_copias_tela), is what a frame on
-// the screen costs at least; composing makes only the first of them, and clipped.
-void piso_area(benchmark::State& st)
+// The tighter floor of composing: its one whole copy of the background, done with
+// nothing but memcpy, row by row as the graphics library's blit does it. Composing
+// cannot cost less, however cheap the drawing. The usual yardstick, two whole 640x480
+// copies (duas_copias_tela), is what a frame on the screen costs at least; composing
+// makes only the first of them.
+void piso_copia(benchmark::State& st)
 {
-    const size_t n = tamanho_opaco(AREA_L);
+    const size_t n = tamanho_opaco(TELA_L);
     for (auto _ : st) {
-        for (int y = AREA_Y1; y <= AREA_Y2; y++)
-            std::memcpy(temp->line[y] + AREA_X1, fundo->line[y] + AREA_X1, n);
+        for (int y = 0; y < TELA_A; y++)
+            std::memcpy(temp->line[y], fundo->line[y], n);
         benchmark::ClobberMemory();
     }
-    st.SetBytesProcessed((int64_t)st.iterations() * (int64_t)BYTES_AREA);
+    st.SetBytesProcessed((int64_t)st.iterations() * (int64_t)BYTES_TELA);
 }
 
 // The copies of a frame on the screen, each whole and done with one memcpy: the
@@ -237,7 +234,7 @@ private:
 void resumo(const registro& reg)
 {
     double compor = reg.tempo("compor_quadro");
-    double piso = reg.tempo("piso_area");
+    double piso = reg.tempo("piso_copia");
     double duas = reg.tempo("duas_copias_tela");
     double pose = reg.tempo("pose_do_quadro");
     // The pacing of a playback: one frame every TICKS_QUADRO ticks of RITMO_HZ.
@@ -249,9 +246,9 @@ void resumo(const registro& reg)
                     "na tela): %.2f us; razão %.2f\n",
                     compor * 1e6, duas * 1e6, compor / duas);
     if (compor > 0 && piso > 0)
-        std::printf("compor um quadro: %.2f us; piso (uma cópia da área de trabalho %dx%d): "
+        std::printf("compor um quadro: %.2f us; piso (uma cópia do fundo %dx%d): "
                     "%.2f us; razão %.2f\n",
-                    compor * 1e6, AREA_L, AREA_A, piso * 1e6, compor / piso);
+                    compor * 1e6, TELA_L, TELA_A, piso * 1e6, compor / piso);
     if (compor > 0)
         std::printf("compor um quadro: %.4f%% do quadro de %.0f ms\n", 100 * compor / orcamento,
                     orcamento * 1e3);
@@ -279,7 +276,7 @@ int main(int argc, char** argv)
         benchmark::TimeUnit unidade;
     } const lista[] = {
         {"compor_quadro", compor_quadro, benchmark::kMicrosecond},
-        {"piso_area", piso_area, benchmark::kMicrosecond},
+        {"piso_copia", piso_copia, benchmark::kMicrosecond},
         {"duas_copias_tela", duas_copias_tela, benchmark::kMicrosecond},
         {"pose_do_quadro", pose_do_quadro, benchmark::kNanosecond},
     };

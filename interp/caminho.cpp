@@ -5,7 +5,9 @@
 
 #include <cmath>
 
-#include "interp/arco_cosseno.h"
+#include "interp/angulos.h"
+
+namespace interp {
 
 ponto h1;
 ponto h2;
@@ -20,9 +22,6 @@ float ang2;
 float ang3;
 
 namespace {
-
-// 2π as a double: the reductions of the angles are done in double, then rounded.
-const double DOIS_PI = 6.283185307179586;
 
 // The straight path from p1 to p3. ang3 is the fraction along it at which the first
 // axis on which p3 differs from p1 meets p2.
@@ -205,3 +204,5 @@ ponto calc_ponto(float t)
     }
     return p;
 }
+
+}  // namespace interp

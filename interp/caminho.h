@@ -10,6 +10,8 @@
 
 #include "quat/tipos.h"
 
+namespace interp {
+
 // Circle: first in-plane unit axis, from the third key position towards the first.
 // Straight path: the first key position.
 extern ponto h1;
@@ -43,5 +45,7 @@ void circulo_2d(float x1, float y1, float x2, float y2, float x3, float y3);
 
 // The position at path parameter t.
 ponto calc_ponto(float t);
+
+}  // namespace interp
 
 #endif

@@ -5,8 +5,10 @@
 
 #include <cmath>
 
-#include "interp/arco_cosseno.h"
+#include "interp/angulos.h"
 #include "quat/algebra.h"
+
+namespace interp {
 
 quat n4;
 ponto p1_;
@@ -24,8 +26,6 @@ float Ang2;
 
 namespace {
 
-// 2π as a double; the angles are reduced in double, then rounded.
-const double DOIS_PI = 6.283185307179586;
 const double PI = DOIS_PI / 2;
 
 // Below this 4-D volume (the length of vetorial_quats of the three key orientations,
@@ -256,8 +256,11 @@ quat slerp(quat q1, quat q2, float t)
     }
     double k1, k2;
     // 1 - c <= 0.003: at most about 4.4 degrees apart on the sphere (8.9 degrees of
-    // rotation), where the linear blend differs from the arc by under 0.04 percent in
-    // length; it also keeps acos away from c > 1 and the division from a vanishing sine.
+    // rotation). The linear blend is not renormalised, so what reaches the screen is its
+    // norm shortfall, largest halfway: cos(4.4 / 2 degrees) = 1 - 7.5e-4, and rotate
+    // scales by the square of the norm, so the letter is drawn 0.15 percent smaller (a
+    // tenth of a pixel at its 60-pixel height). The test also keeps acos away from c > 1 and the division
+    // from a vanishing sine.
     if (1 - c > 0.003) {
         double omega = std::acos(c);
         double s = std::sin(omega);
@@ -297,3 +300,5 @@ quat calc_orientacao(float theta)
     q.z = c * e1.z + p0.z + s * e2.z;
     return q;
 }
+
+}  // namespace interp

@@ -11,6 +11,8 @@
 
 #include "quat/tipos.h"
 
+namespace interp {
+
 // Unit normal, in quaternion space, of the subspace of the three key orientations
 // (zero when they span fewer than three dimensions).
 extern quat n4;
@@ -57,5 +59,7 @@ void Calcula_parametros(quat q1, quat q2, quat q3);
 // The point of the circle at angle theta: q1 at 0, q2 (or -q2) at Ang1, q3 (or -q3)
 // at Ang2.
 quat calc_orientacao(float theta);
+
+}  // namespace interp
 
 #endif

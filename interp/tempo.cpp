@@ -6,6 +6,8 @@
 #include "interp/caminho.h"
 #include "interp/orientacao.h"
 
+namespace interp {
+
 float h(float t)
 {
     return (1 - t) * ang1 + t * ang2;
@@ -57,3 +59,5 @@ float G(float t)
     }
     return 1;
 }
+
+}  // namespace interp

@@ -9,6 +9,8 @@
 #ifndef INTERP_TEMPO_H
 #define INTERP_TEMPO_H
 
+namespace interp {
+
 // Path angle for the frame parameter t in [0, 1]: ang1 at 0, ang2 at 1, linear.
 float h(float t);
 
@@ -23,5 +25,7 @@ float H(float t);
 // slerp weight for the path angle t when the last two key orientations are equal:
 // rising as u⁴ from 0 at ang1 to 1 at ang3, then 1.
 float G(float t);
+
+}  // namespace interp
 
 #endif

@@ -39,9 +39,12 @@ void projeta_ponto(ponto v, int* coluna, int* linha)
     float u = (v.y * 15) / dist;
     float w = (v.z * 15) / dist;
     // NOTE: the screen sums are formed in double precision. A float times 35 needs at
-    // most 24 + 6 bits, so 35 * u is exact in a double's 53, and so is adding 320 or 240
-    // for every offset that reaches the screen: truncation sees the exact value
-    // (337.5 becomes 337, -38.75 becomes -38).
+    // most 24 + 6 bits, so 35 * u is exact in a double's 53. Adding 320 (or 240) is exact
+    // too while the offset is at least 2^-15 (2^-16) pixels, so truncation sees the exact
+    // value there (337.5 becomes 337, -38.75 becomes -38). A smaller offset is rounded
+    // to the double's 2^-44 spacing near 320: one below 2.8e-14 pixels to the left, as
+    // for the point (0, -1e-15, 0), gives column 320 where the exact sum, 319.99...,
+    // truncates to 319. Such a point is a rounding error away from the centre column.
     double du = 35.0 * (double)u;
     double dw = 35.0 * (double)w;
     limita_deslocamento(&du, &dw);
@@ -49,7 +52,7 @@ void projeta_ponto(ponto v, int* coluna, int* linha)
     *linha = (int)(240.0 - dw);
 }
 
-void desenha_face(BITMAP* bmp, int f, int cor)
+void desenha_face(BITMAP* bmp, const ponto* v, int f, int cor)
 {
     int n = face[f].n_vertices;
     const int* L = face[f].indices;
@@ -57,14 +60,19 @@ void desenha_face(BITMAP* bmp, int f, int cor)
     int linha[MAX_VERTICES_FACE];
 
     for (int i = 0; i < n; i++)
-        projeta_ponto(P[L[i]], &coluna[i], &linha[i]);
+        projeta_ponto(v[L[i]], &coluna[i], &linha[i]);
     for (int i = 0; i < n - 1; i++)
         line(bmp, coluna[i], linha[i], coluna[i + 1], linha[i + 1], cor);
     line(bmp, coluna[n - 1], linha[n - 1], coluna[0], linha[0], cor);
 }
 
-void desenha_letra(BITMAP* bmp, int cor)
+void desenha_vertices(BITMAP* bmp, const ponto* v, int cor)
 {
     for (int f = 0; f < N_FACES; f++)
-        desenha_face(bmp, f, cor);
+        desenha_face(bmp, v, f, cor);
+}
+
+void desenha_letra(BITMAP* bmp, int cor)
+{
+    desenha_vertices(bmp, P, cor);
 }

@@ -1,4 +1,5 @@
-// The fixed perspective view and the wireframe drawing of the working vertices P.
+// The fixed perspective view and the wireframe drawing of the letter: of the working
+// vertices P, or of any other 24 vertices in the model's order.
 //
 // The eye sits on the +x axis 30 units from the origin and looks along -x; a point's
 // y and z are scaled by 15 / (30 - x), then by 35 pixels per unit, and the origin is
@@ -18,11 +19,14 @@ constexpr double LIMITE_PROJECAO = 16384.0;
 // Projects v to the screen pixel (*coluna, *linha). Both ints are always written.
 void projeta_ponto(ponto v, int* coluna, int* linha);
 
-// Projects the vertices of face f of P and joins them with lines of colour cor: n lines
-// for n vertices, the last one closing the loop.
-void desenha_face(BITMAP* bmp, int f, int cor);
+// Projects the vertices of face f of v (N_VERTICES of them, in the model's order) and
+// joins them with lines of colour cor: n lines for n vertices, the last one closing the loop.
+void desenha_face(BITMAP* bmp, const ponto* v, int f, int cor);
 
-// Draws all 14 faces of P in colour cor, in face order: 72 lines.
+// Draws all 14 faces of v in colour cor, in face order: 72 lines.
+void desenha_vertices(BITMAP* bmp, const ponto* v, int cor);
+
+// Draws all 14 faces of the working vertices P in colour cor.
 void desenha_letra(BITMAP* bmp, int cor);
 
 #endif

@@ -7,6 +7,7 @@
 #include "editor_simulado.h"
 #include "quat/algebra.h"
 
+
 namespace {
 
 void espera_igual(quat esperado, quat obtido, const char* o_que)

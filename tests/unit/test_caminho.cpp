@@ -8,6 +8,8 @@
 #include "editor_simulado.h"
 #include "interp/caminho.h"
 
+using namespace interp;
+
 namespace {
 
 const double PI = M_PI;

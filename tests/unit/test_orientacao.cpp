@@ -9,6 +9,8 @@
 #include "interp/orientacao.h"
 #include "quat/algebra.h"
 
+using namespace interp;
+
 namespace {
 
 using namespace editor_simulado;

@@ -12,6 +12,8 @@
 #include "interp/tempo.h"
 #include "quat/algebra.h"
 
+using namespace interp;
+
 namespace {
 
 using namespace editor_simulado;

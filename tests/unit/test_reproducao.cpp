@@ -10,6 +10,8 @@
 #include "interp/caminho.h"
 #include "render/modelo.h"
 
+using namespace interp;
+
 namespace {
 
 struct quadro {

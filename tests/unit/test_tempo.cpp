@@ -7,6 +7,8 @@
 #include "interp/orientacao.h"
 #include "interp/tempo.h"
 
+using namespace interp;
+
 namespace {
 
 void poe_angulos(float a1, float a3, float a2, float A1, float A2)

@@ -1,11 +1,16 @@
-// The arc cosine of a value that is a cosine in exact arithmetic, shared by the position
-// path and the orientation circle.
+// The angle helpers shared by the position path and the orientation circle: 2π, and
+// the arc cosine of a value that is a cosine in exact arithmetic.
 //
 // Conventions: radians; the argument and result are floats, acos is taken in double.
-#ifndef INTERP_ARCO_COSSENO_H
-#define INTERP_ARCO_COSSENO_H
+#ifndef INTERP_ANGULOS_H
+#define INTERP_ANGULOS_H
 
 #include <cmath>
+
+namespace interp {
+
+// 2π as a double: the angles are reduced in double, then rounded.
+constexpr double DOIS_PI = 6.283185307179586;
 
 // acos of c clamped to [-1, 1]. Rounding pushes such cosines just outside the range: a
 // key position (nearly) opposite another on its circle, or a key orientation very close
@@ -19,5 +24,7 @@ inline float arco_cosseno(float c)
         c = -1;
     return (float)std::acos((double)c);
 }
+
+}  // namespace interp
 
 #endif
