@@ -4,6 +4,7 @@
 #include <allegro.h>
 
 #include "app/apresenta.h"
+#include "app/janela.h"
 #include "app/quadro.h"
 #include "app/ritmo.h"
 #include "app/tela.h"
@@ -26,8 +27,8 @@ void show_help()
                 pagina = help2;
         }
         // Leaving goes by the held state of F3, not by a press in the buffer.
-        if (key[KEY_F3])
+        if (key[KEY_F3] || fechar_pedido())
             return;
-        espera_ticks(1);
+        espera_tick_ou_tecla();
     }
 }

@@ -9,6 +9,8 @@
 #include "app/apresenta.h"
 #include "app/editor.h"
 #include "app/escape_segurado.h"
+#include "app/janela.h"
+#include "app/opcoes.h"
 #include "app/quadro.h"
 #include "app/reproducao.h"
 #include "app/ritmo.h"
@@ -96,8 +98,8 @@ void tela_titulo(BITMAP* titulo)
     do {
         blit(titulo, temp, 0, 0, x, y, TITULO_L, TITULO_A);
         apresenta_parte(temp, x, y, TITULO_L, TITULO_A);
-        espera_ticks(1);
-    } while (!keypressed());
+        espera_tick_ou_tecla();
+    } while (!keypressed() && !fechar_pedido());
 }
 
 // The editor's frame: the background with its imprints, and the letter being posed.
@@ -126,7 +128,7 @@ bool edita(estado_editor* ed, recursos* rc, bool esc_segurado)
 
         // Update.
         acao_editor acao = passo_editor(ed, tecla, rc->fundo);
-        if (acao == EDITOR_SAI)
+        if (acao == EDITOR_SAI || fechar_pedido())
             return false;
         if (acao == EDITOR_AJUDA)
             show_help();
@@ -140,7 +142,7 @@ bool edita(estado_editor* ed, recursos* rc, bool esc_segurado)
 
         if (ed->n_chaves >= N_CHAVES)
             return true;
-        espera_ticks(1);
+        espera_tick_ou_tecla();
     }
 }
 
@@ -151,7 +153,7 @@ void reproduz(estado_reproducao* rp, recursos* rc)
     for (;;) {
         // Update: the pose of the next frame.
         tipo_quadro tipo = proximo_quadro(rp);
-        if (tipo == QUADRO_FIM)
+        if (tipo == QUADRO_FIM || fechar_pedido())
             return;
 
         // Draw: the background, the letter, and the bar of a loop frame; present.
@@ -180,11 +182,11 @@ void menu(estado_reproducao* rp, recursos* rc)
                 apresenta(temp);
             }
         }
-        if (key[KEY_ESC]) {
+        if (key[KEY_ESC] || fechar_pedido()) {
             clear_keybuf();
             return;
         }
-        espera_ticks(1);
+        espera_tick_ou_tecla();
     }
 }
 
@@ -192,7 +194,12 @@ void menu(estado_reproducao* rp, recursos* rc)
 
 int main(int argc, char* argv[])
 {
-    (void)argc;
+    opcoes op;
+    switch (le_opcoes(argc, argv, &op, stderr)) {
+    case OPCOES_AJUDA: escreve_uso(stdout); return 0;
+    case OPCOES_ERRO: return OPCOES_STATUS_ERRO;
+    case OPCOES_RODA: break;
+    }
     recursos rc = {nullptr, nullptr, nullptr};
 
     prepara_passos();
@@ -210,6 +217,7 @@ int main(int argc, char* argv[])
     if (install_timer() != 0)
         return falha(&rc, "não foi possível instalar o temporizador");
     inicia_ritmo();
+    prepara_fechar();
 
     // A first, small mode before loading; where the display has no such mode the
     // program goes on without it, as nothing depends on it.
@@ -248,11 +256,15 @@ int main(int argc, char* argv[])
     tela_titulo((BITMAP*)rc.dados[DADO_TITULO].dat);
     poe_fundo(temp, rc.fundo);
     apresenta(temp);
+    if (fechar_pedido()) {
+        libera(&rc);
+        return 0;
+    }
 
     estado_editor editor;
     estado_reproducao reproducao;
     bool vem_do_menu = false;
-    while (edita(&editor, &rc, vem_do_menu)) {
+    while (!fechar_pedido() && edita(&editor, &rc, vem_do_menu)) {
         prepara_reproducao(&reproducao, &editor);
         reproduz(&reproducao, &rc);
         menu(&reproducao, &rc);

@@ -43,3 +43,8 @@ void espera_ticks(int ticks)
         alvo = agora;
     std::this_thread::sleep_until(origem + TICK * alvo);
 }
+
+void espera_tick_ou_tecla()
+{
+    espera_ticks(1);
+}

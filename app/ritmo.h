@@ -21,4 +21,8 @@ long long ticks_ritmo();
 // since the waiting last fell behind): one pass of a loop every `ticks` ticks, without drift.
 void espera_ticks(int ticks);
 
+// The wait of the loops that only answer keys (the title, the editor, the menu, the
+// help viewer): until the next tick, like espera_ticks(1).
+void espera_tick_ou_tecla();
+
 #endif

@@ -1,0 +1,31 @@
+// The close button of the window manager.
+#include "app/janela.h"
+
+#include <allegro.h>
+
+#include <atomic>
+
+namespace {
+
+// Set from the library's input thread, read by the program's loops.
+std::atomic<bool> fechar{false};
+
+void ao_fechar()
+{
+    fechar = true;
+}
+
+}  // namespace
+
+void prepara_fechar()
+{
+    // Without a callback the library ignores the window manager's WM_DELETE_WINDOW, and
+    // a window that will not close is the first thing a desktop user meets. Where the
+    // driver has no close button this fails, and Escape remains the way out.
+    set_close_button_callback(ao_fechar);
+}
+
+bool fechar_pedido()
+{
+    return fechar;
+}

@@ -1,0 +1,37 @@
+// The command line: the options, their parsing, and the usage text.
+//
+// quat [--estudo] [--escala N]; --ajuda or --help prints the usage. Parsed before the
+// graphics library starts, so that asking for help or mistyping an option needs no
+// display and opens no window.
+#ifndef APP_OPCOES_H
+#define APP_OPCOES_H
+
+#include <cstdio>
+
+// Largest window scale: 4 x 640 x 480 = 2560 x 1920, the size of today's largest screens.
+constexpr int ESCALA_MAXIMA = 4;
+
+// What the command line asks for.
+struct opcoes {
+    bool estudo;   // study mode: the readout, the trail, the common method, playback control
+    int escala;    // the window is escala times 640x480, each pixel a square; 1 to ESCALA_MAXIMA
+};
+
+// What the parse leaves the program to do.
+enum resultado_opcoes {
+    OPCOES_RODA,    // run with the options parsed
+    OPCOES_AJUDA,   // the usage was asked for: print it on standard output, end with 0
+    OPCOES_ERRO     // a bad argument: the message is written, end with OPCOES_STATUS_ERRO
+};
+
+// The exit status of a bad command line, apart from the 1 of a failure at start-up.
+constexpr int OPCOES_STATUS_ERRO = 2;
+
+// Parses argv[1..argc-1] into *o (the defaults first: no study mode, scale 1). On a bad
+// argument writes to erro a line naming it, then the usage.
+resultado_opcoes le_opcoes(int argc, char** argv, opcoes* o, std::FILE* erro);
+
+// Writes the usage text.
+void escreve_uso(std::FILE* saida);
+
+#endif
