@@ -72,6 +72,10 @@ fi
 echo "Instalando pacotes:$faltam"
 # sudo empties the environment, so DEBIAN_FRONTEND goes through env on its command line.
 # shellcheck disable=SC2086
-$SUDO env DEBIAN_FRONTEND=noninteractive apt-get update \
-    && $SUDO env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends $faltam \
-    || { [ -n "$SUDO" ] && como_root "O sudo apt-get falhou."; exit 1; }
+if ! { $SUDO env DEBIAN_FRONTEND=noninteractive apt-get update &&
+        $SUDO env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends $faltam; }; then
+    if [ -n "$SUDO" ]; then
+        como_root "O sudo apt-get falhou."
+    fi
+    exit 1
+fi
