@@ -54,7 +54,8 @@ done
 como_root() {
     cat >&2 <<EOF
 Faltam pacotes Debian:$faltam
-$1 Instale-os como root (pede a senha do root):
+$1
+Instale-os como root (pede a senha do root):
     su -c 'apt-get update && apt-get install -y --no-install-recommends$faltam'
 e rode o make de novo.
 EOF
