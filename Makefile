@@ -2,13 +2,14 @@
 # its documentation, `make pictures` and `make bench`. Each first installs the missing
 # Debian packages of its own groups (scripts/instala-dependencias.sh): `make run` asks
 # for none of the test tools. On a system without Debian's package tools, install the
-# packages yourself and skip that step with QUAT_SEM_PACOTES=1 (make build QUAT_SEM_PACOTES=1).
+# packages yourself and skip that step: make build QUAT_SEM_PACOTES=1 (any target).
 BUILD     := build
 BUILD_SAN := build-san
 BUILD_BENCH := build-bench
 JOBS      := $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: deps deps-test deps-pictures deps-bench build build-test build-san run test pictures bench clean
+.PHONY: deps build build-san run test pictures bench clean
+.PHONY: deps-test deps-pictures deps-bench build-test
 
 DEPS := @sh scripts/instala-dependencias.sh
 deps:
