@@ -1,22 +1,41 @@
 # The two commands of the project, `make run` and `make test`, and the two that remake
-# its documentation, `make pictures` and `make bench`. All first install the Debian
-# packages that are missing.
+# its documentation, `make pictures` and `make bench`. Each first installs the missing
+# Debian packages of its own groups (scripts/instala-dependencias.sh): `make run` asks
+# for none of the test tools. On a system without Debian's package tools, install the
+# packages yourself and skip that step: make build QUAT_SEM_PACOTES=1 (any target).
 BUILD     := build
 BUILD_SAN := build-san
 BUILD_BENCH := build-bench
 JOBS      := $(shell nproc 2>/dev/null || echo 2)
 
 .PHONY: deps build build-san run test pictures bench clean
+.PHONY: deps-test deps-pictures deps-bench build-test
 
+DEPS := @sh scripts/instala-dependencias.sh
 deps:
-	@sh scripts/instala-dependencias.sh
+	$(DEPS) programa
+deps-test:
+	$(DEPS) programa testes
+# After deps, which `build` runs as well: two package installations at once (make -j)
+# would fight over the package manager's lock.
+deps-pictures: deps
+	$(DEPS) figuras
+deps-bench:
+	$(DEPS) programa medidas
 
+# build/ serves both the program alone and the tests: every configuration states
+# QUAT_TESTS, since CMake keeps the last value given, so that switching between
+# `make run` and `make test` always leaves the one asked for.
 build: deps
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUAT_TESTS=OFF
 	cmake --build $(BUILD) -j $(JOBS)
 
-build-san: deps
-	cmake -S . -B $(BUILD_SAN) -DCMAKE_BUILD_TYPE=Debug -DQUAT_SANITIZE=ON
+build-test: deps-test
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUAT_TESTS=ON
+	cmake --build $(BUILD) -j $(JOBS)
+
+build-san: deps-test
+	cmake -S . -B $(BUILD_SAN) -DCMAKE_BUILD_TYPE=Debug -DQUAT_SANITIZE=ON -DQUAT_TESTS=ON
 	cmake --build $(BUILD_SAN) -j $(JOBS)
 
 run: build
@@ -24,19 +43,19 @@ run: build
 
 # Every test, once on the normal build and once with the sanitizers; any sanitizer
 # report ends the process with an error, so it fails the test that provoked it.
-test: build build-san
+test: build-test build-san
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 	ASAN_OPTIONS=halt_on_error=1:detect_leaks=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
 	    ctest --test-dir $(BUILD_SAN) --output-on-failure -j $(JOBS)
 
 # The README's pictures, taken from the real program under a virtual display.
-pictures: build
+pictures: deps-pictures build
 	python3 scripts/faz_figuras.py --exe $(BUILD)/quat --pasta docs
 
 # Measurements, each printed beside what it is compared against: a playback frame in
 # one process, then the whole program on a virtual display.
-bench: deps
-	cmake -S . -B $(BUILD_BENCH) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUAT_BENCH=ON
+bench: deps-bench
+	cmake -S . -B $(BUILD_BENCH) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUAT_BENCH=ON -DQUAT_TESTS=OFF
 	cmake --build $(BUILD_BENCH) -j $(JOBS)
 	./$(BUILD_BENCH)/bench/bench_quadro
 	python3 bench/programa.py --exe $(BUILD_BENCH)/quat

@@ -1,24 +1,82 @@
 #!/bin/sh
-# Installs the Debian packages that building, running and testing need and that are
-# missing; uses sudo when not run as root. Does nothing when all are present.
+# Installs the Debian packages of the groups named on the command line that are
+# missing, with sudo when not run as root; does nothing when all are present.
+#   programa  build and run the program          (make build, make run)
+#   testes    the unit and end-to-end tests, also under the sanitizers (make test)
+#   figuras   the README's pictures               (make pictures)
+#   medidas   the measurements                    (make bench)
+# QUAT_SEM_PACOTES=1 skips the whole step: for a system without Debian's package tools,
+# or one whose packages are installed some other way.
 set -eu
 
-PACOTES="g++ make cmake pkg-config liballegro4-dev libgtest-dev googletest libbenchmark-dev xvfb xdotool imagemagick x11-utils python3"
+pacotes_do_grupo() {
+    case "$1" in
+        programa) echo "g++ make cmake pkg-config liballegro4-dev" ;;
+        testes)   echo "libgtest-dev googletest python3 xvfb xdotool imagemagick x11-utils" ;;
+        figuras)  echo "python3 xvfb xdotool imagemagick" ;;
+        # bench/programa.py sends its key presses through libXtst itself.
+        medidas)  echo "libbenchmark-dev python3 xvfb xdotool libxtst6" ;;
+        *) return 1 ;;
+    esac
+}
+
+[ "${QUAT_SEM_PACOTES:-}" = 1 ] && exit 0
+
+pacotes=""
+for g in "$@"; do
+    if ! lista=$(pacotes_do_grupo "$g"); then
+        echo "instala-dependencias.sh: grupo desconhecido '$g' (programa, testes, figuras, medidas)" >&2
+        exit 2
+    fi
+    for p in $lista; do
+        case " $pacotes " in *" $p "*) ;; *) pacotes="$pacotes $p" ;; esac
+    done
+done
+
+if ! command -v dpkg-query >/dev/null 2>&1; then
+    cat >&2 <<EOF
+Este sistema não tem dpkg-query: só sei instalar pacotes Debian.
+Instale por conta própria o equivalente a:$pacotes
+e pule este passo com QUAT_SEM_PACOTES=1, por exemplo: make build QUAT_SEM_PACOTES=1
+EOF
+    exit 1
+fi
 
 faltam=""
-for p in $PACOTES; do
+for p in $pacotes; do
     if ! dpkg-query -W -f='${Status}\n' "$p" 2>/dev/null | grep -q '^install ok installed$'; then
         faltam="$faltam $p"
     fi
 done
 [ -z "$faltam" ] && exit 0
 
-echo "Instalando pacotes:$faltam"
+# For a user without sudo, or whom sudo refuses: the same two steps, run as root.
+como_root() {
+    cat >&2 <<EOF
+Faltam pacotes Debian:$faltam
+$1
+Instale-os como root (pede a senha do root):
+    su -c 'apt-get update && apt-get install -y --no-install-recommends$faltam'
+e rode o make de novo.
+EOF
+    exit 1
+}
+
 if [ "$(id -u)" -eq 0 ]; then
     SUDO=""
-else
+elif command -v sudo >/dev/null 2>&1; then
     SUDO="sudo"
+else
+    como_root "O sudo não está instalado (o Debian não o traz quando o root tem senha)."
 fi
-$SUDO apt-get update
+
+echo "Instalando pacotes:$faltam"
+# sudo empties the environment, so DEBIAN_FRONTEND goes through env on its command line.
 # shellcheck disable=SC2086
-DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y --no-install-recommends $faltam
+if ! { $SUDO env DEBIAN_FRONTEND=noninteractive apt-get update &&
+        $SUDO env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends $faltam; }; then
+    if [ -n "$SUDO" ]; then
+        como_root "O sudo apt-get falhou."
+    fi
+    exit 1
+fi
