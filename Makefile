@@ -6,7 +6,7 @@ BUILD_SAN := build-san
 BUILD_BENCH := build-bench
 JOBS      := $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: deps build build-san run test pictures bench clean
+.PHONY: deps build build-san run test pictures bench package clean
 
 deps:
 	@sh scripts/instala-dependencias.sh
@@ -40,6 +40,15 @@ bench: deps
 	cmake --build $(BUILD_BENCH) -j $(JOBS)
 	./$(BUILD_BENCH)/bench/bench_quadro
 	python3 bench/programa.py --exe $(BUILD_BENCH)/quat
+
+# The Debian package $(BUILD)/quat_<version>_amd64.deb, then its checks: no error from
+# lintian, and nothing at all said about the desktop entry (its warnings and hints
+# leave desktop-file-validate's status at 0).
+package: build
+	@sh scripts/instala-dependencias.sh lintian desktop-file-utils
+	cmake --build $(BUILD) --target package
+	lintian --fail-on error $(BUILD)/quat_*_amd64.deb
+	@r=$$(desktop-file-validate pacote/quat.desktop 2>&1); [ -z "$$r" ] || { echo "$$r"; exit 1; }
 
 clean:
 	rm -rf $(BUILD) $(BUILD_SAN) $(BUILD_BENCH)

@@ -1,9 +1,10 @@
 #!/bin/sh
 # Installs the Debian packages that building, running and testing need and that are
-# missing; uses sudo when not run as root. Does nothing when all are present.
+# missing; uses sudo when not run as root. Does nothing when all are present. Packages
+# named as arguments are wanted too (`make package` names its checkers).
 set -eu
 
-PACOTES="g++ make cmake pkg-config liballegro4-dev libgtest-dev googletest libbenchmark-dev xvfb xdotool imagemagick x11-utils python3"
+PACOTES="g++ make cmake pkg-config liballegro4-dev libgtest-dev googletest libbenchmark-dev xvfb xdotool imagemagick x11-utils python3 zlib1g-dev dpkg-dev file $*"
 
 faltam=""
 for p in $PACOTES; do
