@@ -117,7 +117,8 @@ class Pacote(H.TesteComTela):
                 cls.membros[nome] = (m, dados)
 
     def conteudo(self, nome):
-        self.assertIn(nome, self.membros)
+        if nome not in self.membros:
+            self.fail("%s is not in the package" % nome)
         return self.membros[nome][1]
 
     def test_nome_campos_e_arquivos(self):
@@ -151,7 +152,7 @@ class Pacote(H.TesteComTela):
         self.assertEqual(self.conteudo("usr/lib/quat/quat.dat"), open(H.dados_reais(), "rb").read(),
                          "the packaged datafile is not the build's")
         # The program is stripped: its symbol table stays behind in the build.
-        self.assertNotIn(b".symtab", self.conteudo("usr/lib/quat/quat"))
+        self.assertFalse(b".symtab" in self.conteudo("usr/lib/quat/quat"), "the program is not stripped")
 
         # The manual page and the changelog carry the package's version.
         pagina = gzip.decompress(self.conteudo("usr/share/man/man6/quat.6.gz")).decode()
