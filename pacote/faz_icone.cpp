@@ -27,10 +27,10 @@ constexpr int TAMANHO_SVG = 256;
 // Sub-samples per pixel along each axis: 64 a pixel give 65 levels of coverage.
 constexpr int AMOSTRAS = 8;
 // The projection truncates to whole screen pixels, where the letter is about 90 pixels
-// tall. Its sideways coordinates are scaled by this before projecting (which scales the
-// projected offsets by the same factor and leaves the perspective as it is), so that
-// the truncation costs 1/9000 of the letter's height; the offsets stay far below the
-// projection's limit of 16384 pixels.
+// tall. Its y and z, across the line of sight, are scaled by this before projecting
+// (which scales the projected offsets by the same factor and leaves the perspective as
+// it is), so that the truncation costs 1/9000 of the letter's height; the offsets, at
+// most about 5000 pixels, stay below the projection's limit of 16384.
 constexpr float AMPLIA = 100.0f;
 
 struct ponto2 {
