@@ -1,7 +1,7 @@
-# The two commands of the project, `make run` and `make test`, and the two that remake
-# its documentation, `make pictures` and `make bench`. Each first installs the missing
-# Debian packages of its own groups (scripts/instala-dependencias.sh): `make run` asks
-# for none of the test tools. On a system without Debian's package tools, install the
+# The two commands of the project, `make run` and `make test`, the two that remake its
+# documentation, `make pictures` and `make bench`, and `make package`. Each first
+# installs the missing Debian packages of its own groups (scripts/instala-dependencias.sh):
+# `make run` asks for none of the test tools. On a system without Debian's package tools, install the
 # packages yourself and skip that step: make build QUAT_SEM_PACOTES=1 (any target).
 BUILD     := build
 BUILD_SAN := build-san
@@ -9,7 +9,7 @@ BUILD_BENCH := build-bench
 JOBS      := $(shell nproc 2>/dev/null || echo 2)
 
 .PHONY: deps build build-san run test pictures bench clean
-.PHONY: deps-test deps-pictures deps-bench build-test
+.PHONY: deps-test deps-pictures deps-bench deps-package build-test package
 
 DEPS := @sh scripts/instala-dependencias.sh
 deps:
@@ -22,6 +22,8 @@ deps-pictures: deps
 	$(DEPS) figuras
 deps-bench:
 	$(DEPS) programa medidas
+deps-package: deps
+	$(DEPS) pacote
 
 # build/ serves both the program alone and the tests: every configuration states
 # QUAT_TESTS, since CMake keeps the last value given, so that switching between
@@ -59,6 +61,14 @@ bench: deps-bench
 	cmake --build $(BUILD_BENCH) -j $(JOBS)
 	./$(BUILD_BENCH)/bench/bench_quadro
 	python3 bench/programa.py --exe $(BUILD_BENCH)/quat
+
+# The Debian package $(BUILD)/quat_<version>_amd64.deb, then its checks: no error from
+# lintian, and nothing at all said about the desktop entry (its warnings and hints
+# leave desktop-file-validate's status at 0).
+package: deps-package build
+	cmake --build $(BUILD) --target package
+	lintian --fail-on error $(BUILD)/quat_*_amd64.deb
+	@r=$$(desktop-file-validate pacote/quat.desktop 2>&1); [ -z "$$r" ] || { echo "$$r"; exit 1; }
 
 clean:
 	rm -rf $(BUILD) $(BUILD_SAN) $(BUILD_BENCH)

@@ -5,17 +5,21 @@
 #   testes    the unit and end-to-end tests, also under the sanitizers (make test)
 #   figuras   the README's pictures               (make pictures)
 #   medidas   the measurements                    (make bench)
+#   pacote    the Debian package and its checks   (make package)
 # QUAT_SEM_PACOTES=1 skips the whole step: for a system without Debian's package tools,
 # or one whose packages are installed some other way.
 set -eu
 
 pacotes_do_grupo() {
     case "$1" in
-        programa) echo "g++ make cmake pkg-config liballegro4-dev" ;;
-        testes)   echo "libgtest-dev googletest python3 xvfb xdotool imagemagick x11-utils" ;;
+        # zlib: the PNG icons are drawn at build time.
+        programa) echo "g++ make cmake pkg-config liballegro4-dev zlib1g-dev" ;;
+        # dpkg-dev and file: the tests build the Debian package (dpkg-shlibdeps, strip).
+        testes)   echo "libgtest-dev googletest python3 xvfb xdotool imagemagick x11-utils dpkg-dev file" ;;
         figuras)  echo "python3 xvfb xdotool imagemagick" ;;
         # bench/programa.py sends its key presses through libXtst itself.
         medidas)  echo "libbenchmark-dev python3 xvfb xdotool libxtst6" ;;
+        pacote)   echo "dpkg-dev file lintian desktop-file-utils" ;;
         *) return 1 ;;
     esac
 }
@@ -25,7 +29,7 @@ pacotes_do_grupo() {
 pacotes=""
 for g in "$@"; do
     if ! lista=$(pacotes_do_grupo "$g"); then
-        echo "instala-dependencias.sh: grupo desconhecido '$g' (programa, testes, figuras, medidas)" >&2
+        echo "instala-dependencias.sh: grupo desconhecido '$g' (programa, testes, figuras, medidas, pacote)" >&2
         exit 2
     fi
     for p in $lista; do
