@@ -162,7 +162,7 @@ TEST_F(Reproducao, Casos1E2EmLinhaReta)
 // the letter by 15, the least difference between two key orientations of the table.
 //
 // slerp at weight 0 or 1 gives its end but for the rounding of its double weights and
-// products to float components: measured at most 2e-6.
+// products to float components: measured at most 5e-6.
 const double TOL_FIXA = 1e-3;
 // Case 3 frames fall every 0.01 of t and the path parameter is linear in t, so the frame
 // nearest the second key position lies at most 0.005 of t, half a frame, from the pass,
