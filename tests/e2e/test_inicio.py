@@ -2,6 +2,7 @@
 the title and the editor that follows it, the ways out with Escape, the datafile found
 beside the executable's real path, and the refusal of datafiles that cannot be used."""
 
+import ctypes
 import os
 import random
 import shutil
@@ -23,6 +24,39 @@ def le(caminho):
         return f.read()
 
 
+def pinta_por_cima(display, ret, cor):
+    """Fills ret with the colour straight on the display, over every window, as another
+    client of the X server: no window is mapped or moved, so nobody is asked to repaint."""
+    x11 = ctypes.CDLL("libX11.so.6")
+    p, janela, n = ctypes.c_void_p, ctypes.c_ulong, ctypes.c_uint
+    x11.XOpenDisplay.restype = p
+    x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
+    x11.XDefaultRootWindow.restype = janela
+    x11.XDefaultRootWindow.argtypes = [p]
+    x11.XCreateGC.restype = p
+    x11.XCreateGC.argtypes = [p, janela, ctypes.c_ulong, p]
+    x11.XSetSubwindowMode.argtypes = [p, p, ctypes.c_int]
+    x11.XSetForeground.argtypes = [p, p, ctypes.c_ulong]
+    x11.XFillRectangle.argtypes = [p, janela, p, ctypes.c_int, ctypes.c_int, n, n]
+    x11.XSync.argtypes = [p, ctypes.c_int]
+    x11.XFreeGC.argtypes = [p, p]
+    x11.XCloseDisplay.argtypes = [p]
+    tela = x11.XOpenDisplay(display.encode())
+    if not tela:
+        raise RuntimeError("cannot open the display %s" % display)
+    try:
+        raiz = x11.XDefaultRootWindow(tela)
+        gc = x11.XCreateGC(tela, raiz, 0, None)
+        x11.XSetSubwindowMode(tela, gc, 1)   # IncludeInferiors: over the windows too
+        x11.XSetForeground(tela, gc, (cor[0] << 16) | (cor[1] << 8) | cor[2])
+        x1, y1, x2, y2 = ret
+        x11.XFillRectangle(tela, raiz, gc, x1, y1, x2 - x1 + 1, y2 - y1 + 1)
+        x11.XSync(tela, 0)
+        x11.XFreeGC(tela, gc)
+    finally:
+        x11.XCloseDisplay(tela)
+
+
 class Titulo(H.TesteComTela):
     """The title screen of the real datafile and the two ways out with Escape."""
 
@@ -36,10 +70,19 @@ class Titulo(H.TesteComTela):
         self.confere(janelas and all(g[2:] == (0, 0) for g in janelas),
                      "no 640x480 window at (0,0): %s" % self.xvfb.janelas(), titulo)
 
-        # Repainted, not drawn once and lost: the same over a few polls.
-        for _ in range(3):
-            t = self.foto()
-            self.confere(t.diferentes(titulo, H.TITULO) == 0, "the title picture changed", t)
+        # Repainted, not drawn once: another client paints over the title and a margin of
+        # 10 pixels around it, inside the work area. (Covering the window with another
+        # one and uncovering it would not tell: the library redraws an exposed window
+        # from its own copy of the screen, which brings back a title drawn only once.)
+        # The title comes back; the margin, which the title screen never draws, stays
+        # painted, so the paint did reach the window.
+        x1, y1, x2, y2 = H.TITULO
+        com_margem = (x1 - 10, y1 - 10, x2 + 10, y2 + 10)
+        magenta = (255, 0, 255)
+        pinta_por_cima(self.xvfb.display, com_margem, magenta)
+        self.espera(lambda t: t.diferentes(titulo, H.TITULO) == 0
+                    and t.conta(magenta, com_margem) >= H.area(com_margem) - H.area(H.TITULO),
+                    "the title drawn again over the paint, the margin still painted")
 
         self.tecla("space")
         editor = self.espera(self.editor_em_repouso, "the editor with the letter at rest")

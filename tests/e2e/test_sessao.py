@@ -268,6 +268,29 @@ class Sessao(BaseSessao):
         self.tecla("Escape")
         self.termina_com(0)
 
+    def test_caso_geral_termina_na_terceira_pose(self):
+        # Case 3 has no final frame: its last loop frame, under the full bar, shows the
+        # letter where the third key pose was imprinted, in the third key orientation
+        # (the first is turned about the vertical, the third tilted the other way).
+        self.inicia()
+        self.ate_o_editor()
+        centro = centro_x(H.LETRA_REPOUSO)
+        self.move(["a"] * 10 + ["Right"] * 3, ESQUERDA, "ten steps left, turned",
+                  centro - 10 * PIXELS_POR_PASSO, folga=8)
+        self.captura(ESQUERDA)
+        self.move(["d"] * 10 + ["w"] * 4 + ["Up"] * 2, MEIO, "middle and up, tilted", centro,
+                  folga=8)
+        self.captura(MEIO)
+        terceira = self.move(["d"] * 14 + ["x"] * 4 + ["Left"] * 3 + ["Down"] * 5, DIREITA,
+                             "right, down, turned back and tilted",
+                             centro + 14 * PIXELS_POR_PASSO, folga=8)
+        self.tecla("Return")
+        fim = self.toca_caso_3("the playback of case 3")
+        caixa = fim.caixa(H.VERDE, H.AREA)
+        self.confere(H.perto(caixa, terceira, 2),
+                     "the last frame's letter is at %s, the third key pose at %s"
+                     % (caixa, terceira), fim)
+
     def test_enter_no_titulo_captura_a_pose_inicial(self):
         # Enter that ends the title captures the letter at rest; two more key poses in
         # a line to the right give a straight path ending at the third.

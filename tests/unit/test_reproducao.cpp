@@ -2,12 +2,14 @@
 // t, each frame's pose and bar, replays, and playbacks that must end.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
 #include "fixtures.h"
 #include "app/reproducao.h"
 #include "interp/caminho.h"
+#include "interp/orientacao.h"
 #include "render/modelo.h"
 
 using namespace interp;
@@ -38,9 +40,30 @@ std::vector<quadro> toca(estado_reproducao* r)
     return v;
 }
 
-bool finita(const quadro& q)
+// The turn from the rotation of a to that of b, in degrees, q and -q being one rotation:
+// for unit quaternions |a - b| = 2 sin(φ/2) and |a + b| = 2 cos(φ/2), φ their angle on
+// the sphere, and the turn is 2φ. Taken from the chords, in double, it stays accurate
+// near 0, where an arc cosine of the inner product would lose half its digits.
+double graus_entre(quat a, quat b)
 {
-    return finito(q.pos) && finito(q.ori);
+    double na = std::sqrt((double)a.w * a.w + (double)a.x * a.x + (double)a.y * a.y + (double)a.z * a.z);
+    double nb = std::sqrt((double)b.w * b.w + (double)b.x * b.x + (double)b.y * b.y + (double)b.z * b.z);
+    double menos = 0, mais = 0;
+    const float ca[4] = {a.w, a.x, a.y, a.z}, cb[4] = {b.w, b.x, b.y, b.z};
+    for (int i = 0; i < 4; i++) {
+        double u = ca[i] / na, v = cb[i] / nb;
+        menos += (u - v) * (u - v);
+        mais += (u + v) * (u + v);
+    }
+    menos = std::sqrt(menos);
+    mais = std::sqrt(mais);
+    return 4 * std::atan2(std::min(menos, mais), std::max(menos, mais)) * 180 / M_PI;
+}
+
+double distancia(ponto a, ponto b)
+{
+    double dx = a.x - b.x, dy = a.y - b.y, dz = a.z - b.z;
+    return std::sqrt(dx * dx + dy * dy + dz * dz);
 }
 
 class Reproducao : public ComEditor {
@@ -101,7 +124,6 @@ TEST_F(Reproducao, Caso3CentoEUmQuadros)
         EXPECT_EQ(v[i].tipo, QUADRO_LACO);
         EXPECT_EQ(v[i].barra, (int)i);
         EXPECT_NE(v[i].t, 1.0f);
-        EXPECT_TRUE(finita(v[i]));
     }
     // The motion starts at the first key pose.
     EXPECT_NEAR(v[0].pos.y, e.pos_chave[0].y, 1e-4);
@@ -135,8 +157,104 @@ TEST_F(Reproducao, Casos1E2EmLinhaReta)
         EXPECT_EQ(fim.pos.x, e.pos_chave[2].x) << c.o_que;
         EXPECT_EQ(fim.pos.y, e.pos_chave[2].y) << c.o_que;
         EXPECT_EQ(fim.pos.z, e.pos_chave[2].z) << c.o_que;
+    }
+}
+
+// Tolerances of the orientation checks below, in degrees of turn; one key press turns
+// the letter by 15, the least difference between two key orientations of the table.
+//
+// slerp at weight 0 or 1 gives its end but for the rounding of its double weights and
+// products to float components: measured at most 5e-6.
+const double TOL_FIXA = 1e-3;
+// Case 3 frames fall every 0.01 of t and the path parameter is linear in t, so the frame
+// nearest the second key position lies at most 0.005 of t, half a frame, from the pass,
+// where the orientation is the second key's. Around the pass the letter of these key
+// poses turns at most 2.8 a frame, so that frame is at most 1.4 off (measured: 0.14 where
+// the pass falls between two frames, 5e-5 where it falls on one).
+const double TOL_SEGUNDA = 1.5;
+// The last frame of case 3 is at t = 0.99999934, 6.6e-7 before the end of the circle,
+// which meets the third key orientation up to rounding (measured at most 7e-4); the great
+// circle through two of three orientations that span a little more than a plane misses
+// the third by up to 0.14 (interp/orientacao.cpp).
+const double TOL_TERCEIRA = 0.2;
+
+// The orientation of the frames in each case, for key poses typed into the editor: case
+// 1 holds the second key orientation (the first's) until the path passes the second key
+// position, then turns towards the third; case 2 turns from the first towards the
+// second and holds it from there on; case 3 passes the second key orientation at the
+// frame nearest the second key position and ends at the third.
+TEST_F(Reproducao, OrientacaoDosQuadros)
+{
+    const int E = 0;   // Enter
+    struct caso {
+        const char* o_que;
+        std::initializer_list<int> teclas;
+        int caso;
+    } casos[] = {
+        {"caso 1, reta, a segunda a 4/5 do caminho",
+         {E, KEY_D, KEY_D, KEY_D, KEY_D, E, KEY_D, KEY_RIGHT, KEY_RIGHT, KEY_RIGHT, KEY_RIGHT, E}, CASO_1},
+        {"caso 1, circulo",
+         {KEY_A, KEY_A, KEY_A, KEY_A, E, KEY_D, KEY_D, KEY_W, KEY_W, KEY_W, E,
+          KEY_D, KEY_D, KEY_D, KEY_D, KEY_D, KEY_X, KEY_RIGHT, KEY_RIGHT, KEY_RIGHT, KEY_UP, KEY_UP, E}, CASO_1},
+        {"caso 2, reta",
+         {E, KEY_D, KEY_UP, KEY_UP, KEY_UP, E, KEY_D, E}, CASO_2},
+        {"caso 2, circulo",
+         {KEY_A, KEY_A, KEY_A, KEY_RIGHT, KEY_RIGHT, E, KEY_D, KEY_W, KEY_W, KEY_W, KEY_DOWN, KEY_DOWN, KEY_DOWN, E,
+          KEY_D, KEY_D, KEY_D, KEY_D, KEY_D, KEY_X, KEY_X, E}, CASO_2},
+        {"caso 3, circulo, giros de 15 graus, a passagem entre dois quadros",
+         {KEY_D, KEY_D, E, KEY_RIGHT, KEY_W, KEY_W, E, KEY_UP, KEY_A, KEY_X, E}, CASO_3},
+        {"caso 3, circulo, giros de 45 graus, a passagem entre dois quadros",
+         {KEY_A, KEY_A, KEY_A, KEY_A, KEY_A, KEY_A, KEY_RIGHT, KEY_RIGHT, E,
+          KEY_D, KEY_D, KEY_D, KEY_D, KEY_W, KEY_W, KEY_W, KEY_W, KEY_UP, KEY_UP, KEY_UP, E,
+          KEY_D, KEY_D, KEY_D, KEY_D, KEY_D, KEY_D, KEY_D, KEY_D, KEY_X, KEY_X, KEY_X, KEY_X, KEY_LEFT, KEY_LEFT, KEY_LEFT, E}, CASO_3},
+        {"caso 3, a terceira igual a primeira",
+         {E, KEY_D, KEY_RIGHT, KEY_RIGHT, KEY_RIGHT, E, KEY_D, KEY_LEFT, KEY_LEFT, KEY_LEFT, E}, CASO_3},
+    };
+    for (const caso& c : casos) {
+        SCOPED_TRACE(c.o_que);
+        reinicia_editor(&e);
+        edita(c.teclas);
+        const quat* k = e.ori_chave;
+        std::vector<quadro> v = toca(&r);
+        ASSERT_EQ(r.caso, c.caso);
+        ASSERT_GE(v.size(), 100u);
+        EXPECT_LE(graus_entre(v[0].ori, k[0]), TOL_FIXA);
+
+        if (c.caso == CASO_3) {
+            const quadro* perto = &v[0];
+            for (const quadro& q : v)
+                if (distancia(q.pos, e.pos_chave[1]) < distancia(perto->pos, e.pos_chave[1]))
+                    perto = &q;
+            EXPECT_LE(graus_entre(perto->ori, k[1]), TOL_SEGUNDA) << "t = " << perto->t;
+            EXPECT_LE(graus_entre(v.back().ori, k[2]), TOL_TERCEIRA);
+            continue;
+        }
+
+        // Cases 1 and 2: the loop frames before and after the path passes the second
+        // key position.
+        std::vector<quadro> antes, depois;
         for (const quadro& q : v)
-            EXPECT_TRUE(finita(q)) << c.o_que;
+            if (q.tipo == QUADRO_LACO)
+                (q.t < ang3 ? antes : depois).push_back(q);
+        ASSERT_FALSE(antes.empty());
+        ASSERT_FALSE(depois.empty());
+        if (c.caso == CASO_1) {
+            for (const quadro& q : antes)
+                EXPECT_LE(graus_entre(q.ori, k[1]), TOL_FIXA) << "t = " << q.t;
+            // Towards the third: never farther from it, frame by frame, and past half
+            // of the turn by the last loop frame.
+            for (size_t i = 1; i < depois.size(); i++)
+                EXPECT_LE(graus_entre(depois[i].ori, k[2]), graus_entre(depois[i - 1].ori, k[2]) + TOL_FIXA)
+                    << "t = " << depois[i].t;
+            const quadro& ultimo = depois.back();
+            EXPECT_LT(graus_entre(ultimo.ori, k[2]), graus_entre(ultimo.ori, k[1])) << "t = " << ultimo.t;
+        } else {
+            for (size_t i = 1; i < antes.size(); i++)
+                EXPECT_LE(graus_entre(antes[i].ori, k[1]), graus_entre(antes[i - 1].ori, k[1]) + TOL_FIXA)
+                    << "t = " << antes[i].t;
+            for (const quadro& q : depois)
+                EXPECT_LE(graus_entre(q.ori, k[1]), TOL_FIXA) << "t = " << q.t;
+        }
     }
 }
 
@@ -178,9 +296,11 @@ TEST_F(Reproducao, ReproducaoSempreTermina)
     EXPECT_EQ(v.back().tipo, QUADRO_FINAL);
 }
 
-// Degenerate key poses (all equal; first and third equal; turns about one axis) give
-// finite poses in every frame, and the run ends.
-TEST_F(Reproducao, PosesDegeneradasDaoQuadrosFinitos)
+// Degenerate key poses (all equal; first and third equal; turns about one axis) end
+// their run after a bounded number of frames. (That the interpolation itself stays
+// finite for such key poses is checked at its own level, over thousands of editor
+// triples, in test_propriedades.cpp.)
+TEST_F(Reproducao, PosesDegeneradasTerminam)
 {
     const std::initializer_list<int> sequencias[] = {
         {0, 0, 0},
@@ -195,8 +315,30 @@ TEST_F(Reproducao, PosesDegeneradasDaoQuadrosFinitos)
         std::vector<quadro> v = toca(&r);
         EXPECT_GE(v.size(), 1u);
         EXPECT_LE(v.size(), (size_t)MAX_QUADROS + 1);
-        for (const quadro& q : v)
-            EXPECT_TRUE(finita(q));
+    }
+}
+
+// An interpolation that gives no finite value (its state spoilt after the set-up: the
+// path's radius and the orientation circle's last angle not numbers) never reaches a
+// frame: every loop frame holds the last finite pose of the play, here the first key
+// pose, as none came before.
+TEST_F(Reproducao, ValorNaoFinitoNaoChegaAoQuadro)
+{
+    edita({KEY_D, KEY_D, 0, KEY_RIGHT, KEY_W, KEY_W, 0, KEY_UP, KEY_A, KEY_X, 0});
+    ASSERT_NE(norma, 0.0f);   // a circle: calc_ponto reads its radius
+    ::r = std::nanf("");
+    Ang2 = std::nanf("");
+    std::vector<quadro> v = toca(&r);
+    ASSERT_EQ(r.caso, CASO_3);
+    ASSERT_EQ(v.size(), 101u);
+    for (const quadro& q : v) {
+        EXPECT_EQ(q.pos.x, e.pos_chave[0].x) << "t = " << q.t;
+        EXPECT_EQ(q.pos.y, e.pos_chave[0].y) << "t = " << q.t;
+        EXPECT_EQ(q.pos.z, e.pos_chave[0].z) << "t = " << q.t;
+        EXPECT_EQ(q.ori.w, e.ori_chave[0].w) << "t = " << q.t;
+        EXPECT_EQ(q.ori.x, e.ori_chave[0].x) << "t = " << q.t;
+        EXPECT_EQ(q.ori.y, e.ori_chave[0].y) << "t = " << q.t;
+        EXPECT_EQ(q.ori.z, e.ori_chave[0].z) << "t = " << q.t;
     }
 }
 
