@@ -326,7 +326,7 @@ TEST_F(Reproducao, ValorNaoFinitoNaoChegaAoQuadro)
 {
     edita({KEY_D, KEY_D, 0, KEY_RIGHT, KEY_W, KEY_W, 0, KEY_UP, KEY_A, KEY_X, 0});
     ASSERT_NE(norma, 0.0f);   // a circle: calc_ponto reads its radius
-    ::r = std::nanf("");
+    interp::r = std::nanf("");
     Ang2 = std::nanf("");
     std::vector<quadro> v = toca(&r);
     ASSERT_EQ(r.caso, CASO_3);
