@@ -3,10 +3,11 @@
 #include <allegro.h>
 
 #include <cstdio>
-#include <cstring>
+#include <string>
 
 #include "app/ajuda.h"
 #include "app/apresenta.h"
+#include "app/caminho_dados.h"
 #include "app/editor.h"
 #include "app/escape_segurado.h"
 #include "app/janela.h"
@@ -21,9 +22,6 @@
 #include "render/projecao.h"
 
 namespace {
-
-// Size of the datafile path buffer.
-constexpr int TAM_CAMINHO = 256;
 
 // The resources main makes and releases; all null until made.
 struct recursos {
@@ -54,17 +52,6 @@ int falha(recursos* rc, const char* o_que)
     allegro_exit();
     std::fprintf(stderr, "quat: %s: %s\n", o_que, motivo);
     return 1;
-}
-
-// The datafile's path: "quat.dat" beside the executable's real path, which the library
-// reads from /proc/self/exe, so that a start through PATH or through a symlink in
-// another folder still finds it; argv[0] only when that path is not known.
-void caminho_dos_dados(char* caminho, const char* argv0)
-{
-    char exe[TAM_CAMINHO];
-    exe[0] = '\0';
-    get_executable_name(exe, sizeof exe);
-    replace_filename(caminho, exe[0] ? exe : argv0, "quat.dat", TAM_CAMINHO);
 }
 
 // Loads the datafile only after it has been checked whole: the library's loader
@@ -223,12 +210,11 @@ int main(int argc, char* argv[])
     // program goes on without it, as nothing depends on it.
     set_gfx_mode(GFX_VGA, 320, 200, 0, 0);
 
-    char caminho[TAM_CAMINHO];
-    caminho_dos_dados(caminho, argv[0]);
-    rc.dados = carrega_dados(caminho);
+    std::string caminho = caminho_dos_dados(argv[0]);
+    rc.dados = carrega_dados(caminho.c_str());
     if (!rc.dados) {
         allegro_exit();
-        std::printf("Erro ao rodar %s!\n\n", caminho);
+        std::printf("Erro ao rodar %s!\n\n", caminho.c_str());
         return 1;
     }
 

@@ -5,6 +5,8 @@
 
 #include <allegro.h>
 
+#include "app/tela.h"
+
 // Indexes of the datafile objects, in the order the file holds them.
 enum {
     DADO_TITULO = 0,   // title picture, top-left 418x278 used
@@ -15,13 +17,29 @@ enum {
     N_DADOS = 5
 };
 
-// Smallest width and height of bitmap object i (0..3) that the program can use.
-int largura_minima(int i);
-int altura_minima(int i);
+// The part of a bitmap object that the program shows, the smallest size it may have.
+struct parte_usada {
+    int largura, altura;
+};
+// For the bitmap objects DADO_TITULO..DADO_AJUDA2, in that order.
+constexpr parte_usada PARTE_USADA[DADO_AJUDA2 + 1] = {
+    {TITULO_L, TITULO_A}, {TELA_L, TELA_A}, {AJUDA_L, AJUDA_A}, {AJUDA_L, AJUDA_A}};
 
-// True when the file at caminho is a complete datafile whose objects 0-3 are 8-bit
-// bitmaps at least as large as the part of each that is used and whose object 4 is a
-// palette, so that the library's loader can read it without failing.
+// Most bytes the objects of a datafile may claim: the lengths of all property strings
+// and of all objects' contents (of a compressed object, the larger of its stored and
+// unpacked lengths). The program's own file claims 0.8 MB, and a 640x480 picture takes
+// 1.2 MB at the largest depth; the loader allocates whatever is claimed, so a claim of
+// 2 GB took 19 s and 2.1 GB of memory before the window opened. 64 MiB is 80 times the
+// program's file.
+constexpr long LIMITE_BYTES_DADOS = 64L * 1024 * 1024;
+// Most objects and properties together: the program's file has 10, and the loader
+// allocates each one on its own.
+constexpr long LIMITE_ENTRADAS_DADOS = 4096;
+
+// True when caminho names a regular file that is a complete datafile within the limits
+// above, whose objects 0-3 are 8-bit bitmaps at least as large as the part of each that
+// is used, whose object 4 is a palette, and whose further objects are all of kinds the
+// library's loader reads without failing.
 bool verifica_dados(const char* caminho);
 
 // True when a loaded datafile holds those same five objects (a second look, after loading).

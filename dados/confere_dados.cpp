@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "app/verifica_dados.h"
 #include "dados/cores.h"
 
 namespace {
@@ -26,17 +27,9 @@ void erro(const std::string& s)
     erros++;
 }
 
-// What object i must be; the sizes are the parts the program copies out of each bitmap.
-struct esperado {
-    const char* arquivo;
-    int largura, altura;
-};
-const esperado OBJETOS[4] = {
-    {"titulo.pcx", TITULO_L, TITULO_A},
-    {"fundo.pcx", TELA_L, TELA_A},
-    {"ajuda1.pcx", AJUDA_L, AJUDA_A},
-    {"ajuda2.pcx", AJUDA_L, AJUDA_A},
-};
+// The picture each bitmap object is packed from, in the order of the objects; the size
+// each must have at least is the program's own, PARTE_USADA.
+const char* const FIGURAS[DADO_AJUDA2 + 1] = {"titulo.pcx", "fundo.pcx", "ajuda1.pcx", "ajuda2.pcx"};
 
 void confere_bitmap(int i, const DATAFILE& obj, const std::string& pasta)
 {
@@ -48,10 +41,10 @@ void confere_bitmap(int i, const DATAFILE& obj, const std::string& pasta)
     BITMAP* b = static_cast<BITMAP*>(obj.dat);
     if (bitmap_color_depth(b) != 8)
         erro(nome + " tem " + std::to_string(bitmap_color_depth(b)) + " bits por pixel, não 8");
-    if (b->w < OBJETOS[i].largura || b->h < OBJETOS[i].altura)
+    if (b->w < PARTE_USADA[i].largura || b->h < PARTE_USADA[i].altura)
         erro(nome + " mede " + std::to_string(b->w) + "x" + std::to_string(b->h));
 
-    std::string caminho = pasta + "/" + OBJETOS[i].arquivo;
+    std::string caminho = pasta + "/" + FIGURAS[i];
     PALETTE pal;
     BITMAP* original = load_bitmap(caminho.c_str(), pal);
     if (!original) {
@@ -138,14 +131,14 @@ int main(int argc, char** argv)
     int n = 0;
     while (dados[n].type != DAT_END)
         n++;
-    if (n != 5) {
+    if (n != N_DADOS) {
         erro(std::string(argv[1]) + " tem " + std::to_string(n) + " objetos, não 5");
     } else {
-        for (int i = 0; i < 4; i++)
+        for (int i = DADO_TITULO; i <= DADO_AJUDA2; i++)
             confere_bitmap(i, dados[i], argv[2]);
-        confere_paleta(dados[4], argv[2]);
-        if (dados[1].type == DAT_BITMAP)
-            confere_lugar_da_barra(static_cast<BITMAP*>(dados[1].dat));
+        confere_paleta(dados[DADO_PALETA], argv[2]);
+        if (dados[DADO_FUNDO].type == DAT_BITMAP)
+            confere_lugar_da_barra(static_cast<BITMAP*>(dados[DADO_FUNDO].dat));
     }
     unload_datafile(dados);
     if (erros)

@@ -252,6 +252,8 @@ class DadosFeitos(H.TesteComTela):
             ("random bytes after a datafile header",
              reais[:12] + bytes(aleatorio.randrange(256) for _ in range(5000))),
             ("a directory", "diretorio"),
+            # Opened for reading, it would block the program for ever, without a window.
+            ("a FIFO with no writer", "fifo"),
             ("four objects, no palette", [titulo, fundo, ajuda1, ajuda2]),
             ("a palette where the background belongs", [titulo, paleta, ajuda1, ajuda2, paleta]),
             ("a picture where the palette belongs", [titulo, fundo, ajuda1, ajuda2, ajuda2]),
@@ -281,6 +283,8 @@ class DadosFeitos(H.TesteComTela):
                     os.remove(dat)
                 if conteudo == "diretorio":
                     os.mkdir(dat)
+                elif conteudo == "fifo":
+                    os.mkfifo(dat)
                 elif isinstance(conteudo, list):
                     H.monta_dat(dat, conteudo)
                 elif conteudo is not None:
@@ -322,6 +326,38 @@ class Caminhos(H.TesteComTela):
         self.tecla("Escape")
         self.termina_com(0)
         self.assertEqual(self.prog.saida(), b"")
+
+    def pasta_longa(self, comprimento):
+        """A new folder whose real path is `comprimento` bytes long, made of names of at
+        most 200 bytes."""
+        pasta = os.path.realpath(tempfile.mkdtemp(prefix="longa-", dir=self.pasta))
+        while len(pasta) < comprimento:
+            falta = comprimento - len(pasta) - 1
+            nome = "p" * min(200, falta if falta <= 200 else falta - 2)
+            pasta = os.path.join(pasta, nome)
+            os.mkdir(pasta)
+        self.assertEqual(len(pasta), comprimento)
+        return pasta
+
+    def test_pasta_de_caminho_longo(self):
+        # Folders of 300, 1000 and 3000 bytes, past the 256 of a fixed buffer and the last
+        # past the 1023 that the library's own executable name keeps: the datafile beside
+        # the program is found, and without it the message names its whole path.
+        for comprimento in (300, 1000, 3000):
+            with self.subTest(comprimento=comprimento):
+                pasta = self.pasta_longa(comprimento)
+                exe = os.path.join(pasta, "quat")
+                shutil.copy2(H.EXE, exe)
+                shutil.copy2(H.dados_reais(), os.path.join(pasta, "quat.dat"))
+                self.inicia(exe)
+                self.ate_o_editor()
+                self.tecla("Escape")
+                self.termina_com(0)
+                self.assertEqual(self.prog.saida(), b"")
+
+                os.remove(os.path.join(pasta, "quat.dat"))
+                rc, saida, erros = H.roda_ate_o_fim(exe, self.xvfb.env(), self.pasta)
+                self.assertEqual((rc, saida), (1, mensagem_de_erro(pasta)), erros[-3000:])
 
     def test_sem_tela(self):
         # No display at all: a message on standard error and status 1, not a crash.

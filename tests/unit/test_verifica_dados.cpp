@@ -2,12 +2,16 @@
 // and that every file it lets through loads.
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <random>
 #include <string>
 #include <vector>
 
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "allegro_sem_tela.h"
@@ -30,13 +34,60 @@ void poe16(bytes* b, int v)
     b->push_back((unsigned char)(v & 0xFF));
 }
 
-objeto bitmap(int bits, int w, int h)
+void poe32(bytes* b, long v)
 {
-    objeto o{DAT_BITMAP, {}};
+    poe16(b, (int)((v >> 16) & 0xFFFF));
+    poe16(b, (int)(v & 0xFFFF));
+}
+
+// Bytes of a pixel in a bitmap chunk, as the packing tool writes them: 15 and 16 bits
+// in two, 24 and 32 in three (no alpha), -32 in four (with alpha).
+size_t bytes_do_pixel(int bits)
+{
+    return bits == 8 ? 1 : bits == 15 || bits == 16 ? 2 : bits == 24 || bits == 32 ? 3 : 4;
+}
+
+// A bitmap chunk (or one of the same layout under another type): depth, width,
+// height, then every pixel.
+objeto bitmap(int bits, int w, int h, int32_t tipo = DAT_BITMAP)
+{
+    objeto o{tipo, {}};
     poe16(&o.conteudo, bits);
     poe16(&o.conteudo, w);
     poe16(&o.conteudo, h);
-    o.conteudo.resize(6 + (size_t)w * h * (bits == 8 ? 1 : 4), 3);
+    o.conteudo.resize(6 + (size_t)(w > 0 ? w : 0) * (h > 0 ? h : 0) * bytes_do_pixel(bits), 3);
+    return o;
+}
+
+// A sample: bits (negative for stereo), frequency, length in frames, then the frames.
+objeto amostra(int bits, int quadros)
+{
+    objeto o{DAT_SAMPLE, {}};
+    poe16(&o.conteudo, bits);
+    poe16(&o.conteudo, 11025);
+    poe32(&o.conteudo, quadros);
+    int b = bits < 0 ? -bits : bits;
+    o.conteudo.resize(8 + (size_t)quadros * (bits < 0 ? 2 : 1) * (b / 8), 0x80);
+    return o;
+}
+
+// A MIDI piece: the beat divisions, then 32 tracks, each its length and its bytes.
+objeto midi(const std::vector<int>& faixas)
+{
+    objeto o{DAT_MIDI, {}};
+    poe16(&o.conteudo, 96);
+    for (int k = 0; k < 32; k++) {
+        int n = k < (int)faixas.size() ? faixas[k] : 0;
+        poe32(&o.conteudo, n);
+        o.conteudo.resize(o.conteudo.size() + (n > 0 ? n : 0), 0x90);
+    }
+    return o;
+}
+
+// The same object one byte shorter than its layout says.
+objeto curto(objeto o)
+{
+    o.conteudo.pop_back();
     return o;
 }
 
@@ -114,17 +165,23 @@ protected:
         std::fclose(f);
     }
 
-    // What the program does with the file: check, and load only what passes.
+    // What the program does with the file: check, and load only what passes. The
+    // number of objects loaded goes to `carregados`.
+    int carregados = 0;
     bool aceita_e_carrega()
     {
+        carregados = 0;
         if (!verifica_dados(caminho.c_str()))
             return false;
         DATAFILE* d = load_datafile(caminho.c_str());
         EXPECT_NE(d, nullptr) << "the check let through a file that does not load";
         bool ok = dados_utilizaveis(d);
         EXPECT_TRUE(ok) << "the check let through a file whose objects do not serve";
-        if (d)
+        if (d) {
+            while (d[carregados].type != DAT_END)
+                carregados++;
             unload_datafile(d);
+        }
         return ok;
     }
 };
@@ -266,6 +323,185 @@ TEST_F(VerificaDados, DanosAleatoriosECaminhosEstranhos)
     EXPECT_FALSE(verifica_dados(caminho.c_str()));
     EXPECT_FALSE(verifica_dados("/tmp"));
     EXPECT_FALSE(verifica_dados("/nao/existe/quat.dat"));
+}
+
+// A sixth object, which the program never reads, is let through when the loader keeps
+// it as bytes, or when it is of a decoded type whose whole layout the check reads: a
+// bitmap of any depth, a sample, a MIDI piece. The file then loads with all six.
+TEST_F(VerificaDados, ObjetoAMaisVerificado)
+{
+    struct caso {
+        const char* o_que;
+        objeto extra;
+    };
+    objeto sobrando = bitmap(8, 5, 3);
+    sobrando.conteudo.resize(sobrando.conteudo.size() + 9, 0);
+    objeto comprimido = bitmap(16, 30, 20);
+    comprimido.comprimido_sozinho = true;
+    const caso casos[] = {
+        {"bytes de um tipo desconhecido", objeto{DAT_ID('X', 'Y', 'Z', 'W'), bytes(9, 4)}},
+        {"bytes vazios, sem nome", objeto{DAT_DATA, {}, false}},
+        {"mais uma paleta", paleta()},
+        {"bitmap de 8 bits", bitmap(8, 40, 30)},
+        {"bitmap de 15 bits", bitmap(15, 40, 30)},
+        {"bitmap de 16 bits", bitmap(16, 40, 30)},
+        {"bitmap de 24 bits", bitmap(24, 40, 30)},
+        {"bitmap de 32 bits", bitmap(32, 40, 30)},
+        {"bitmap de 32 bits com alfa", bitmap(-32, 40, 30)},
+        {"bitmap de um pixel", bitmap(8, 1, 1)},
+        {"bitmap com bytes depois dos pixels", sobrando},
+        {"bitmap comprimido sozinho", comprimido},
+        {"amostra de 8 bits", amostra(8, 100)},
+        {"amostra de 16 bits", amostra(16, 100)},
+        {"amostra de 8 bits estereo", amostra(-8, 100)},
+        {"amostra de 16 bits estereo", amostra(-16, 100)},
+        {"amostra vazia", amostra(8, 0)},
+        {"MIDI", midi({0, 5, 1, 0, 200, 3})},
+    };
+    for (const caso& c : casos) {
+        std::vector<objeto> objs = padrao();
+        objs.push_back(c.extra);
+        grava(objs);
+        EXPECT_TRUE(aceita_e_carrega()) << c.o_que;
+        EXPECT_EQ(carregados, 6) << c.o_que;
+    }
+}
+
+// A sixth object is refused when the loader has no routine for its type, when it is of
+// a decoded type the check does not read, or when its layout is not whole: any of these
+// could fail the loader or crash it. The unused slots of the loader's type table hold
+// the type FF FF FF FF and no routine, so an empty object of that type, 12 bytes after
+// a count raised from 5 to 6, made it call through a null pointer.
+TEST_F(VerificaDados, ObjetoAMaisRecusado)
+{
+    struct caso {
+        std::string o_que;
+        objeto extra;
+    };
+    objeto largura_negativa = bitmap(8, 3, 2);
+    largura_negativa.conteudo[2] = largura_negativa.conteudo[3] = 0xFF;
+    objeto faixa_negativa = midi({4});
+    for (int k = 2; k < 6; k++)
+        faixa_negativa.conteudo[k] = 0xFF;
+    std::vector<caso> casos = {
+        {"tipo FF FF FF FF, vazio e sem nome", objeto{DAT_END, {}, false}},
+        {"tipo FF FF FF FF com bytes", objeto{DAT_END, bytes(8, 0)}},
+        {"datafile dentro do datafile", objeto{DAT_FILE, bytes(4, 0)}},
+        {"sprite RLE", bitmap(8, 5, 3, DAT_RLE_SPRITE)},
+        {"sprite compilado", bitmap(8, 5, 3, DAT_C_SPRITE)},
+        {"sprite compilado para mode-X", bitmap(8, 5, 3, DAT_XC_SPRITE)},
+        {"bitmap de 7 bits", bitmap(7, 5, 3)},
+        {"bitmap de largura 0", bitmap(8, 0, 3)},
+        {"bitmap de altura 0", bitmap(8, 3, 0)},
+        {"bitmap de largura negativa", largura_negativa},
+        {"amostra de 12 bits", amostra(12, 10)},
+        {"MIDI com uma faixa de tamanho negativo", faixa_negativa},
+        {"MIDI sem as 32 faixas", objeto{DAT_MIDI, bytes(2 + 4 * 31, 0)}},
+    };
+    for (int bits : {8, 15, 16, 24, 32, -32})
+        casos.push_back({"bitmap de " + std::to_string(bits) + " bits sem o ultimo byte", curto(bitmap(bits, 7, 5))});
+    for (int bits : {8, 16, -8, -16})
+        casos.push_back({"amostra de " + std::to_string(bits) + " bits sem o ultimo byte", curto(amostra(bits, 9))});
+    casos.push_back({"MIDI sem o ultimo byte", curto(midi({0, 5, 1}))});
+    for (const caso& c : casos) {
+        std::vector<objeto> objs = padrao();
+        objs.push_back(c.extra);
+        grava(objs);
+        EXPECT_FALSE(aceita_e_carrega()) << c.o_que;
+    }
+}
+
+// What a file may claim is bounded, so that neither the check nor the loader reads or
+// allocates more than this program's datafile could need: at each limit the file loads,
+// one byte or one entry past it, or a claim of 2 GB whose bytes are a hole of a sparse
+// file, it is refused before it is read (read through, those 2 GB took 19 s and the
+// loader 2.1 GB of memory before the window opened).
+TEST_F(VerificaDados, Limites)
+{
+    // The standard objects and their names, counted as the limit counts them.
+    long usados = 0;
+    for (const objeto& o : padrao())
+        usados += 4 + (long)o.conteudo.size();
+    std::vector<objeto> no_limite = padrao();
+    no_limite.push_back(objeto{DAT_DATA, bytes(LIMITE_BYTES_DADOS - usados, 0), false});
+    grava(no_limite);
+    EXPECT_TRUE(aceita_e_carrega()) << "objects claiming " << LIMITE_BYTES_DADOS << " bytes";
+    no_limite.back().conteudo.push_back(0);
+    grava(no_limite);
+    EXPECT_FALSE(verifica_dados(caminho.c_str())) << "one byte past the limit";
+
+    // Five objects with five names, then empty objects up to the limit of entries.
+    std::vector<objeto> entradas = padrao();
+    while ((long)entradas.size() + N_DADOS < LIMITE_ENTRADAS_DADOS)
+        entradas.push_back(objeto{DAT_DATA, {}, false});
+    grava(entradas);
+    EXPECT_TRUE(aceita_e_carrega()) << LIMITE_ENTRADAS_DADOS << " entries";
+    entradas.push_back(objeto{DAT_DATA, {}, false});
+    grava(entradas);
+    EXPECT_FALSE(verifica_dados(caminho.c_str())) << "one entry past the limit";
+
+    // The two size fields of a sixth, empty object raised to 2 GB, and the file made as
+    // long as they say.
+    std::vector<objeto> seis = padrao();
+    seis.push_back(objeto{DAT_DATA, {}, false});
+    grava(seis);
+    bytes b = le_arquivo();
+    const uint32_t grande = 0x7FFFFFF0u;
+    for (size_t campo : {b.size() - 8, b.size() - 4})
+        for (int k = 0; k < 4; k++)
+            b[campo + k] = (unsigned char)((grande >> (24 - 8 * k)) & 0xFF);
+    escreve_arquivo(b, b.size());
+    ASSERT_EQ(truncate(caminho.c_str(), (off_t)(b.size() + grande)), 0);
+    EXPECT_FALSE(verifica_dados(caminho.c_str())) << "a sparse file claiming 2 GB";
+}
+
+// Only a regular file is a datafile: a directory, a FIFO, a device, also through a
+// link, are refused without being opened for reading, where a FIFO with no writer
+// blocks for ever. Each check runs in a child process, killed after 20 s.
+TEST_F(VerificaDados, SoArquivoRegular)
+{
+    grava(padrao());
+    char modelo[] = "/tmp/quat-nao-regulares-XXXXXX";
+    ASSERT_NE(mkdtemp(modelo), nullptr);
+    const std::string pasta = modelo;
+    const std::string fifo = pasta + "/fifo", link_fifo = pasta + "/link-fifo",
+                      link_dispositivo = pasta + "/link-zero", link_bom = pasta + "/link-bom";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    ASSERT_EQ(symlink(fifo.c_str(), link_fifo.c_str()), 0);
+    ASSERT_EQ(symlink("/dev/zero", link_dispositivo.c_str()), 0);
+    ASSERT_EQ(symlink(caminho.c_str(), link_bom.c_str()), 0);
+
+    struct caso {
+        const char* o_que;
+        std::string caminho;
+        bool aceito;
+    };
+    const caso casos[] = {
+        {"uma pasta", pasta, false},
+        {"um FIFO sem quem escreva", fifo, false},
+        {"um link para o FIFO", link_fifo, false},
+        {"um dispositivo", "/dev/null", false},
+        {"um link para um dispositivo", link_dispositivo, false},
+        {"um link para um arquivo bom", link_bom, true},
+    };
+    for (const caso& c : casos) {
+        pid_t filho = fork();
+        ASSERT_GE(filho, 0);
+        if (filho == 0) {
+            alarm(20);
+            _exit(verifica_dados(c.caminho.c_str()) ? 0 : 1);
+        }
+        int estado = 0;
+        ASSERT_EQ(waitpid(filho, &estado, 0), filho);
+        EXPECT_TRUE(WIFEXITED(estado)) << c.o_que << ": the check hung or crashed (signal "
+                                       << (WIFSIGNALED(estado) ? WTERMSIG(estado) : 0) << ")";
+        if (WIFEXITED(estado)) {
+            EXPECT_EQ(WEXITSTATUS(estado), c.aceito ? 0 : 1) << c.o_que;
+        }
+    }
+    for (const std::string& f : {link_bom, link_dispositivo, link_fifo, fifo})
+        std::remove(f.c_str());
+    rmdir(pasta.c_str());
 }
 
 }  // namespace
