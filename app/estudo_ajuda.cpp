@@ -18,8 +18,8 @@ namespace {
 constexpr int LETRA = 8;
 constexpr int LINHA = 11;
 constexpr int MARGEM = 20;
-// Where the key tables' second column starts: one character past "Direita/Esquerda".
-constexpr int COLUNA = MARGEM + 17 * LETRA;
+// Where the key tables' second column starts: one character past "R, H, Esc".
+constexpr int COLUNA = MARGEM + 10 * LETRA;
 
 int largura(const std::string& s)
 {
@@ -121,25 +121,25 @@ void desenha_pagina_estudo(BITMAP* b)
     const std::string rodape = "F1, F2: páginas 1 e 2    F3 (segure): sai";
     texto(b, rodape, (AJUDA_L - largura(rodape)) / 2, AJUDA_A - 18, COR_NOTA);
 
-    folha f{b, 52};
-    paragrafo(f, "O painel embaixo da área de trabalho mostra a pose (posição, quatérnio e "
-                 "giro em graus em torno de um eixo) e, no movimento, o quadro na tela.");
+    folha f{b, 54};
+    paragrafo(f, "O painel sob a área de trabalho mostra a pose: posição, quatérnio e o giro "
+                 "em graus em torno de um eixo.");
     secao(f, "Durante o movimento");
     tecla(f, "Espaço", "pausa / continua");
-    tecla(f, "Direita/Esquerda", "em pausa: um quadro para frente / para trás");
+    tecla(f, "Direita", "em pausa: um quadro adiante");
+    tecla(f, "Esquerda", "em pausa: um quadro atrás");
     tecla(f, "+ / -", "velocidade em dobro / pela metade, de 1/4x a 4x (1x: 30 ms por quadro)");
     tecla(f, "R", "em pausa: recomeça do quadro 0");
-    tecla(f, "T", "rastro: um ponto no centro da letra a cada quadro e o contorno a cada 10");
+    tecla(f, "T", "rastro: o centro a cada quadro, a letra a cada 10");
     tecla(f, "C", "o método comum ao lado, em azul");
     secao(f, "Depois do movimento");
-    tecla(f, "G", "gráfico da velocidade angular dos dois métodos; qualquer tecla o fecha");
+    tecla(f, "G", "gráfico da velocidade angular; qualquer tecla o fecha");
     tecla(f, "T / C", "rastro / método comum no último quadro");
     tecla(f, "R, H, Esc", "como na página 2");
     secao(f, "O método comum");
-    paragrafo(f, "Slerp por pares, como na maioria dos programas de animação: da 1ª à 2ª "
-                 "orientação enquanto a posição vai à 2ª pose-chave, depois da 2ª à 3ª, "
-                 "cada trecho em velocidade constante. No gráfico, sua velocidade salta "
-                 "na 2ª pose-chave.");
+    paragrafo(f, "Slerp por pares, o de quase todo programa de animação: da 1ª à 2ª "
+                 "orientação até a 2ª posição-chave, depois da 2ª à 3ª, cada trecho com "
+                 "velocidade constante. No gráfico, a velocidade dele salta na 2ª pose-chave.");
 }
 
 void mostra_ajuda_estudo(BITMAP* pagina_estudo)

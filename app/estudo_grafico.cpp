@@ -16,7 +16,7 @@ namespace {
 // The axes' box: 5 pixels a frame across 100 frames, 250 rows of speed.
 constexpr int X0 = AREA_X1 + 64, X1 = X0 + 500;
 constexpr int Y_TOPO = 96, Y_BASE = 340;
-// Grid lines of the speed axis, the top one included.
+// Most grid steps of the speed axis.
 constexpr int DIVISOES = 5;
 
 int coluna(int i, int n)
@@ -48,15 +48,19 @@ void legenda(BITMAP* b, int x, int y, int cor, const char* texto)
 
 }  // namespace
 
-double topo_da_escala(double maior)
+escala_grafico escala_de(double maior)
 {
-    if (!(maior > 0))
-        return 1;
-    double p = std::pow(10.0, std::floor(std::log10(maior)));
-    for (double m : {1.0, 2.0, 5.0, 10.0})
-        if (m * p >= maior * (1 - 1e-12))
-            return m * p;
-    return 10 * p;
+    if (!(maior > 0) || !std::isfinite(maior))
+        return {1, 1};
+    double p = std::pow(10.0, std::floor(std::log10(maior / DIVISOES)));
+    double passo = 10 * p;
+    for (double m : {1.0, 2.0, 5.0})
+        if (m * p * DIVISOES >= maior) {
+            passo = m * p;
+            break;
+        }
+    int divisoes = (int)std::ceil(maior / passo - 1e-9);
+    return {passo, divisoes < 1 ? 1 : divisoes};
 }
 
 void desenha_grafico(BITMAP* quadro, const play_estudo* p)
@@ -73,7 +77,8 @@ void desenha_grafico(BITMAP* quadro, const play_estudo* p)
     double maior = 0;
     for (int i = 1; i < n; i++)
         maior = std::fmax(maior, std::fmax(v[i], vc[i]));
-    double topo = topo_da_escala(maior);
+    escala_grafico e = escala_de(maior);
+    double topo = e.passo * e.divisoes;
 
     sem_recorte(quadro);
     rectfill(quadro, AREA_X1, AREA_Y1, AREA_X2, GRAFICO_Y2, COR_LIMPO);
@@ -83,8 +88,8 @@ void desenha_grafico(BITMAP* quadro, const play_estudo* p)
     legenda(quadro, X0 + 170, AREA_Y1 + 26, COR_COMUM, "método comum (slerp por pares)");
 
     char s[32];
-    for (int k = 0; k <= DIVISOES; k++) {
-        double valor = topo * k / DIVISOES;
+    for (int k = 0; k <= e.divisoes; k++) {
+        double valor = e.passo * k;
         int y = linha(valor, topo);
         hline(quadro, X0, y, X1, k == 0 ? COR_TELA : COR_GRADE);
         std::snprintf(s, sizeof s, "%g", valor);

@@ -10,9 +10,14 @@
 // The plot's rectangle: the work area above the readout's panel.
 constexpr int GRAFICO_Y2 = 371;
 
-// The top of the plot's speed axis for a largest speed: 1, 2 or 5 times a power of ten,
-// at or above it, so that the grid lines fall on round values; 1 for no speed at all.
-double topo_da_escala(double maior);
+// The speed axis: its grid step, 1, 2 or 5 times a power of ten, the smallest that
+// covers the largest speed in at most 5 steps, and its top, the first multiple of the
+// step at or above that speed (one step for no speed at all).
+struct escala_grafico {
+    double passo;
+    int divisoes;
+};
+escala_grafico escala_de(double maior);
 
 // Draws the plot over the work area above the readout, unclipped.
 void desenha_grafico(BITMAP* quadro, const play_estudo* p);

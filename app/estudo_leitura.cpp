@@ -95,7 +95,7 @@ leitura leitura_play(const play_estudo* p, int i, bool comum, int nivel, bool pa
 {
     leitura r;
     const quadro_estudo& q = p->q[i];
-    char a[TAM_VALOR], b[TAM_VALOR];
+    char a[TAM_VALOR];
     const char* vel = VELOCIDADE[nivel - NIVEL_MINIMO];
     const char* pausa = pausado ? "   em pausa" : "";
     r.l[0].tipo = LINHA_TITULO;
