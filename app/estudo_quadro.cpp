@@ -20,10 +20,22 @@ int cor_da_linha(tipo_linha t)
     }
 }
 
-void marca(BITMAP* b, const play_estudo* p, int i)
+// Adds frame i's mark to the layer b, under the key imprints of fundo: within the mark's
+// rectangle every pixel of fundo that is not the blank work area is put back, so that
+// the trail never hides a key pose (the imprint of frame 0 lies exactly on the first).
+void marca(BITMAP* b, BITMAP* fundo, const play_estudo* p, int i)
 {
     const quadro_estudo& q = p->q[i];
-    desenha_marca_rastro(b, i, q.pos, q.ori, COR_RASTRO, COR_MARCA);
+    caixa_rastro c = desenha_marca_rastro(b, i, q.pos, q.ori, COR_RASTRO, COR_MARCA);
+    int x1 = c.x1 < AREA_X1 ? AREA_X1 : c.x1, x2 = c.x2 > AREA_X2 ? AREA_X2 : c.x2;
+    int y1 = c.y1 < AREA_Y1 ? AREA_Y1 : c.y1, y2 = c.y2 > AREA_Y2 ? AREA_Y2 : c.y2;
+    for (int y = y1; y <= y2; y++) {
+        const unsigned char* f = fundo->line[y];
+        unsigned char* d = b->line[y];
+        for (int x = x1; x <= x2; x++)
+            if (f[x] != COR_LIMPO)
+                d[x] = f[x];
+    }
 }
 
 }  // namespace
@@ -44,7 +56,7 @@ void rastro_ate(camada_rastro* c, BITMAP* fundo, const play_estudo* p, int i)
     }
     set_clip_rect(c->b, AREA_X1, AREA_Y1, AREA_X2, AREA_Y2);
     while (c->ate < i)
-        marca(c->b, p, ++c->ate);
+        marca(c->b, fundo, p, ++c->ate);
 }
 
 void desenha_leitura(BITMAP* quadro, const leitura* l)

@@ -81,8 +81,9 @@ TEST_F(Estudo, GravacaoEOsQuadrosDoPlayer)
         // 2, the last loop frame's t of 0.99999934 short of it in case 3.
         EXPECT_EQ(play.q[0].u, 0.0f);
         EXPECT_NEAR(play.q[play.n - 1].u, 1.0f, 1e-6);
-        if (c.caso != CASO_3)
+        if (c.caso != CASO_3) {
             EXPECT_EQ(play.q[play.n - 1].u, 1.0f);
+        }
         // The common method starts at the first key orientation.
         EXPECT_TRUE(iguais(play.q[0].ori_comum, e.ori_chave[0]));
     }
