@@ -6,6 +6,7 @@
 #include "dados/cores.h"
 #include "render/pose.h"
 #include "render/projecao.h"
+#include "render/letreiro.h"
 #include "render/rastro.h"
 
 namespace {
@@ -65,8 +66,8 @@ void desenha_leitura(BITMAP* quadro, const leitura* l)
     rectfill(quadro, AREA_X1, PAINEL_Y1, AREA_X2, AREA_Y2, COR_PAINEL);
     hline(quadro, AREA_X1, PAINEL_Y1, AREA_X2, COR_LUZ);
     for (int k = 0; k < LINHAS_LEITURA; k++)
-        textout_ex(quadro, font, l->l[k].texto, PAINEL_X_TEXTO, PAINEL_Y1 + 5 + k * LINHA_PAINEL,
-                   cor_da_linha(l->l[k].tipo), -1);
+        escreve_letreiro(quadro, l->l[k].texto, PAINEL_X_TEXTO, PAINEL_Y1 + 5 + k * LINHA_PAINEL,
+                         cor_da_linha(l->l[k].tipo));
 }
 
 void compoe_editor_estudo(BITMAP* quadro, BITMAP* fundo, const estado_editor* e)
