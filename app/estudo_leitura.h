@@ -45,7 +45,7 @@ void texto_giro(char* s, int tam, quat q);
 leitura leitura_editor(const estado_editor* e);
 
 // The readout of frame i of the play; comum: the ghost letter of the common method is
-// shown. velocidade is the speed level (2^nivel times) and pausado whether the playback
+// shown. nivel is the speed level (2^nivel times) and pausado whether the playback
 // is paused, both told in the heading.
 leitura leitura_play(const play_estudo* p, int i, bool comum, int nivel, bool pausado);
 
