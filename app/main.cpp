@@ -10,6 +10,7 @@
 #include "app/caminho_dados.h"
 #include "app/editor.h"
 #include "app/escape_segurado.h"
+#include "app/estudo.h"
 #include "app/janela.h"
 #include "app/opcoes.h"
 #include "app/quadro.h"
@@ -243,6 +244,15 @@ int main(int argc, char* argv[])
     poe_fundo(temp, rc.fundo);
     apresenta(temp);
     if (fechar_pedido()) {
+        libera(&rc);
+        return 0;
+    }
+
+    // Study mode has loops of its own; the default loops below stay as they are.
+    if (op.estudo) {
+        bool feito = roda_estudo(rc.fundo, rc.limpo);
+        if (!feito)
+            return falha(&rc, "não foi possível criar as imagens do modo de estudo");
         libera(&rc);
         return 0;
     }

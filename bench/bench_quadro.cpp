@@ -5,6 +5,8 @@
 //     the screen costs;
 //   - evaluating the frame's pose (timing functions, position, orientation, the 24
 //     vertices turned and moved), against the 30 ms a frame lasts and the composing.
+//   - composing a study-mode frame (the trail, the letter of the common method, the
+//     readout), against the normal frame of the same run.
 // Google Benchmark's table comes first, then a short summary of the comparisons.
 #include <allegro.h>
 #include <benchmark/benchmark.h>
@@ -19,6 +21,8 @@
 #include <vector>
 
 #include "app/editor.h"
+#include "app/estudo_play.h"
+#include "app/estudo_quadro.h"
 #include "app/quadro.h"
 #include "app/reproducao.h"
 #include "app/ritmo.h"
@@ -50,6 +54,9 @@ struct pose_quadro {
 // loop frames in order.
 estado_reproducao inicio_play;
 std::vector<pose_quadro> poses;
+// The same play recorded as study mode records it, and its trail layer.
+play_estudo play;
+camada_rastro camada = {nullptr, -2};
 
 [[noreturn]] void falha(const char* o_que)
 {
@@ -98,7 +105,8 @@ void prepara()
     temp = create_bitmap(TELA_L, TELA_A);
     fundo = create_bitmap(TELA_L, TELA_A);
     tela = create_bitmap(TELA_L, TELA_A);
-    if (!temp || !fundo || !tela)
+    camada.b = create_bitmap(TELA_L, TELA_A);
+    if (!temp || !fundo || !tela || !camada.b)
         falha("não foi possível criar as imagens");
     // The whole-picture copies below treat a bitmap as one block of 307200 bytes.
     for (BITMAP* b : {temp, fundo, tela})
@@ -118,6 +126,8 @@ void prepara()
     if (r.caso != CASO_3)
         falha("as poses-chave não dão o caso de três orientações diferentes");
     inicio_play = r;
+    estado_reproducao gravado = r;
+    grava_play(&gravado, &play);
     while (proximo_quadro(&r) == QUADRO_LACO)
         poses.push_back({r.pos_frame, r.ori_frame});
     if (poses.size() != MAX_QUADROS)
@@ -136,6 +146,21 @@ void compor_quadro(benchmark::State& st)
         desenha_andamento(temp, (int)i);
         benchmark::ClobberMemory();
         i = i + 1 == poses.size() ? 0 : i + 1;
+    }
+    st.SetBytesProcessed((int64_t)st.iterations() * (int64_t)BYTES_TELA);
+}
+
+// One study-mode frame as its playback composes it, with the trail and the common
+// method on (the most it draws): the layer of the trail brought to the frame, copied in,
+// the two letters, the bar and the readout's seven lines. The frames of a whole play in
+// turn, so the layer is made again once a play, at frame 0, as a replay makes it.
+void compor_quadro_estudo(benchmark::State& st)
+{
+    int i = 0;
+    for (auto _ : st) {
+        compoe_play_estudo(temp, fundo, &camada, &play, i, {true, true}, 0, false);
+        benchmark::ClobberMemory();
+        i = i + 1 == play.n ? 0 : i + 1;
     }
     st.SetBytesProcessed((int64_t)st.iterations() * (int64_t)BYTES_TELA);
 }
@@ -237,6 +262,7 @@ void resumo(const registro& reg)
     double piso = reg.tempo("piso_copia");
     double duas = reg.tempo("duas_copias_tela");
     double pose = reg.tempo("pose_do_quadro");
+    double estudo = reg.tempo("compor_quadro_estudo");
     // The pacing of a playback: one frame every TICKS_QUADRO ticks of RITMO_HZ.
     double orcamento = (double)TICKS_QUADRO / RITMO_HZ;
 
@@ -256,6 +282,10 @@ void resumo(const registro& reg)
         std::printf("pose de um quadro (média sobre os %d quadros): %.0f ns; %.4f%% do quadro "
                     "de %.0f ms\n",
                     MAX_QUADROS, pose * 1e9, 100 * pose / orcamento, orcamento * 1e3);
+    if (estudo > 0 && compor > 0)
+        std::printf("compor um quadro do modo de estudo (rastro, método comum, painel): %.2f us; "
+                    "o quadro normal: %.2f us; razão %.2f (meta: abaixo de 3)\n",
+                    estudo * 1e6, compor * 1e6, estudo / compor);
     if (pose > 0 && compor > 0)
         std::printf("pose de um quadro: %.0f ns; compor um quadro: %.2f us; razão %.3f\n",
                     pose * 1e9, compor * 1e6, pose / compor);
@@ -276,6 +306,7 @@ int main(int argc, char** argv)
         benchmark::TimeUnit unidade;
     } const lista[] = {
         {"compor_quadro", compor_quadro, benchmark::kMicrosecond},
+        {"compor_quadro_estudo", compor_quadro_estudo, benchmark::kMicrosecond},
         {"piso_copia", piso_copia, benchmark::kMicrosecond},
         {"duas_copias_tela", duas_copias_tela, benchmark::kMicrosecond},
         {"pose_do_quadro", pose_do_quadro, benchmark::kNanosecond},

@@ -9,6 +9,11 @@ moments worth showing are saved into the given folder:
                      just before the Enter that starts the playback
     reproducao.png   frame 75 of 0..100 of the playback, the bar three quarters long
     reproducao.gif   the whole playback, one picture per frame, looping
+    estudo.png       study mode (--estudo), the same key poses: the playback paused at
+                     frame 70 with the readout, the trail and the letter of the common
+                     method (C)
+    estudo_grafico.png
+                     study mode's speed plot (G) after that playback
 
 The session: space ends the title; H, F2 and F3 held page through the help and leave it;
 then three key poses along an arch:
@@ -18,7 +23,10 @@ then three key poses along an arch:
                                      right, low and nearer, spun and tilted the other way
 and the third Enter. All three orientations differ, so the playback is the general one:
 101 frames of 30 ms, the bar ending full. At the end Escape held gives a fresh editor
-and Escape ends the program.
+and Escape ends the program. Then the program runs again with --estudo: the same key
+poses; the third Enter followed by - twice (a quarter of the speed) and C; Space pauses
+the playback, Right and Left step it to frame 70; + twice and Space let it finish; G
+shows the plot, a key hides it, Escape held and Escape end the program.
 
 Usage: python3 scripts/faz_figuras.py --exe build/quat --pasta docs
 Exits 1 with a message on the first thing that does not turn out as expected; the
@@ -60,7 +68,9 @@ INTERVALO_MS = "12"
 QUIETA = 0.4
 # What a run writes into the folder.
 FIGURAS = ("titulo.png", "ajuda1.png", "ajuda2.png", "editor.png", "reproducao.png",
-           "reproducao.gif")
+           "reproducao.gif", "estudo.png", "estudo_grafico.png")
+# The frame of study mode's picture, paused and stepped to.
+QUADRO_ESTUDO = 70
 # GIF delay in hundredths of a second: one playback frame lasts 30 ms.
 ATRASO_GIF = "3"
 
@@ -73,6 +83,18 @@ def coluna(passos_d, passos_c):
 
 class Falha(Exception):
     pass
+
+
+class ProgramaComArgs(H.Programa):
+    """The program started with arguments."""
+
+    def __init__(self, exe, env, cwd, args):
+        self.saida_f = tempfile.TemporaryFile()
+        self.erro_f = tempfile.TemporaryFile()
+        self.proc = subprocess.Popen([exe] + list(args), cwd=cwd, env=env,
+                                     stdin=subprocess.DEVNULL, stdout=self.saida_f,
+                                     stderr=self.erro_f)
+        self.rc = None
 
 
 class Sessao:
@@ -197,6 +219,25 @@ def faz_gif(quadros, destino, pasta_tmp):
     shutil.move(tmp, destino)
 
 
+def poe_as_chaves(sessao):
+    """The three key poses along the arch, the third posed but not yet captured; returns
+    the screen."""
+    sessao.pose(["a"] * 14 + ["x"] * 4 + ["Right"] * 3, ESQUERDA, coluna(-14, 0),
+                "the first pose: left, low, spun 45 degrees")
+    sessao.teclas("Return")
+    sessao.estavel("the screen after the first capture")
+    sessao.pose(["d"] * 14 + ["w"] * 10 + ["Left"] * 5 + ["Up"] * 2, MEIO, coluna(0, 0),
+                "the second pose: middle, high, spun back, tilted")
+    sessao.teclas("Return")
+    sessao.estavel("the screen after the second capture")
+    editor = sessao.pose(["d"] * 14 + ["x"] * 10 + ["c"] * 6 + ["Left"] * 4 + ["Down"] * 3,
+                         DIREITA, coluna(14, 6), "the third pose: right, low, nearer, spun, tilted")
+    for regiao in (ESQUERDA, MEIO, DIREITA):
+        if editor.conta(H.VERMELHO, regiao) == 0:
+            raise Falha("the editor does not show a red letter in %s" % (regiao,))
+    return editor
+
+
 def sessao_completa(sessao, pasta, pasta_tmp):
     feitos = []
 
@@ -224,19 +265,7 @@ def sessao_completa(sessao, pasta, pasta_tmp):
     guarda(sessao.estavel("help page 2"), "ajuda2.png")
     sessao.segura_ate("F3", lambda t: t.rgb == inicio.rgb, "the editor again after F3 held")
 
-    sessao.pose(["a"] * 14 + ["x"] * 4 + ["Right"] * 3, ESQUERDA, coluna(-14, 0),
-                "the first pose: left, low, spun 45 degrees")
-    sessao.teclas("Return")
-    sessao.estavel("the screen after the first capture")
-    sessao.pose(["d"] * 14 + ["w"] * 10 + ["Left"] * 5 + ["Up"] * 2, MEIO, coluna(0, 0),
-                "the second pose: middle, high, spun back, tilted")
-    sessao.teclas("Return")
-    sessao.estavel("the screen after the second capture")
-    editor = sessao.pose(["d"] * 14 + ["x"] * 10 + ["c"] * 6 + ["Left"] * 4 + ["Down"] * 3,
-                         DIREITA, coluna(14, 6), "the third pose: right, low, nearer, spun, tilted")
-    for regiao in (ESQUERDA, MEIO, DIREITA):
-        if editor.conta(H.VERMELHO, regiao) == 0:
-            raise Falha("the editor does not show a red letter in %s" % (regiao,))
+    editor = poe_as_chaves(sessao)
     guarda(editor, "editor.png")
 
     quadros = {}
@@ -279,6 +308,59 @@ def sessao_completa(sessao, pasta, pasta_tmp):
     return feitos
 
 
+def sessao_estudo(sessao, pasta):
+    """Study mode: the same key poses, the playback paused at QUADRO_ESTUDO, the plot."""
+    feitos = []
+
+    def guarda(tela, nome):
+        caminho = os.path.join(pasta, nome)
+        salva_png(tela, caminho)
+        feitos.append(caminho)
+
+    sessao.espera(lambda t: t.conta(H.PRETO, H.TITULO, tol=0) < H.area(H.TITULO) // 2,
+                  "study mode's title screen")
+    sessao.estavel("study mode's title screen")
+    sessao.teclas("space")
+    sessao.espera(lambda t: H.perto(t.caixa(H.VERMELHO, H.AREA), H.LETRA_REPOUSO, 2),
+                  "study mode's editor with the letter at rest")
+    sessao.estavel("study mode's editor")
+    poe_as_chaves(sessao)
+    sessao.teclas("Return", "minus", "minus", "c")
+    alvo = 2 * QUADRO_ESTUDO + 1
+    sessao.espera(lambda t: H.largura_barra(t) >= alvo - 20, "the slowed playback near frame %d"
+                  % QUADRO_ESTUDO)
+    sessao.teclas("space")
+    tela = sessao.estavel("the paused playback")
+    for _ in range(N_QUADROS):
+        w = H.largura_barra(tela)
+        if w == alvo:
+            break
+        sessao.teclas("Right" if w < alvo else "Left")
+        sessao.espera(lambda t: H.largura_barra(t) != w, "a step of the paused playback")
+        tela = sessao.estavel("the stepped playback")
+    if H.largura_barra(tela) != alvo:
+        raise Falha("the paused playback did not reach frame %d" % QUADRO_ESTUDO)
+    guarda(tela, "estudo.png")
+
+    sessao.teclas("plus", "plus", "space")
+    sessao.espera(lambda t: H.largura_barra(t) == LARGURAS[-1], "the end of the playback")
+    fim = sessao.estavel("the last frame of study mode's playback")
+    sessao.teclas("g")
+    sessao.espera(lambda t: t.diferentes(fim, (7, 44, 634, 371)) > 3000, "the speed plot after G")
+    guarda(sessao.estavel("the speed plot"), "estudo_grafico.png")
+    sessao.teclas("x")
+    sessao.espera(lambda t: t.rgb == fim.rgb, "the plot hidden by a key")
+    sessao.segura_ate("Escape", lambda t: H.largura_barra(t) == 0, "the editor after Escape held")
+    inicio = sessao.estavel("study mode's fresh editor")
+    sessao.teclas("d")
+    sessao.espera(lambda t: t.rgb != inicio.rgb, "the letter moved by D")
+    sessao.teclas("a", "Escape")
+    rc = sessao.prog.espera_fim(H.ESPERA)
+    if rc != 0:
+        raise Falha("study mode ended with status %s after Escape in the editor" % rc)
+    return feitos
+
+
 def main():
     ap = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
     ap.add_argument("--exe", required=True, help="the program")
@@ -297,6 +379,9 @@ def main():
         xvfb = H.Xvfb(memoria=True).inicia()
         prog = H.Programa(exe, xvfb.env(), pasta_tmp)
         feitos = sessao_completa(Sessao(xvfb, prog), args.pasta, pasta_tmp)
+        prog.fecha()
+        prog = ProgramaComArgs(exe, xvfb.env(), pasta_tmp, ["--estudo"])
+        feitos += sessao_estudo(Sessao(xvfb, prog), args.pasta)
     except (Falha, RuntimeError, OSError, subprocess.SubprocessError) as e:
         sys.stderr.write("faz_figuras: %s\n" % e)
         return 1

@@ -1,0 +1,46 @@
+// The control of a study-mode playback: the frame on screen, pause, single steps, the
+// speed and the moment the next frame is due, as a pure function of the commands and of
+// the clock's readings, so that it is tested without a screen.
+#ifndef APP_ESTUDO_CONTROLE_H
+#define APP_ESTUDO_CONTROLE_H
+
+// Microseconds a frame lasts at one time: 30 ms, as in every playback.
+constexpr long long QUADRO_US = 30000;
+// The speed is 2^nivel times: from a quarter to four times.
+constexpr int NIVEL_MINIMO = -2, NIVEL_MAXIMO = 2;
+
+// What a key asks of the playback.
+enum comando_play {
+    PLAY_NADA,
+    PLAY_PAUSA,      // Space: pause, or resume
+    PLAY_AVANCA,     // Right, while paused: one frame forward
+    PLAY_VOLTA,      // Left, while paused: one frame back
+    PLAY_MAIS,       // + (main or keypad): twice the speed
+    PLAY_MENOS,      // - (main or keypad): half the speed
+    PLAY_REINICIA    // R, while paused: from frame 0 again, playing
+};
+
+struct controle_play {
+    int indice;        // the frame on screen, 0 .. n - 1
+    int n;             // frames of the play
+    bool pausado;      // paused: the frame on screen stays until a step or a resume
+    int nivel;         // the speed, 2^nivel times
+    long long prazo;   // clock reading (us) at which the frame on screen has had its time
+    bool fim;          // the last frame has had its time: the playback is over
+};
+
+// The commands of the study playback's keys: the scancode and the character readkey gave.
+comando_play comando_da_tecla(int scancode, int caractere);
+
+// How long a frame lasts at a speed level, in microseconds: 120, 60, 30, 15 or 7.5 ms.
+long long periodo_us(int nivel);
+
+// A play of n frames starting at clock reading agora: frame 0 on screen, playing.
+controle_play inicia_controle(int n, int nivel, long long agora);
+
+// Carries out cmd, then lets the clock move the playback on: at most one frame a call,
+// so that a late call shows every frame all the same, only later. Returns true when the
+// frame on screen changed.
+bool passo_controle(controle_play* c, comando_play cmd, long long agora);
+
+#endif

@@ -1,0 +1,22 @@
+// The palette entries of study mode.
+#include "app/estudo_cores.h"
+
+#include <allegro.h>
+
+void poe_cores_estudo()
+{
+    // 6-bit components. Blue and orange stand apart from the red key poses and the
+    // green moving letter on the white work area; the imprints and the grid are pale so
+    // that they stay behind the letters.
+    const struct {
+        int indice;
+        RGB cor;
+    } cores[] = {
+        {COR_COMUM, {10, 22, 63, 0}},
+        {COR_RASTRO, {63, 34, 0, 0}},
+        {COR_MARCA, {44, 48, 58, 0}},
+        {COR_GRADE, {54, 55, 58, 0}},
+    };
+    for (const auto& c : cores)
+        set_color(c.indice, &c.cor);
+}

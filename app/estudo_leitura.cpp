@@ -1,0 +1,138 @@
+// The readout's lines.
+#include "app/estudo_leitura.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "app/estudo_controle.h"
+
+namespace {
+
+// One value's text: a quaternion with four decimals takes 38 bytes.
+constexpr int TAM_VALOR = 48;
+
+// A value that prints as zero prints without a sign: -0.0000 would make a learner look
+// for a turn that is not there.
+double sem_sinal_no_zero(double v, double meia_casa)
+{
+    return std::fabs(v) < meia_casa ? 0.0 : v;
+}
+
+void linha(leitura* r, int i, tipo_linha tipo, const char* formato, const char* a = "",
+           const char* b = "")
+{
+    r->l[i].tipo = tipo;
+    std::snprintf(r->l[i].texto, TAM_LINHA, formato, a, b);
+}
+
+const char* const METODO[] = {
+    "",
+    "caso 1: as duas primeiras orientações iguais; parada, depois slerp",
+    "caso 2: as duas últimas orientações iguais; slerp, depois parada",
+    "caso 3: o círculo de quatérnios pelas três orientações-chave",
+};
+
+const char* const VELOCIDADE[] = {"1/4x", "1/2x", "1x", "2x", "4x"};
+
+}  // namespace
+
+void texto_posicao(char* s, int tam, ponto p)
+{
+    std::snprintf(s, tam, "(%.2f, %.2f, %.2f)", sem_sinal_no_zero(p.x, 0.005),
+                  sem_sinal_no_zero(p.y, 0.005), sem_sinal_no_zero(p.z, 0.005));
+}
+
+void texto_quat(char* s, int tam, quat q)
+{
+    std::snprintf(s, tam, "(%.4f, %.4f, %.4f, %.4f)", sem_sinal_no_zero(q.w, 0.00005),
+                  sem_sinal_no_zero(q.x, 0.00005), sem_sinal_no_zero(q.y, 0.00005),
+                  sem_sinal_no_zero(q.z, 0.00005));
+}
+
+void texto_giro(char* s, int tam, quat q)
+{
+    double v = std::sqrt((double)q.x * q.x + (double)q.y * q.y + (double)q.z * q.z);
+    // An axis shown to three decimals needs a vector part well above rounding.
+    if (!(v > 1e-6)) {
+        std::snprintf(s, tam, "0.0° (nenhum giro)");
+        return;
+    }
+    double graus = 2 * std::atan2(v, (double)q.w) * 180 / M_PI;
+    std::snprintf(s, tam, "%.1f° em torno de (%.3f, %.3f, %.3f)", graus,
+                  sem_sinal_no_zero(q.x / v, 0.0005), sem_sinal_no_zero(q.y / v, 0.0005),
+                  sem_sinal_no_zero(q.z / v, 0.0005));
+}
+
+leitura leitura_editor(const estado_editor* e)
+{
+    leitura r;
+    char a[TAM_VALOR], b[TAM_VALOR];
+    linha(&r, 0, LINHA_TITULO, "Editor: pose atual");
+    texto_posicao(a, sizeof a, e->pos_atual);
+    linha(&r, 1, LINHA_TEXTO, "  posição (x, y, z) = %s", a);
+    texto_quat(a, sizeof a, e->ori_atual);
+    linha(&r, 2, LINHA_TEXTO, "  quatérnio (w, x, y, z) = %s", a);
+    texto_giro(a, sizeof a, e->ori_atual);
+    linha(&r, 3, LINHA_TEXTO, "  = giro de %s", a);
+    for (int k = 0; k < N_CHAVES; k++) {
+        char rotulo[16];
+        std::snprintf(rotulo, sizeof rotulo, "chave %d", k + 1);
+        if (k < e->n_chaves) {
+            texto_posicao(a, sizeof a, e->pos_chave[k]);
+            texto_quat(b, sizeof b, e->ori_chave[k]);
+            r.l[4 + k].tipo = LINHA_TEXTO;
+            std::snprintf(r.l[4 + k].texto, TAM_LINHA, "%s  %s  q %s", rotulo, a, b);
+        } else if (k == e->n_chaves) {
+            linha(&r, 4 + k, LINHA_NOTA, "%s  (Enter grava a pose atual)", rotulo);
+        } else {
+            linha(&r, 4 + k, LINHA_NOTA, "%s", rotulo);
+        }
+    }
+    return r;
+}
+
+leitura leitura_play(const play_estudo* p, int i, bool comum, int nivel, bool pausado)
+{
+    leitura r;
+    const quadro_estudo& q = p->q[i];
+    char a[TAM_VALOR];
+    const char* vel = VELOCIDADE[nivel - NIVEL_MINIMO];
+    const char* pausa = pausado ? "   em pausa" : "";
+    r.l[0].tipo = LINHA_TITULO;
+    if (q.tipo == QUADRO_FINAL)
+        std::snprintf(r.l[0].texto, TAM_LINHA, "Quadro final, após o %d: a terceira pose-chave   %s%s",
+                      p->n_laco - 1, vel, pausa);
+    else if (p->caso == CASO_3)
+        std::snprintf(r.l[0].texto, TAM_LINHA, "Quadro %d de 0 a %d   t = %.4f   %s%s", q.barra,
+                      p->n_laco - 1, q.t, vel, pausa);
+    else
+        std::snprintf(r.l[0].texto, TAM_LINHA, "Quadro %d de 0 a %d   t = %.4f rad no caminho   %s%s",
+                      q.barra, p->n_laco - 1, q.t, vel, pausa);
+    linha(&r, 1, LINHA_TEXTO, "%s", METODO[p->caso]);
+    r.l[2].tipo = LINHA_TEXTO;
+    if (p->caso == CASO_3)
+        std::snprintf(r.l[2].texto, TAM_LINHA, "  ângulo no círculo g(t) = %.4f rad", q.param);
+    else if (q.tipo == QUADRO_FINAL)
+        std::snprintf(r.l[2].texto, TAM_LINHA, "  peso do slerp 1: a terceira orientação-chave");
+    else
+        std::snprintf(r.l[2].texto, TAM_LINHA, "  peso do slerp %s(t) = %.4f, da %s à %s orientação",
+                      p->caso == CASO_1 ? "H" : "G", q.param, p->caso == CASO_1 ? "2ª" : "1ª",
+                      p->caso == CASO_1 ? "3ª" : "2ª");
+    texto_posicao(a, sizeof a, q.pos);
+    linha(&r, 3, LINHA_TEXTO, "  posição (x, y, z) = %s", a);
+    texto_quat(a, sizeof a, q.ori);
+    linha(&r, 4, LINHA_TEXTO, "  quatérnio (w, x, y, z) = %s", a);
+    texto_giro(a, sizeof a, q.ori);
+    linha(&r, 5, LINHA_TEXTO, "  = giro de %s", a);
+    if (comum) {
+        texto_quat(a, sizeof a, q.ori_comum);
+        double v = std::sqrt((double)q.ori_comum.x * q.ori_comum.x + (double)q.ori_comum.y * q.ori_comum.y +
+                             (double)q.ori_comum.z * q.ori_comum.z);
+        char graus[16];
+        std::snprintf(graus, sizeof graus, "%.1f°", 2 * std::atan2(v, (double)q.ori_comum.w) * 180 / M_PI);
+        linha(&r, 6, LINHA_COMUM, "Método comum (slerp por pares): %s  %s", a, graus);
+    } else {
+        linha(&r, 6, LINHA_NOTA, "C: método comum   T: rastro   espaço: pausa   H e F4: ajuda");
+    }
+    return r;
+}

@@ -1,0 +1,52 @@
+// The readout of study mode as lines of text: the pose in the editor with the key poses
+// captured so far, and the frame on screen during a playback. Made without drawing, so
+// that the strings are tested alone; app/estudo_quadro.h draws them.
+//
+// Conventions: quaternions w, x, y, z; positions in model units; angles shown in degrees.
+#ifndef APP_ESTUDO_LEITURA_H
+#define APP_ESTUDO_LEITURA_H
+
+#include "app/editor.h"
+#include "app/estudo_play.h"
+#include "quat/tipos.h"
+
+// Lines of the readout, and the longest line in bytes (UTF-8) with its terminator. The
+// work area is 628 pixels wide: 78 characters of the 8-pixel font.
+constexpr int LINHAS_LEITURA = 7;
+constexpr int TAM_LINHA = 128;
+
+// How a line is shown.
+enum tipo_linha {
+    LINHA_TITULO,   // a heading: the editor, or the frame's number
+    LINHA_TEXTO,    // the values
+    LINHA_COMUM,    // the common method, in the ghost letter's colour
+    LINHA_NOTA      // a hint, dimmer
+};
+
+struct linha_leitura {
+    tipo_linha tipo;
+    char texto[TAM_LINHA];
+};
+
+struct leitura {
+    linha_leitura l[LINHAS_LEITURA];
+};
+
+// "(x, y, z)" with two decimals.
+void texto_posicao(char* s, int tam, ponto p);
+// "(w, x, y, z)" with four decimals.
+void texto_quat(char* s, int tam, quat q);
+// "45.0° em torno de (0.000, 0.000, 1.000)": the turn that q stands for, scaled to unit
+// length, its angle 2 atan2(|v|, w) from 0 to 360 degrees, so that q and -q read as the
+// two ways round one axis; "0.0° (nenhum giro)" without a vector part.
+void texto_giro(char* s, int tam, quat q);
+
+// The editor's readout: the pose being made and the key poses captured so far.
+leitura leitura_editor(const estado_editor* e);
+
+// The readout of frame i of the play; comum: the ghost letter of the common method is
+// shown. nivel is the speed level (2^nivel times) and pausado whether the playback
+// is paused, both told in the heading.
+leitura leitura_play(const play_estudo* p, int i, bool comum, int nivel, bool pausado);
+
+#endif

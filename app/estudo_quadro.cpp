@@ -1,0 +1,97 @@
+// The composing of study mode's frames.
+#include "app/estudo_quadro.h"
+
+#include "app/estudo_cores.h"
+#include "app/quadro.h"
+#include "dados/cores.h"
+#include "render/pose.h"
+#include "render/projecao.h"
+#include "render/letreiro.h"
+#include "render/rastro.h"
+
+namespace {
+
+int cor_da_linha(tipo_linha t)
+{
+    switch (t) {
+    case LINHA_TITULO: return COR_TITULO;
+    case LINHA_COMUM: return COR_COMUM;
+    case LINHA_NOTA: return COR_NOTA;
+    default: return COR_TEXTO;
+    }
+}
+
+// Adds frame i's mark to the layer b, under the key imprints of fundo: within the mark's
+// rectangle every pixel of fundo that is not the blank work area is put back, so that
+// the trail never hides a key pose (the imprint of frame 0 lies exactly on the first).
+void marca(BITMAP* b, BITMAP* fundo, const play_estudo* p, int i)
+{
+    const quadro_estudo& q = p->q[i];
+    caixa_rastro c = desenha_marca_rastro(b, i, q.pos, q.ori, COR_RASTRO, COR_MARCA);
+    int x1 = c.x1 < AREA_X1 ? AREA_X1 : c.x1, x2 = c.x2 > AREA_X2 ? AREA_X2 : c.x2;
+    int y1 = c.y1 < AREA_Y1 ? AREA_Y1 : c.y1, y2 = c.y2 > AREA_Y2 ? AREA_Y2 : c.y2;
+    for (int y = y1; y <= y2; y++) {
+        const unsigned char* f = fundo->line[y];
+        unsigned char* d = b->line[y];
+        for (int x = x1; x <= x2; x++)
+            if (f[x] != COR_LIMPO)
+                d[x] = f[x];
+    }
+}
+
+}  // namespace
+
+void esquece_rastro(camada_rastro* c)
+{
+    c->ate = -2;
+}
+
+void rastro_ate(camada_rastro* c, BITMAP* fundo, const play_estudo* p, int i)
+{
+    if (c->ate == i)
+        return;
+    if (c->ate < -1 || c->ate > i) {
+        sem_recorte(c->b);
+        blit(fundo, c->b, 0, 0, 0, 0, TELA_L, TELA_A);
+        c->ate = -1;
+    }
+    set_clip_rect(c->b, AREA_X1, AREA_Y1, AREA_X2, AREA_Y2);
+    while (c->ate < i)
+        marca(c->b, fundo, p, ++c->ate);
+}
+
+void desenha_leitura(BITMAP* quadro, const leitura* l)
+{
+    sem_recorte(quadro);
+    rectfill(quadro, AREA_X1, PAINEL_Y1, AREA_X2, AREA_Y2, COR_PAINEL);
+    hline(quadro, AREA_X1, PAINEL_Y1, AREA_X2, COR_LUZ);
+    for (int k = 0; k < LINHAS_LEITURA; k++)
+        escreve_letreiro(quadro, l->l[k].texto, PAINEL_X_TEXTO, PAINEL_Y1 + 5 + k * LINHA_PAINEL,
+                         cor_da_linha(l->l[k].tipo));
+}
+
+void compoe_editor_estudo(BITMAP* quadro, BITMAP* fundo, const estado_editor* e)
+{
+    poe_fundo(quadro, fundo);
+    desenha_letra(quadro, COR_EDITOR);
+    leitura l = leitura_editor(e);
+    desenha_leitura(quadro, &l);
+}
+
+void compoe_play_estudo(BITMAP* quadro, BITMAP* fundo, camada_rastro* c, const play_estudo* p,
+                        int i, vista_estudo v, int nivel, bool pausado)
+{
+    if (v.rastro) {
+        rastro_ate(c, fundo, p, i);
+        poe_fundo(quadro, c->b);
+    } else {
+        poe_fundo(quadro, fundo);
+    }
+    const quadro_estudo& q = p->q[i];
+    if (v.comum)
+        desenha_frame(quadro, q.pos, q.ori_comum, COR_COMUM);
+    desenha_frame(quadro, q.pos, q.ori, COR_ANIMACAO);
+    desenha_andamento(quadro, q.barra);
+    leitura l = leitura_play(p, i, v.comum, nivel, pausado);
+    desenha_leitura(quadro, &l);
+}

@@ -1,0 +1,53 @@
+// The frames of study mode, composed in the drawing buffer before they are presented:
+// the editor with its readout, and a playback frame with the trail, the letter of the
+// common method, the bar and the readout.
+#ifndef APP_ESTUDO_QUADRO_H
+#define APP_ESTUDO_QUADRO_H
+
+#include <allegro.h>
+
+#include "app/editor.h"
+#include "app/estudo_leitura.h"
+#include "app/estudo_play.h"
+#include "app/tela.h"
+
+// The readout's panel: the bottom of the work area, full width, seven lines of 11 rows.
+// The letter at rest spans rows 196..284 and ten steps up or down move it 105 rows, so
+// the panel, rows 372..454, leaves the letter's usual area free.
+constexpr int LINHA_PAINEL = 11;
+constexpr int PAINEL_Y1 = AREA_Y2 - LINHAS_LEITURA * LINHA_PAINEL - 5;   // 372
+constexpr int PAINEL_X_TEXTO = AREA_X1 + 6;
+
+// What a playback frame shows beyond the letter and the bar.
+struct vista_estudo {
+    bool rastro;   // the trail (T)
+    bool comum;    // the letter of the common method (C)
+};
+
+// The background with the trail of a play's frames 0..ate already drawn in: each frame
+// adds its own mark, so a frame is composed with one copy whatever its number.
+struct camada_rastro {
+    BITMAP* b;   // screen-sized
+    int ate;     // last frame whose mark is in b; -1: only the background; -2: nothing yet
+};
+
+// The layer must be made again from the background (a new play, a new background).
+void esquece_rastro(camada_rastro* c);
+
+// Brings the layer to frames 0..i of p over fundo: the marks after `ate` are added, or,
+// for an earlier i, the layer is made again from fundo. Either way the same pixels.
+void rastro_ate(camada_rastro* c, BITMAP* fundo, const play_estudo* p, int i);
+
+// Draws the readout's panel over the bottom of the work area, unclipped.
+void desenha_leitura(BITMAP* quadro, const leitura* l);
+
+// The editor's frame: the background with its imprints, the letter being posed, the readout.
+void compoe_editor_estudo(BITMAP* quadro, BITMAP* fundo, const estado_editor* e);
+
+// Frame i of p: the background (with the trail of frames 0..i when v.rastro), the letter
+// of the common method when v.comum, the program's letter over it, the bar of frame i
+// and the readout. nivel and pausado go into the readout's heading.
+void compoe_play_estudo(BITMAP* quadro, BITMAP* fundo, camada_rastro* c, const play_estudo* p,
+                        int i, vista_estudo v, int nivel, bool pausado);
+
+#endif

@@ -1,0 +1,358 @@
+// Tests of study mode without a screen: the recorded play against the player's own
+// frames, the control of the playback (pause, steps, speed), the frames composed for an
+// index, the readout's strings and the scale of the speed plot.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "fixtures.h"
+#include "app/estudo_controle.h"
+#include "app/estudo_grafico.h"
+#include "app/estudo_leitura.h"
+#include "app/estudo_play.h"
+#include "app/estudo_quadro.h"
+#include "app/tela.h"
+
+namespace {
+
+// Three key poses through the editor's keys; 0 stands for Enter.
+class Estudo : public ComEditor {
+protected:
+    estado_reproducao r;
+    play_estudo play;
+
+    void grava(std::initializer_list<int> ks)
+    {
+        for (int k : ks)
+            passo_editor(&e, k == 0 ? KEY_ENTER : k, bmp);
+        ASSERT_EQ(e.n_chaves, 3);
+        prepara_reproducao(&r, &e);
+        grava_play(&r, &play);
+    }
+    void grava_caso_3()
+    {
+        grava({KEY_A, KEY_A, KEY_A, KEY_A, KEY_RIGHT, 0, KEY_D, KEY_D, KEY_D, KEY_D, KEY_W, KEY_W, KEY_UP, 0,
+               KEY_D, KEY_D, KEY_D, KEY_D, KEY_X, KEY_LEFT, KEY_LEFT, 0});
+    }
+};
+
+bool iguais(ponto a, ponto b)
+{
+    return std::memcmp(&a, &b, sizeof a) == 0;
+}
+
+bool iguais(quat a, quat b)
+{
+    return std::memcmp(&a, &b, sizeof a) == 0;
+}
+
+// The recording holds the player's very frames, bit for bit, in each case; the final
+// frame of cases 1 and 2 comes last, after the 101 loop frames.
+TEST_F(Estudo, GravacaoEOsQuadrosDoPlayer)
+{
+    struct {
+        const char* o_que;
+        std::initializer_list<int> teclas;
+        int caso, n;
+    } casos[] = {
+        {"caso 3", {KEY_D, KEY_D, 0, KEY_RIGHT, KEY_W, KEY_W, 0, KEY_UP, KEY_A, KEY_X, 0}, CASO_3, 101},
+        {"caso 1", {0, KEY_D, 0, KEY_D, KEY_RIGHT, 0}, CASO_1, 102},
+        {"caso 2", {0, KEY_D, KEY_UP, 0, KEY_D, 0}, CASO_2, 102},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.o_que);
+        reinicia_editor(&e);
+        grava(c.teclas);
+        EXPECT_EQ(play.caso, c.caso);
+        ASSERT_EQ(play.n, c.n);
+        EXPECT_EQ(play.n_laco, 101);
+        inicia_play(&r);
+        for (int i = 0; i < play.n; i++) {
+            ASSERT_NE(proximo_quadro(&r), QUADRO_FIM);
+            EXPECT_TRUE(iguais(play.q[i].pos, r.pos_frame)) << i;
+            EXPECT_TRUE(iguais(play.q[i].ori, r.ori_frame)) << i;
+        }
+        EXPECT_EQ(proximo_quadro(&r), QUADRO_FIM);
+        // The run's fraction: 0 at the first frame, 1 at the final frame of cases 1 and
+        // 2, the last loop frame's t of 0.99999934 short of it in case 3.
+        EXPECT_EQ(play.q[0].u, 0.0f);
+        EXPECT_NEAR(play.q[play.n - 1].u, 1.0f, 1e-6);
+        if (c.caso != CASO_3) {
+            EXPECT_EQ(play.q[play.n - 1].u, 1.0f);
+        }
+        // The common method starts at the first key orientation.
+        EXPECT_TRUE(iguais(play.q[0].ori_comum, e.ori_chave[0]));
+    }
+}
+
+// Runs a controller from clock 0 with a command at some calls, in 1 ms steps of the
+// clock, and returns the frame on screen after each call.
+std::vector<int> roda(controle_play* c, const std::vector<std::pair<long long, comando_play>>& comandos,
+                      long long ate)
+{
+    std::vector<int> vistos;
+    size_t k = 0;
+    for (long long t = 0; t <= ate && !c->fim; t += 1000) {
+        comando_play cmd = PLAY_NADA;
+        if (k < comandos.size() && comandos[k].first <= t)
+            cmd = comandos[k++].second;
+        passo_controle(c, cmd, t);
+        vistos.push_back(c->indice);
+    }
+    return vistos;
+}
+
+// At one time a frame lasts 30 ms: frame k is on screen from 30k ms, and the play ends
+// once the last one has had its 30 ms.
+TEST(ControlePlay, UmaVezTrintaMilissegundos)
+{
+    controle_play c = inicia_controle(101, 0, 0);
+    std::vector<int> v = roda(&c, {}, 10000000);
+    ASSERT_TRUE(c.fim);
+    for (size_t ms = 0; ms + 1 < v.size(); ms++)
+        ASSERT_EQ(v[ms], (int)ms / 30) << ms;
+    EXPECT_EQ(v.size(), 101u * 30 + 1);
+}
+
+// A paused playback stays on its frame however long the clock runs; Right and Left move
+// it one frame, not past either end; R starts it again from frame 0, playing; Space
+// resumes it, and the frame on screen gets a whole period.
+TEST(ControlePlay, PausaEPassos)
+{
+    controle_play c = inicia_controle(5, 0, 0);
+    EXPECT_TRUE(passo_controle(&c, PLAY_NADA, 30000));
+    EXPECT_FALSE(passo_controle(&c, PLAY_PAUSA, 40000));
+    for (long long t = 40000; t < 100000000; t += 7000000)
+        EXPECT_FALSE(passo_controle(&c, PLAY_NADA, t));
+    EXPECT_EQ(c.indice, 1);
+
+    const struct {
+        comando_play cmd;
+        int indice;
+    } passos[] = {
+        {PLAY_VOLTA, 0}, {PLAY_VOLTA, 0}, {PLAY_AVANCA, 1}, {PLAY_AVANCA, 2}, {PLAY_AVANCA, 3},
+        {PLAY_AVANCA, 4}, {PLAY_AVANCA, 4}, {PLAY_VOLTA, 3}, {PLAY_MAIS, 3}, {PLAY_MENOS, 3},
+    };
+    for (const auto& p : passos) {
+        passo_controle(&c, p.cmd, 200000000);
+        EXPECT_EQ(c.indice, p.indice);
+        EXPECT_TRUE(c.pausado);
+        EXPECT_FALSE(c.fim);
+    }
+
+    passo_controle(&c, PLAY_PAUSA, 300000000);
+    EXPECT_FALSE(c.pausado);
+    EXPECT_FALSE(passo_controle(&c, PLAY_NADA, 300000000 + 29999));
+    EXPECT_TRUE(passo_controle(&c, PLAY_NADA, 300000000 + 30000));
+    EXPECT_EQ(c.indice, 4);
+
+    // Playing, the steps and R do nothing.
+    controle_play d = inicia_controle(5, 0, 0);
+    for (comando_play cmd : {PLAY_AVANCA, PLAY_VOLTA, PLAY_REINICIA})
+        EXPECT_FALSE(passo_controle(&d, cmd, 1000));
+    passo_controle(&d, PLAY_NADA, 60000);
+    passo_controle(&d, PLAY_PAUSA, 61000);
+    passo_controle(&d, PLAY_REINICIA, 62000);
+    EXPECT_EQ(d.indice, 0);
+    EXPECT_FALSE(d.pausado);
+    EXPECT_TRUE(passo_controle(&d, PLAY_NADA, 92000));
+}
+
+// Speed changes at random moments, and a clock read late at random: every frame index
+// is shown once, in order, none skipped or repeated; the speed stays within 1/4x..4x.
+TEST(ControlePlay, VelocidadeNaoPulaNemRepete)
+{
+    std::mt19937 aleatorio(2024);
+    for (int rodada = 0; rodada < 50; rodada++) {
+        controle_play c = inicia_controle(101, 0, 0);
+        std::vector<int> vistos = {c.indice};
+        long long t = 0;
+        while (!c.fim) {
+            t += 500 + aleatorio() % 40000;
+            comando_play cmd = PLAY_NADA;
+            switch (aleatorio() % 6) {
+            case 0: cmd = PLAY_MAIS; break;
+            case 1: cmd = PLAY_MENOS; break;
+            default: break;
+            }
+            if (passo_controle(&c, cmd, t))
+                vistos.push_back(c.indice);
+            ASSERT_GE(c.nivel, NIVEL_MINIMO);
+            ASSERT_LE(c.nivel, NIVEL_MAXIMO);
+            ASSERT_LT(t, 1000000000LL);
+        }
+        ASSERT_EQ(vistos.size(), 101u);
+        for (int i = 0; i < 101; i++)
+            ASSERT_EQ(vistos[i], i) << "rodada " << rodada;
+    }
+    EXPECT_EQ(periodo_us(NIVEL_MINIMO), 120000);
+    EXPECT_EQ(periodo_us(-1), 60000);
+    EXPECT_EQ(periodo_us(1), 15000);
+    EXPECT_EQ(periodo_us(NIVEL_MAXIMO), 7500);
+}
+
+// The keys: Space, the arrows, R, both minus keys, the keypad's plus and the main
+// keyboard's, known by its character.
+TEST(ControlePlay, Teclas)
+{
+    EXPECT_EQ(comando_da_tecla(KEY_SPACE, ' '), PLAY_PAUSA);
+    EXPECT_EQ(comando_da_tecla(KEY_RIGHT, 0), PLAY_AVANCA);
+    EXPECT_EQ(comando_da_tecla(KEY_LEFT, 0), PLAY_VOLTA);
+    EXPECT_EQ(comando_da_tecla(KEY_PLUS_PAD, '+'), PLAY_MAIS);
+    EXPECT_EQ(comando_da_tecla(KEY_EQUALS, '+'), PLAY_MAIS);
+    EXPECT_EQ(comando_da_tecla(KEY_EQUALS, '='), PLAY_NADA);
+    EXPECT_EQ(comando_da_tecla(KEY_MINUS, '-'), PLAY_MENOS);
+    EXPECT_EQ(comando_da_tecla(KEY_MINUS_PAD, '-'), PLAY_MENOS);
+    EXPECT_EQ(comando_da_tecla(KEY_R, 'r'), PLAY_REINICIA);
+    EXPECT_EQ(comando_da_tecla(KEY_T, 't'), PLAY_NADA);
+}
+
+// A frame is a function of its index: composed after playing on to i + 1 and stepping
+// back, or after a whole play and a jump back, frame i is bit for bit the frame i
+// composed first; with the trail and the common method on and off.
+TEST_F(Estudo, PassoAtrasDaOMesmoQuadro)
+{
+    grava_caso_3();
+    BITMAP* fundo = create_bitmap(TELA_L, TELA_A);
+    BITMAP* outro = create_bitmap(TELA_L, TELA_A);
+    camada_rastro camada = {create_bitmap(TELA_L, TELA_A), -2};
+    camada_rastro nova = {create_bitmap(TELA_L, TELA_A), -2};
+    ASSERT_TRUE(fundo && outro && camada.b && nova.b);
+    clear_to_color(fundo, COR_LIMPO);
+    const size_t bytes = (size_t)TELA_L * TELA_A;
+    for (vista_estudo v : {vista_estudo{true, true}, vista_estudo{true, false}, vista_estudo{false, true}}) {
+        for (int i : {0, 9, 10, 49, 99}) {
+            esquece_rastro(&nova);
+            compoe_play_estudo(bmp, fundo, &nova, &play, i, v, 0, true);
+            for (int k = 0; k <= i + 1; k++)
+                compoe_play_estudo(outro, fundo, &camada, &play, k, v, 0, true);
+            compoe_play_estudo(outro, fundo, &camada, &play, i, v, 0, true);
+            EXPECT_EQ(std::memcmp(bmp->line[0], outro->line[0], bytes), 0) << "quadro " << i;
+            compoe_play_estudo(outro, fundo, &camada, &play, play.n - 1, v, 0, true);
+            compoe_play_estudo(outro, fundo, &camada, &play, i, v, 0, true);
+            EXPECT_EQ(std::memcmp(bmp->line[0], outro->line[0], bytes), 0) << "quadro " << i;
+        }
+    }
+    // The next frame is another picture, and the trail and the common method draw.
+    compoe_play_estudo(outro, fundo, &camada, &play, 50, {true, true}, 0, true);
+    compoe_play_estudo(bmp, fundo, &camada, &play, 51, {true, true}, 0, true);
+    EXPECT_NE(std::memcmp(bmp->line[0], outro->line[0], bytes), 0);
+    compoe_play_estudo(bmp, fundo, &camada, &play, 50, {false, true}, 0, true);
+    EXPECT_NE(std::memcmp(bmp->line[0], outro->line[0], bytes), 0);
+    compoe_play_estudo(bmp, fundo, &camada, &play, 50, {true, false}, 0, true);
+    EXPECT_NE(std::memcmp(bmp->line[0], outro->line[0], bytes), 0);
+    for (BITMAP* b : {fundo, outro, camada.b, nova.b})
+        destroy_bitmap(b);
+}
+
+std::string texto_de(void (*f)(char*, int, quat), quat q)
+{
+    char s[TAM_LINHA];
+    f(s, sizeof s, q);
+    return s;
+}
+
+// Poses and the readout they give: positions with two decimals, quaternions with four,
+// the turn in degrees about its unit axis, q and -q as the two ways round, no sign on a
+// value that prints as zero.
+TEST(Leitura, TabelaDePoses)
+{
+    const float c = (float)std::cos(M_PI / 8), s = (float)std::sin(M_PI / 8);
+    struct {
+        quat q;
+        const char* quaternio;
+        const char* giro;
+    } casos[] = {
+        {{1, 0, 0, 0}, "(1.0000, 0.0000, 0.0000, 0.0000)", "0.0° (nenhum giro)"},
+        {{c, 0, 0, s}, "(0.9239, 0.0000, 0.0000, 0.3827)", "45.0° em torno de (0.000, 0.000, 1.000)"},
+        {{-c, 0, 0, -s}, "(-0.9239, 0.0000, 0.0000, -0.3827)", "315.0° em torno de (0.000, 0.000, -1.000)"},
+        {{0, 0, 1, 0}, "(0.0000, 0.0000, 1.0000, 0.0000)", "180.0° em torno de (0.000, 1.000, 0.000)"},
+        {{0.5f, 0.5f, -0.5f, 0.5f}, "(0.5000, 0.5000, -0.5000, 0.5000)", "120.0° em torno de (0.577, -0.577, 0.577)"},
+        {{1, -0.00001f, 0, -2e-8f}, "(1.0000, 0.0000, 0.0000, 0.0000)", "0.0° em torno de (-1.000, 0.000, -0.002)"},
+        {{-1, 0, 0, 2e-7f}, "(-1.0000, 0.0000, 0.0000, 0.0000)", "0.0° (nenhum giro)"},
+    };
+    for (const auto& k : casos) {
+        EXPECT_EQ(texto_de(texto_quat, k.q), k.quaternio);
+        EXPECT_EQ(texto_de(texto_giro, k.q), k.giro);
+    }
+    char p[TAM_LINHA];
+    texto_posicao(p, sizeof p, {-4.8f, 0.6f * 3, -0.001f});
+    EXPECT_STREQ(p, "(-4.80, 1.80, 0.00)");
+}
+
+// The editor's readout after two keys moved and one capture; a playback frame's
+// heading, method and parameter; the common method's line when it is shown.
+TEST_F(Estudo, LeituraDoEditorEDaReproducao)
+{
+    passo_editor(&e, KEY_D, bmp);
+    passo_editor(&e, KEY_RIGHT, bmp);
+    passo_editor(&e, KEY_ENTER, bmp);
+    passo_editor(&e, KEY_W, bmp);
+    leitura l = leitura_editor(&e);
+    const char* esperado[] = {
+        "Editor: pose atual",
+        "  posição (x, y, z) = (0.00, 0.60, 0.60)",
+        "  quatérnio (w, x, y, z) = (0.9914, 0.0000, 0.0000, 0.1305)",
+        "  = giro de 15.0° em torno de (0.000, 0.000, 1.000)",
+        "chave 1  (0.00, 0.60, 0.00)  q (0.9914, 0.0000, 0.0000, 0.1305)",
+        "chave 2  (Enter grava a pose atual)",
+        "chave 3",
+    };
+    for (int k = 0; k < LINHAS_LEITURA; k++)
+        EXPECT_EQ(std::string(l.l[k].texto), esperado[k]) << k;
+    EXPECT_EQ(l.l[0].tipo, LINHA_TITULO);
+    EXPECT_EQ(l.l[4].tipo, LINHA_TEXTO);
+    EXPECT_EQ(l.l[5].tipo, LINHA_NOTA);
+
+    reinicia_editor(&e);
+    grava_caso_3();
+    l = leitura_play(&play, 50, false, 0, true);
+    EXPECT_STREQ(l.l[0].texto, "Quadro 50 de 0 a 100   t = 0.5000   1x   em pausa");
+    EXPECT_STREQ(l.l[1].texto, "caso 3: o círculo de quatérnios pelas três orientações-chave");
+    char g[64];
+    std::snprintf(g, sizeof g, "  ângulo no círculo g(t) = %.4f rad", play.q[50].param);
+    EXPECT_STREQ(l.l[2].texto, g);
+    EXPECT_EQ(l.l[6].tipo, LINHA_NOTA);
+    l = leitura_play(&play, 100, true, 2, false);
+    EXPECT_STREQ(l.l[0].texto, "Quadro 100 de 0 a 100   t = 1.0000   4x");
+    EXPECT_EQ(l.l[6].tipo, LINHA_COMUM);
+    EXPECT_EQ(std::string(l.l[6].texto).rfind("Método comum (slerp por pares): (", 0), 0u);
+
+    // Case 1: the slerp weight H(t), and the final frame at the third key pose.
+    reinicia_editor(&e);
+    grava({0, KEY_D, 0, KEY_D, KEY_RIGHT, 0});
+    l = leitura_play(&play, 0, false, -2, false);
+    EXPECT_STREQ(l.l[0].texto, "Quadro 0 de 0 a 100   t = 0.0000 rad no caminho   1/4x");
+    EXPECT_STREQ(l.l[2].texto, "  peso do slerp H(t) = 0.0000, da 2ª à 3ª orientação");
+    l = leitura_play(&play, 101, false, 0, false);
+    EXPECT_STREQ(l.l[0].texto, "Quadro final, após o 100: a terceira pose-chave   1x");
+    // Every line fits the 78 characters of the work area.
+    for (int i : {0, 50, 101})
+        for (bool comum : {false, true}) {
+            l = leitura_play(&play, i, comum, -2, true);
+            for (const linha_leitura& k : l.l)
+                EXPECT_LE(text_length(font, k.texto), AREA_L - 12) << k.texto;
+        }
+}
+
+// The speed axis: round steps, at most five of them, the top at or above the largest speed.
+TEST(Grafico, EscalaDaVelocidade)
+{
+    struct {
+        double maior, passo;
+        int divisoes;
+    } casos[] = {
+        {2.7, 1, 3}, {0.2, 0.05, 4}, {5, 1, 5}, {5.01, 2, 3}, {1.8, 0.5, 4}, {180, 50, 4}, {0, 1, 1},
+    };
+    for (const auto& c : casos) {
+        escala_grafico e = escala_de(c.maior);
+        EXPECT_DOUBLE_EQ(e.passo, c.passo) << c.maior;
+        EXPECT_EQ(e.divisoes, c.divisoes) << c.maior;
+    }
+}
+
+}  // namespace
