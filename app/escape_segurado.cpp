@@ -5,20 +5,23 @@
 
 escape_segurado inicia_escape_segurado(bool ativo)
 {
-    return {ativo, -1};
+    return {ativo, false};
 }
 
-int filtra_escape(escape_segurado* g, int tecla, bool esc_abaixado, int tick)
+int filtra_escape(escape_segurado* g, int tecla, bool esc_abaixado)
 {
     if (!g->ativo)
         return tecla;
-    if (esc_abaixado)
-        g->solto_desde = -1;
-    else if (g->solto_desde < 0)
-        g->solto_desde = tick;
-    if (g->solto_desde >= 0 && tick - g->solto_desde >= TICKS_ESC_SOLTO)
+    bool solto_antes = g->solto;
+    g->solto = !esc_abaixado;
+    // Until the hold is over an Escape may be a repeat queued before the key was lifted.
+    if (tecla == KEY_ESC)
+        return 0;
+    // Another key read while Escape is up: any Escape behind it was pressed after it. An
+    // empty buffer counts only when the key was already up before this pass read it: in
+    // the moment between the read and the look at the key, a repeat and the lift could
+    // both have come.
+    if (!esc_abaixado && (tecla != 0 || solto_antes))
         g->ativo = false;
-    // Until the hold is over every Escape is one of its repeats, even one read in the
-    // pass that ends it: it was sent before the key was lifted.
-    return tecla == KEY_ESC ? 0 : tecla;
+    return tecla;
 }

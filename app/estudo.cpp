@@ -72,7 +72,7 @@ bool edita(estudo* es, bool esc_segurado)
     for (;;) {
         // Poll.
         int tecla = keypressed() ? readkey() >> 8 : 0;
-        tecla = filtra_escape(&esc, tecla, key[KEY_ESC] != 0, ticks_ritmo());
+        tecla = filtra_escape(&esc, tecla, key[KEY_ESC] != 0);
 
         // Update.
         acao_editor acao = passo_editor(&es->editor, tecla, es->fundo);

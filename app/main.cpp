@@ -112,7 +112,7 @@ bool edita(estado_editor* ed, recursos* rc, bool esc_segurado)
         // Poll: at most one key a pass, without the repeats of an Escape held from the
         // menu (the display's auto-repeat starts after about half a second).
         int tecla = keypressed() ? readkey() >> 8 : 0;
-        tecla = filtra_escape(&esc, tecla, key[KEY_ESC] != 0, ticks_ritmo());
+        tecla = filtra_escape(&esc, tecla, key[KEY_ESC] != 0);
 
         // Update.
         acao_editor acao = passo_editor(ed, tecla, rc->fundo);

@@ -27,7 +27,6 @@ EXE = None
 # wait is generous; the polls themselves are fast, so a normal run never waits long.
 ESPERA = float(os.environ.get("QUAT_E2E_ESPERA", "30"))
 
-IMPORT = "/usr/bin/import"
 CONVERT = "/usr/bin/convert"
 DAT = "/usr/bin/dat"
 
@@ -92,35 +91,6 @@ class Tela:
         return (self.w, self.h, self.rgb) == (outra.w, outra.h, outra.rgb)
 
     __hash__ = None
-
-    @staticmethod
-    def de_ppm(dados):
-        # P6 header: magic, width, height, maxval, each separated by whitespace
-        # (comments allowed), then exactly one whitespace byte before the pixels.
-        campos, pos = [], 0
-        while len(campos) < 4:
-            while dados[pos:pos + 1].isspace():
-                pos += 1
-            if dados[pos:pos + 1] == b"#":
-                pos = dados.index(b"\n", pos) + 1
-                continue
-            fim = pos
-            while not dados[fim:fim + 1].isspace():
-                fim += 1
-            campos.append(dados[pos:fim])
-            pos = fim
-        pos += 1
-        maximo = int(campos[3])
-        if campos[0] != b"P6" or maximo not in (255, 65535):
-            raise ValueError("not a P6 picture: %r" % campos)
-        w, h = int(campos[1]), int(campos[2])
-        largura = 1 if maximo == 255 else 2
-        rgb = dados[pos:pos + w * h * 3 * largura]
-        if len(rgb) != w * h * 3 * largura:
-            raise ValueError("short P6 picture")
-        if largura == 2:
-            rgb = rgb[0::2]   # 16-bit samples, big-endian: the high byte
-        return Tela(w, h, rgb)
 
     def pixel(self, x, y):
         i = (y * self.w + x) * 3
@@ -319,7 +289,15 @@ class TelaMapeada:
         return self.mm[i + 2], self.mm[i + 1], self.mm[i]
 
     def tela(self):
-        px = self.mm[self.inicio:self.inicio + self.w * self.h * 4]
+        # The server draws into the file while it is read: a copy taken during a blit
+        # can hold rows of two frames. Two copies in a row that agree hold one moment.
+        fim = self.inicio + self.w * self.h * 4
+        px = self.mm[self.inicio:fim]
+        for _ in range(100):
+            outra = self.mm[self.inicio:fim]
+            if outra == px:
+                break
+            px = outra
         rgb = bytearray(self.w * self.h * 3)
         rgb[0::3] = px[2::4]
         rgb[1::3] = px[1::4]
@@ -403,14 +381,6 @@ class Xvfb:
     def xdotool(self, *args):
         subprocess.run(["xdotool"] + list(args), env=self.env(), check=True, timeout=60,
                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-
-    def captura(self):
-        r = subprocess.run([IMPORT, "-display", self.display, "-window", "root", "-depth", "8",
-                            "ppm:-"],
-                           env=self.env(), capture_output=True, timeout=30)
-        if r.returncode != 0:
-            raise RuntimeError("import failed: %s" % r.stderr.decode(errors="replace"))
-        return Tela.de_ppm(r.stdout)
 
     def tela_mapeada(self):
         """The server's screen file, mapped into this process (memoria=True)."""
@@ -533,7 +503,7 @@ class TesteComTela(unittest.TestCase):
 
     @classmethod
     def setUpClass(cls):
-        cls.xvfb = Xvfb(atraso_repeticao=cls.atraso_repeticao)
+        cls.xvfb = Xvfb(atraso_repeticao=cls.atraso_repeticao, memoria=True)
         cls.addClassCleanup(cls.xvfb.para)
         cls.xvfb.inicia()
 
@@ -591,7 +561,9 @@ class TesteComTela(unittest.TestCase):
     # -- screen
 
     def foto(self):
-        self.ultima = self.xvfb.captura()
+        """The screen now, read from the display's screen file in a few milliseconds, so
+        that a poll sees every 30 ms playback frame even on a loaded machine."""
+        self.ultima = self.xvfb.captura_rapida()
         return self.ultima
 
     def espera(self, condicao, descricao, limite=ESPERA, vivo=True):
@@ -660,6 +632,31 @@ class TesteComTela(unittest.TestCase):
         self.espera_titulo()
         self.tecla("space")
         return self.espera(self.editor_em_repouso, "the editor with the letter at rest")
+
+    def editor_vivo(self, inicio):
+        """The editor answers: D moves the letter one step right, A brings it back to
+        the screen `inicio`, each seen on the screen."""
+        def movida(t):
+            c = t.caixa(VERMELHO, AREA)
+            return c is not None and c[0] > LETRA_REPOUSO[0] + 5
+        self.tecla("d")
+        self.espera(movida, "the letter one step to the right after D")
+        self.tecla("a")
+        self.espera(lambda t: t.rgb == inicio.rgb, "the letter back at rest after A")
+
+    def recomeca(self, inicio=None, minimo=0.3):
+        """Leaves the menu with Escape held, until a fresh editor shows (exactly the
+        screen `inicio` when given, else the letter at rest) and for `minimo` seconds at
+        least, then lets it go and sees the editor answer D and A. A key that the editor
+        takes with Escape up ends the hold, and D is sent after the release, so from
+        here on a tap of Escape ends the program however soon it comes. Returns the
+        fresh editor's screen."""
+        def pronto(t):
+            return self.editor_em_repouso(t) if inicio is None else t.rgb == inicio.rgb
+        tela = self.segura_ate("Escape", pronto, "a fresh editor after Escape held at the menu "
+                               "(imprints and bar gone, letter at rest)", minimo=minimo)
+        self.editor_vivo(tela)
+        return tela
 
 
 # ----------------------------------------------------------------------------------

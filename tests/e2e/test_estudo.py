@@ -251,10 +251,7 @@ class ModoEstudo(H.TesteComTela):
         self.espera(lambda t: t.diferentes(inicio, ACIMA_DO_PAINEL) > 0, "the letter moved by D")
         self.tecla("a")
         self.espera(lambda t: t.rgb == inicio.rgb, "the letter back after A")
-        # An Escape read before the key has been up for the editor's 50 ms still belongs
-        # to the hold and is dropped; the screen polls above can take less than that.
-        # Half a second is ten times the debounce.
-        time.sleep(0.5)
+        # D, read with Escape up, ended the hold: this Escape ends the program.
         self.tecla("Escape")
         self.termina_com(0)
 

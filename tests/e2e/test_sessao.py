@@ -54,26 +54,6 @@ class BaseSessao(H.TesteComTela):
         self.confere(depois.rgb == antes.rgb, "the screen changed on a capture", depois)
         return depois.caixa(H.VERMELHO, regiao), depois.conta(H.VERMELHO, regiao)
 
-    def editor_vivo(self, inicio):
-        """The editor answers: D moves the letter one step right, A brings it back to
-        the start screen."""
-        passo = [0]
-
-        def movida(t):
-            c = t.caixa(H.VERMELHO, H.AREA)
-            passo[0] = c
-            return c is not None and c[0] > H.LETRA_REPOUSO[0] + 5
-        self.tecla("d")
-        self.espera(movida, "the letter one step to the right after D")
-        self.tecla("a")
-        self.espera(lambda t: t.rgb == inicio.rgb, "the letter back at rest after A")
-
-    def recomeca(self, inicio):
-        """Escape held at the menu: a fresh editor, exactly the start screen."""
-        self.segura_ate("Escape", lambda t: t.rgb == inicio.rgb,
-                        "a clean editor (imprints and bar gone, letter at rest)", minimo=0.3)
-        self.editor_vivo(inicio)
-
     # -- the playback
 
     def assiste(self, fim, descricao):
@@ -310,8 +290,7 @@ class Sessao(BaseSessao):
                              centro + 16 * PIXELS_POR_PASSO)
         self.tecla("Return")
         self.toca_com_final(terceira, "the playback along a line")
-        self.segura_ate("Escape", self.editor_em_repouso, "a clean editor", minimo=0.3)
-        self.editor_vivo(self.ultima)
+        self.recomeca()
         self.tecla("Escape")
         self.termina_com(0)
 
@@ -343,8 +322,7 @@ class Sessao(BaseSessao):
 
         self.tecla("Return", "Return", "Return")
         ate_o_menu("three equal poses")
-        self.segura_ate("Escape", lambda t: t.rgb == inicio.rgb, "a clean editor", minimo=0.3)
-        self.editor_vivo(inicio)
+        self.recomeca(inicio)
         self.tecla("Escape")
         self.termina_com(0)
 
@@ -368,9 +346,7 @@ class RepeticaoDoTeclado(BaseSessao):
                              centro + 8 * PIXELS_POR_PASSO)
         self.tecla("Return")
         self.toca_com_final(terceira, "the playback")
-        self.segura_ate("Escape", lambda t: t.rgb == inicio.rgb, "a clean editor", minimo=2.0)
-        self.confere(self.prog.vivo(), "the program ended while Escape was held at the menu")
-        self.editor_vivo(inicio)
+        self.recomeca(inicio, minimo=2.0)
         self.tecla("Escape")
         self.termina_com(0)
 

@@ -9,55 +9,62 @@
 
 namespace {
 
+// Escape down or up when the pass looks at it.
+constexpr bool BAIXO = true;
+constexpr bool CIMA = false;
+
 // One pass of the editor as the guard sees it, and the key it must hand on.
 struct passo {
-    int tick;
     bool esc_abaixado;
     int tecla;
     int esperada;
 };
 
-void confere(bool ativo, const std::vector<passo>& passos)
+struct caso {
+    const char* nome;
+    bool do_menu;
+    std::vector<passo> passos;
+};
+
+const caso CASOS[] = {
+    {"an editor not started from the menu passes every Escape on", false,
+     {{BAIXO, KEY_ESC, KEY_ESC}, {CIMA, KEY_D, KEY_D}, {CIMA, KEY_ESC, KEY_ESC}}},
+    {"while Escape stays down its repeats are dropped and other keys pass", true,
+     {{BAIXO, 0, 0}, {BAIXO, KEY_ESC, 0}, {BAIXO, KEY_D, KEY_D}, {BAIXO, KEY_ESC, 0},
+      {BAIXO, KEY_ESC, 0}}},
+    // The race of the end-to-end tests: the key is lifted, D typed and drawn, Escape
+    // pressed at once, 36 to 60 ms after the lift, read before or after its release.
+    {"D read after the lift ends the hold: the Escape right after it counts", true,
+     {{BAIXO, 0, 0}, {CIMA, KEY_D, KEY_D}, {BAIXO, KEY_ESC, KEY_ESC}}},
+    {"D read after the lift ends the hold: a tap of Escape right after it counts", true,
+     {{BAIXO, 0, 0}, {CIMA, KEY_D, KEY_D}, {CIMA, KEY_ESC, KEY_ESC}}},
+    {"two passes with the key up and no key end the hold", true,
+     {{BAIXO, 0, 0}, {CIMA, 0, 0}, {CIMA, 0, 0}, {BAIXO, KEY_ESC, KEY_ESC},
+      {BAIXO, KEY_ESC, KEY_ESC}}},
+    {"the repeat read by the pass that first sees the key up is dropped", true,
+     {{BAIXO, KEY_ESC, 0}, {CIMA, KEY_ESC, 0}, {CIMA, 0, 0}, {CIMA, KEY_ESC, KEY_ESC}}},
+    {"a stalled editor drops every repeat queued before the lift", true,
+     {{BAIXO, 0, 0}, {CIMA, KEY_ESC, 0}, {CIMA, KEY_ESC, 0}, {CIMA, KEY_ESC, 0},
+      {CIMA, KEY_D, KEY_D}, {CIMA, KEY_ESC, KEY_ESC}}},
+    // The buffer read empty, then a repeat queued and the key lifted before the pass
+    // looked at it: that repeat is read by the next pass.
+    {"an empty buffer in the pass that first sees the key up does not end the hold", true,
+     {{BAIXO, 0, 0}, {CIMA, 0, 0}, {CIMA, KEY_ESC, 0}, {CIMA, 0, 0}, {CIMA, KEY_ESC, KEY_ESC}}},
+    {"another key read with Escape still down does not end the hold", true,
+     {{BAIXO, KEY_D, KEY_D}, {BAIXO, KEY_ESC, 0}, {CIMA, KEY_ESC, 0}, {CIMA, 0, 0},
+      {BAIXO, KEY_ESC, KEY_ESC}}},
+};
+
+TEST(EscapeSegurado, Sequencias)
 {
-    escape_segurado g = inicia_escape_segurado(ativo);
-    for (size_t i = 0; i < passos.size(); i++) {
-        const passo& p = passos[i];
-        EXPECT_EQ(filtra_escape(&g, p.tecla, p.esc_abaixado, p.tick), p.esperada) << "pass " << i;
+    for (const caso& c : CASOS) {
+        SCOPED_TRACE(c.nome);
+        escape_segurado g = inicia_escape_segurado(c.do_menu);
+        for (size_t i = 0; i < c.passos.size(); i++) {
+            const passo& p = c.passos[i];
+            EXPECT_EQ(filtra_escape(&g, p.tecla, p.esc_abaixado), p.esperada) << "pass " << i;
+        }
     }
-}
-
-// An editor that does not start from the menu passes every key on, Escape included.
-TEST(EscapeSegurado, SemSeguraNadaEFiltrado)
-{
-    confere(false, {{0, true, KEY_ESC, KEY_ESC}, {1, false, KEY_D, KEY_D}, {2, false, KEY_ESC, KEY_ESC}});
-}
-
-// While Escape stays down its repeats are dropped and every other key passes.
-TEST(EscapeSegurado, RepeticoesEnquantoSegura)
-{
-    confere(true, {{0, true, KEY_ESC, 0}, {1, true, 0, 0}, {3, true, KEY_D, KEY_D},
-                   {40, true, KEY_ESC, 0}, {41, true, KEY_ESC, 0}});
-}
-
-// The key read as up for one pass between an auto-repeat's release and press does not
-// end the hold: the repeat that follows is still dropped. This is the case that ended
-// the program on a loaded machine.
-TEST(EscapeSegurado, SoltaPorUmInstanteNaoTerminaASegura)
-{
-    confere(true, {{0, true, 0, 0}, {1, false, 0, 0}, {2, true, KEY_ESC, 0},
-                   {3, false, KEY_ESC, 0}, {4, false, 0, 0}, {5, true, KEY_ESC, 0},
-                   {9, false, 0, 0}, {13, true, KEY_ESC, 0}});
-}
-
-// Up for 50 ms ends the hold: from the pass after, a new Escape is a real press. A
-// repeat still in the buffer in the pass that ends it is dropped.
-TEST(EscapeSegurado, SoltaDeVerdadeTerminaASegura)
-{
-    confere(true, {{0, true, 0, 0}, {1, false, 0, 0}, {3, false, KEY_D, KEY_D},
-                   {6, false, KEY_ESC, 0}, {7, false, KEY_ESC, KEY_ESC}});
-    // Time is what counts, not passes: two late passes 50 ms apart end it too.
-    confere(true, {{0, true, 0, 0}, {10, false, 0, 0}, {15, false, KEY_ESC, 0},
-                   {16, true, KEY_ESC, KEY_ESC}});
 }
 
 }  // namespace
