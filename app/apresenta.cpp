@@ -1,7 +1,35 @@
 // The present step.
 #include "app/apresenta.h"
 
+#include "app/amplia.h"
 #include "app/tela.h"
+
+namespace {
+
+// The window's scale, 1 until prepara_apresenta.
+int escala = 1;
+// Above scale 1, the enlarged frame, escala x 640x480: a rectangle is enlarged here and
+// then copied to the screen in one blit, which at scale 3 costs about a fifth of what the
+// library's stretch_blit costs (make bench).
+BITMAP* ampliado = nullptr;
+
+}  // namespace
+
+bool prepara_apresenta(int n)
+{
+    escala = n;
+    if (escala == 1)
+        return true;
+    ampliado = create_bitmap(TELA_L * escala, TELA_A * escala);
+    return ampliado != nullptr;
+}
+
+void libera_apresenta()
+{
+    if (ampliado)
+        destroy_bitmap(ampliado);
+    ampliado = nullptr;
+}
 
 void apresenta(BITMAP* quadro)
 {
@@ -10,5 +38,11 @@ void apresenta(BITMAP* quadro)
 
 void apresenta_parte(BITMAP* quadro, int x, int y, int w, int h)
 {
-    blit(quadro, screen, x, y, x, y, w, h);
+    if (escala == 1) {
+        blit(quadro, screen, x, y, x, y, w, h);
+        return;
+    }
+    const int n = escala;
+    amplia(quadro, x, y, w, h, ampliado, n);
+    blit(ampliado, screen, n * x, n * y, n * x, n * y, n * w, n * h);
 }
