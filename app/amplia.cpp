@@ -1,9 +1,9 @@
 // The whole-pixel scaler.
 //
 // Each source row is widened once, then copied to the n - 1 rows below it. With n known
-// at compile time the widening is a fixed run of stores per pixel; for a whole frame at
-// n = 3 it takes about 0.2 ms, against about 1.5 ms for the library's stretch_blit
-// between the same memory bitmaps (make bench).
+// at compile time the widening is a fixed run of stores per pixel. A whole frame at
+// n = 3, enlarged and then copied in one blit, takes about 0.3 ms, against 1.6 ms for
+// the library's stretch_blit between the same memory bitmaps (make bench).
 #include "app/amplia.h"
 
 #include <cstdint>
