@@ -83,8 +83,9 @@ DATAFILE* carrega_dados(const char* caminho)
 }
 
 // The graphics mode: 640x480 by the library's choice of driver, full screen where the
-// display can switch to it; with a scale above 1, a window that many times as large,
-// which only a windowed driver gives on a desktop screen already larger than it.
+// display can switch to it; with a scale above 1, a window that many times as large, as
+// the full-screen driver would instead switch a large screen down to that size or cover
+// all of it.
 bool abre_modo(int escala)
 {
     if (escala == 1)
@@ -232,7 +233,7 @@ int main(int argc, char* argv[])
 
     // A first, small mode before loading; where the display has no such mode the
     // program goes on without it, as nothing depends on it. Under X there is none (the
-    // VGA driver is the Linux console's), so the datafile loads with no mode set: its
+    // library finds no driver for it), so the datafile loads with no mode set: its
     // 8-bit pictures keep their colour numbers because the colour depth they would be
     // converted to is the library's default, 8, made explicit here.
     set_gfx_mode(GFX_VGA, 320, 200, 0, 0);
