@@ -55,11 +55,12 @@ pictures: deps-pictures build
 	python3 scripts/faz_figuras.py --exe $(BUILD)/quat --pasta docs
 
 # Measurements, each printed beside what it is compared against: a playback frame in
-# one process, then the whole program on a virtual display.
+# one process (its copy to the screen also into a window on a private virtual display),
+# then the whole program on a virtual display.
 bench: deps-bench
 	cmake -S . -B $(BUILD_BENCH) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUAT_BENCH=ON -DQUAT_TESTS=OFF
 	cmake --build $(BUILD_BENCH) -j $(JOBS)
-	./$(BUILD_BENCH)/bench/bench_quadro
+	xvfb-run -a -s "-screen 0 1920x1440x24 -nolisten tcp" ./$(BUILD_BENCH)/bench/bench_quadro --janela
 	python3 bench/programa.py --exe $(BUILD_BENCH)/quat
 
 # The Debian package $(BUILD)/quat_<version>_amd64.deb, then its checks: no error from

@@ -1,7 +1,36 @@
 // The present step.
 #include "app/apresenta.h"
 
+#include "app/amplia.h"
 #include "app/tela.h"
+
+namespace {
+
+// The window's scale, 1 until prepara_apresenta.
+int escala = 1;
+// Above scale 1, the enlarged frame, escala x 640x480: a rectangle is enlarged here and
+// then copied to the screen in one blit. At scale 3 the enlarging costs a fifth of the
+// library's stretch_blit (make bench), and the copy into the window, about 2 ms, stays
+// under a tenth of the 30 ms frame.
+BITMAP* ampliado = nullptr;
+
+}  // namespace
+
+bool prepara_apresenta(int n)
+{
+    escala = n;
+    if (escala == 1)
+        return true;
+    ampliado = create_bitmap(TELA_L * escala, TELA_A * escala);
+    return ampliado != nullptr;
+}
+
+void libera_apresenta()
+{
+    if (ampliado)
+        destroy_bitmap(ampliado);
+    ampliado = nullptr;
+}
 
 void apresenta(BITMAP* quadro)
 {
@@ -10,5 +39,11 @@ void apresenta(BITMAP* quadro)
 
 void apresenta_parte(BITMAP* quadro, int x, int y, int w, int h)
 {
-    blit(quadro, screen, x, y, x, y, w, h);
+    if (escala == 1) {
+        blit(quadro, screen, x, y, x, y, w, h);
+        return;
+    }
+    const int n = escala;
+    amplia(quadro, x, y, w, h, ampliado, n);
+    blit(ampliado, screen, n * x, n * y, n * x, n * y, n * w, n * h);
 }

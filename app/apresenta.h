@@ -1,9 +1,18 @@
 // The present step: the one way a picture reaches the screen. Every loop composes its
-// frame in a memory bitmap of the screen's size and hands it, or a rectangle of it, here.
+// frame in a memory bitmap of the frame's size, 640x480, and hands it, or a rectangle of
+// it, here. With a window scale above 1 the copy, and only the copy, enlarges it.
 #ifndef APP_APRESENTA_H
 #define APP_APRESENTA_H
 
 #include <allegro.h>
+
+// Prepares the copies for a screen `escala` times the frame's size (1 to
+// ESCALA_MAXIMA); above 1 it makes the screen-sized buffer of the enlarged frame. False
+// when that buffer cannot be made. Before the first copy, after the graphics mode.
+bool prepara_apresenta(int escala);
+
+// Releases what prepara_apresenta made.
+void libera_apresenta();
 
 // Copies the whole frame, TELA_L x TELA_A, to the screen.
 void apresenta(BITMAP* quadro);

@@ -1,4 +1,4 @@
-// The close button of the window manager.
+// The window's title and the close button of the window manager.
 #include "app/janela.h"
 
 #include <allegro.h>
@@ -17,8 +17,13 @@ void ao_fechar()
 
 }  // namespace
 
-void prepara_fechar()
+void prepara_janela()
 {
+    // Without a title the window is named after the program's file, "quat". The library
+    // reads the string in its text format, UTF-8 unless set_uformat changed it, and
+    // stores it in WM_NAME as Latin-1, the encoding the ICCCM gives that property.
+    set_window_title(TITULO_JANELA);
+
     // Without a callback the library ignores the window manager's WM_DELETE_WINDOW, and
     // a window that will not close is the first thing a desktop user meets. Where the
     // driver has no close button this fails, and Escape remains the way out.

@@ -1,9 +1,18 @@
-// The program's window as the desktop sees it: the close button of the window manager.
+// The program's window as the desktop sees it: its title, the window manager's close
+// button, and one top-level window under either of the library's X11 drivers.
 #ifndef APP_JANELA_H
 #define APP_JANELA_H
 
-// Asks the library to report the window manager's close button (after allegro_init).
-void prepara_fechar();
+// The window's title, in UTF-8 (the library's default text format).
+constexpr char TITULO_JANELA[] = "Animação com Quatérnios";
+
+// Before the graphics mode (after allegro_init): the title, and the library asked to
+// report the window manager's close button.
+void prepara_janela();
+
+// Right after the graphics mode is set: what the library leaves undone on the X window
+// (app/janela_x11.cpp).
+void completa_janela();
 
 // True once the close button has been pressed: every loop then returns, as after the
 // Escape that leaves the editor, and the program shuts down with status 0.

@@ -39,6 +39,7 @@ void libera(recursos* rc)
     for (BITMAP* b : bitmaps)
         if (b)
             destroy_bitmap(b);
+    libera_apresenta();
     *rc = {nullptr, nullptr, nullptr};
     temp = help1 = help2 = nullptr;
 }
@@ -67,6 +68,17 @@ DATAFILE* carrega_dados(const char* caminho)
         dados = nullptr;
     }
     return dados;
+}
+
+// The graphics mode: 640x480 by the library's choice of driver, full screen where the
+// display can switch to it; with a scale above 1, a window that many times as large, as
+// the full-screen driver would instead switch a large screen down to that size or cover
+// all of it.
+bool abre_modo(int escala)
+{
+    if (escala == 1)
+        return set_gfx_mode(GFX_AUTODETECT, TELA_L, TELA_A, 0, 0) == 0;
+    return set_gfx_mode(GFX_AUTODETECT_WINDOWED, TELA_L * escala, TELA_A * escala, 0, 0) == 0;
 }
 
 BITMAP* copia_de(BITMAP* origem, int w, int h)
@@ -205,11 +217,15 @@ int main(int argc, char* argv[])
     if (install_timer() != 0)
         return falha(&rc, "não foi possível instalar o temporizador");
     inicia_ritmo();
-    prepara_fechar();
+    prepara_janela();
 
     // A first, small mode before loading; where the display has no such mode the
-    // program goes on without it, as nothing depends on it.
+    // program goes on without it, as nothing depends on it. Under X there is none (the
+    // library finds no driver for it), so the datafile loads with no mode set: its
+    // 8-bit pictures keep their colour numbers because the colour depth they would be
+    // converted to is the library's default, 8, made explicit here.
     set_gfx_mode(GFX_VGA, 320, 200, 0, 0);
+    set_color_depth(8);
 
     std::string caminho = caminho_dos_dados(argv[0]);
     rc.dados = carrega_dados(caminho.c_str());
@@ -219,8 +235,15 @@ int main(int argc, char* argv[])
         return 1;
     }
 
-    if (set_gfx_mode(GFX_AUTODETECT, TELA_L, TELA_A, 0, 0) != 0)
-        return falha(&rc, "não foi possível abrir o modo 640x480 em 256 cores");
+    if (!abre_modo(op.escala)) {
+        char o_que[80];
+        std::snprintf(o_que, sizeof o_que, "não foi possível abrir o modo %dx%d em 256 cores",
+                      TELA_L * op.escala, TELA_A * op.escala);
+        return falha(&rc, o_que);
+    }
+    completa_janela();
+    if (!prepara_apresenta(op.escala))
+        return falha(&rc, "não foi possível criar as imagens");
     set_palette((RGB*)rc.dados[DADO_PALETA].dat);
 
     temp = create_bitmap(TELA_L, TELA_A);

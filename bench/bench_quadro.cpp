@@ -4,11 +4,16 @@
 //     composing cannot do without, and against the two whole-picture copies a frame on
 //     the screen costs;
 //   - evaluating the frame's pose (timing functions, position, orientation, the 24
-//     vertices turned and moved), against the 30 ms a frame lasts and the composing.
+//     vertices turned and moved), against the 30 ms a frame lasts and the composing;
 //   - composing a study-mode frame (the trail, the letter of the common method, the
-//     readout), against the normal frame of the same run.
+//     readout), against the normal frame of the same run;
+//   - the present step's copy of a whole frame enlarged 2 and 3 times (--escala), against
+//     the same copy unenlarged and against the library's stretch_blit; in memory, and
+//     with --janela also into a real X window of the library's windowed driver, where
+//     the library converts the pixels to the display's format and the server copies them.
 // Google Benchmark's table comes first, then a short summary of the comparisons.
 #include <allegro.h>
+#include <xalleg.h>
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -20,6 +25,7 @@
 #include <string>
 #include <vector>
 
+#include "app/amplia.h"
 #include "app/editor.h"
 #include "app/estudo_play.h"
 #include "app/estudo_quadro.h"
@@ -44,6 +50,14 @@ BITMAP* fundo = nullptr;
 // Where the second copy of a frame goes in the program: the screen. Only the
 // two-copy reference writes it.
 BITMAP* tela = nullptr;
+
+// The scales measured, and for each the buffer of the enlarged frame and a stand-in of
+// the screen of that size (index 0 unused: scale 1 copies temp straight into tela).
+constexpr int ESCALAS_MEDIDAS = 3;
+BITMAP* ampliado[ESCALAS_MEDIDAS + 1];
+BITMAP* tela_ampliada[ESCALAS_MEDIDAS + 1];
+// With --janela: the library's X11 window, 3 x 640 x 480, as `screen`.
+bool na_janela = false;
 
 struct pose_quadro {
     ponto pos;
@@ -99,9 +113,25 @@ void faz_chaves(estado_editor* e)
 
 void prepara()
 {
-    if (install_allegro(SYSTEM_NONE, &errno, std::atexit) != 0)
-        falha("não foi possível iniciar a biblioteca gráfica sem tela");
-    set_color_depth(8);
+    if (na_janela) {
+        if (allegro_init() != 0)
+            falha("não foi possível iniciar a biblioteca gráfica (DISPLAY?)");
+        set_color_depth(8);
+        if (set_gfx_mode(GFX_XWINDOWS, TELA_L * ESCALAS_MEDIDAS, TELA_A * ESCALAS_MEDIDAS, 0, 0) != 0)
+            falha("não foi possível abrir a janela 1920x1440");
+    } else {
+        if (install_allegro(SYSTEM_NONE, &errno, std::atexit) != 0)
+            falha("não foi possível iniciar a biblioteca gráfica sem tela");
+        set_color_depth(8);
+    }
+    for (int n = 2; n <= ESCALAS_MEDIDAS; n++) {
+        ampliado[n] = create_bitmap(TELA_L * n, TELA_A * n);
+        tela_ampliada[n] = create_bitmap(TELA_L * n, TELA_A * n);
+        if (!ampliado[n] || !tela_ampliada[n])
+            falha("não foi possível criar as imagens ampliadas");
+        clear_to_color(ampliado[n], COR_LIMPO);
+        clear_to_color(tela_ampliada[n], COR_LIMPO);
+    }
     temp = create_bitmap(TELA_L, TELA_A);
     fundo = create_bitmap(TELA_L, TELA_A);
     tela = create_bitmap(TELA_L, TELA_A);
@@ -204,6 +234,53 @@ void duas_copias_tela(benchmark::State& st)
     st.SetBytesProcessed((int64_t)st.iterations() * (int64_t)(2 * BYTES_TELA));
 }
 
+// The present step's copy of a whole frame at scale 1: one blit of the frame into the
+// screen's stand-in, as apresenta does it.
+void copia_1x(benchmark::State& st)
+{
+    for (auto _ : st) {
+        blit(temp, tela, 0, 0, 0, 0, TELA_L, TELA_A);
+        benchmark::ClobberMemory();
+    }
+}
+
+// At scale n: the frame enlarged into its buffer, then one blit of the buffer into the
+// screen's stand-in of n times the size, as apresenta does it.
+void copia_ampliada(benchmark::State& st, int n)
+{
+    for (auto _ : st) {
+        amplia(temp, 0, 0, TELA_L, TELA_A, ampliado[n], n);
+        blit(ampliado[n], tela_ampliada[n], 0, 0, 0, 0, TELA_L * n, TELA_A * n);
+        benchmark::ClobberMemory();
+    }
+}
+
+// The other way of enlarging: the library's stretch_blit, straight into the stand-in.
+void stretch_blit_ampliada(benchmark::State& st, int n)
+{
+    for (auto _ : st) {
+        stretch_blit(temp, tela_ampliada[n], 0, 0, TELA_L, TELA_A, 0, 0, TELA_L * n, TELA_A * n);
+        benchmark::ClobberMemory();
+    }
+}
+
+// The same copies into the real window (the frame in its top-left 640n x 480n), each
+// waited for until the X server has done it.
+void janela_ampliada(benchmark::State& st, int n)
+{
+    for (auto _ : st) {
+        if (n == 1) {
+            blit(temp, screen, 0, 0, 0, 0, TELA_L, TELA_A);
+        } else {
+            amplia(temp, 0, 0, TELA_L, TELA_A, ampliado[n], n);
+            blit(ampliado[n], screen, 0, 0, 0, 0, TELA_L * n, TELA_A * n);
+        }
+        XLOCK();
+        XSync(_xwin.display, False);
+        XUNLOCK();
+    }
+}
+
 // One frame's pose as the player forms it (the parameter, h and g, calc_ponto and
 // calc_orientacao, the step to the next frame), then the 24 vertices turned and moved as
 // the drawing poses them, without the drawing. The frames of a whole play are taken in
@@ -289,12 +366,44 @@ void resumo(const registro& reg)
     if (pose > 0 && compor > 0)
         std::printf("pose de um quadro: %.0f ns; compor um quadro: %.2f us; razão %.3f\n",
                     pose * 1e9, compor * 1e6, pose / compor);
+
+    const char* prefixos[] = {"copia", "janela"};
+    const char* onde[] = {"na memória", "numa janela X"};
+    for (int i = 0; i < 2; i++) {
+        std::string p = prefixos[i];
+        double um = reg.tempo((p + "_1x").c_str());
+        for (int n = 2; n <= ESCALAS_MEDIDAS; n++) {
+            std::string nome = p + "_" + std::to_string(n) + "x";
+            double t = reg.tempo(nome.c_str());
+            if (t > 0 && um > 0)
+                std::printf("cópia de um quadro %s ampliado %dx: %.1f us; sem ampliar: %.1f us; "
+                            "razão %.2f; %.2f%% do quadro de %.0f ms\n",
+                            onde[i], n, t * 1e6, um * 1e6, t / um, 100 * t / orcamento,
+                            orcamento * 1e3);
+        }
+    }
+    for (int n = 2; n <= ESCALAS_MEDIDAS; n++) {
+        double nossa = reg.tempo(("copia_" + std::to_string(n) + "x").c_str());
+        double sb = reg.tempo(("stretch_blit_" + std::to_string(n) + "x").c_str());
+        if (nossa > 0 && sb > 0)
+            std::printf("ampliar %dx com stretch_blit: %.1f us; com amplia e um blit: %.1f us; "
+                        "razão %.2f\n", n, sb * 1e6, nossa * 1e6, sb / nossa);
+    }
 }
 
 }  // namespace
 
 int main(int argc, char** argv)
 {
+    // --janela, taken out before Google Benchmark reads the rest.
+    int m = 1;
+    for (int i = 1; i < argc; i++) {
+        if (std::strcmp(argv[i], "--janela") == 0)
+            na_janela = true;
+        else
+            argv[m++] = argv[i];
+    }
+    argc = m;
     prepara();
 
     // Five runs of at least 0.1 s each, and the median of the five in the summary: the
@@ -310,13 +419,26 @@ int main(int argc, char** argv)
         {"piso_copia", piso_copia, benchmark::kMicrosecond},
         {"duas_copias_tela", duas_copias_tela, benchmark::kMicrosecond},
         {"pose_do_quadro", pose_do_quadro, benchmark::kNanosecond},
+        {"copia_1x", copia_1x, benchmark::kMicrosecond},
+        {"copia_2x", [](benchmark::State& st) { copia_ampliada(st, 2); }, benchmark::kMicrosecond},
+        {"copia_3x", [](benchmark::State& st) { copia_ampliada(st, 3); }, benchmark::kMicrosecond},
+        {"stretch_blit_2x", [](benchmark::State& st) { stretch_blit_ampliada(st, 2); },
+         benchmark::kMicrosecond},
+        {"stretch_blit_3x", [](benchmark::State& st) { stretch_blit_ampliada(st, 3); },
+         benchmark::kMicrosecond},
+        {"janela_1x", [](benchmark::State& st) { janela_ampliada(st, 1); }, benchmark::kMicrosecond},
+        {"janela_2x", [](benchmark::State& st) { janela_ampliada(st, 2); }, benchmark::kMicrosecond},
+        {"janela_3x", [](benchmark::State& st) { janela_ampliada(st, 3); }, benchmark::kMicrosecond},
     };
-    for (const auto& b : lista)
+    for (const auto& b : lista) {
+        if (!na_janela && std::strncmp(b.nome, "janela_", 7) == 0)
+            continue;
         benchmark::RegisterBenchmark(b.nome, b.f)
             ->Unit(b.unidade)
             ->MinTime(0.1)
             ->Repetitions(5)
             ->DisplayAggregatesOnly(true);
+    }
 
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))

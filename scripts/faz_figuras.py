@@ -85,18 +85,6 @@ class Falha(Exception):
     pass
 
 
-class ProgramaComArgs(H.Programa):
-    """The program started with arguments."""
-
-    def __init__(self, exe, env, cwd, args):
-        self.saida_f = tempfile.TemporaryFile()
-        self.erro_f = tempfile.TemporaryFile()
-        self.proc = subprocess.Popen([exe] + list(args), cwd=cwd, env=env,
-                                     stdin=subprocess.DEVNULL, stdout=self.saida_f,
-                                     stderr=self.erro_f)
-        self.rc = None
-
-
 class Sessao:
     """The program on its display, the keyboard, and the waits on the screen."""
 
@@ -380,7 +368,7 @@ def main():
         prog = H.Programa(exe, xvfb.env(), pasta_tmp)
         feitos = sessao_completa(Sessao(xvfb, prog), args.pasta, pasta_tmp)
         prog.fecha()
-        prog = ProgramaComArgs(exe, xvfb.env(), pasta_tmp, ["--estudo"])
+        prog = H.Programa(exe, xvfb.env(), pasta_tmp, ["--estudo"])
         feitos += sessao_estudo(Sessao(xvfb, prog), args.pasta)
     except (Falha, RuntimeError, OSError, subprocess.SubprocessError) as e:
         sys.stderr.write("faz_figuras: %s\n" % e)

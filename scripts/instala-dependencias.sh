@@ -13,12 +13,13 @@ set -eu
 pacotes_do_grupo() {
     case "$1" in
         # zlib: the PNG icons are drawn at build time.
-        programa) echo "g++ make cmake pkg-config liballegro4-dev zlib1g-dev" ;;
+        programa) echo "g++ make cmake pkg-config liballegro4-dev libx11-dev zlib1g-dev" ;;
         # dpkg-dev and file: the tests build the Debian package (dpkg-shlibdeps, strip).
         testes)   echo "libgtest-dev googletest python3 xvfb xdotool imagemagick x11-utils dpkg-dev file" ;;
         figuras)  echo "python3 xvfb xdotool imagemagick" ;;
-        # bench/programa.py sends its key presses through libXtst itself.
-        medidas)  echo "libbenchmark-dev python3 xvfb xdotool libxtst6" ;;
+        # bench/programa.py sends its key presses through libXtst itself; the frame
+        # benchmark's window copy runs under xvfb-run, which needs xauth.
+        medidas)  echo "libbenchmark-dev python3 xvfb xauth xdotool libxtst6" ;;
         pacote)   echo "dpkg-dev file lintian desktop-file-utils" ;;
         *) return 1 ;;
     esac

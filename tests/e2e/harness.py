@@ -432,10 +432,10 @@ class Xvfb:
 class Programa:
     """One run of the program, its standard output and error kept in files."""
 
-    def __init__(self, exe, env, cwd):
+    def __init__(self, exe, env, cwd, args=()):
         self.saida_f = tempfile.TemporaryFile()
         self.erro_f = tempfile.TemporaryFile()
-        self.proc = subprocess.Popen([exe], cwd=cwd, env=env, stdin=subprocess.DEVNULL,
+        self.proc = subprocess.Popen([exe] + list(args), cwd=cwd, env=env, stdin=subprocess.DEVNULL,
                                      stdout=self.saida_f, stderr=self.erro_f,
                                      preexec_fn=_morre_com_o_pai)
         self.rc = None
@@ -500,10 +500,12 @@ class TesteComTela(unittest.TestCase):
     xvfb = None
     # The display's auto-repeat delay in ms; None for the server's own.
     atraso_repeticao = ATRASO_REPETICAO_MS
+    # The display's size and depth, as Xvfb takes it.
+    tamanho_tela = "640x480x24"
 
     @classmethod
     def setUpClass(cls):
-        cls.xvfb = Xvfb(atraso_repeticao=cls.atraso_repeticao, memoria=True)
+        cls.xvfb = Xvfb(tamanho=cls.tamanho_tela, atraso_repeticao=cls.atraso_repeticao, memoria=True)
         cls.addClassCleanup(cls.xvfb.para)
         cls.xvfb.inicia()
 
@@ -525,11 +527,11 @@ class TesteComTela(unittest.TestCase):
 
     # -- program
 
-    def inicia(self, exe=None, cwd=None):
+    def inicia(self, exe=None, cwd=None, args=()):
         """Starts the program (the one under test unless another path is given)."""
         if self.prog:
             self.prog.fecha()
-        self.prog = Programa(exe or EXE, self.xvfb.env(), cwd or self.pasta)
+        self.prog = Programa(exe or EXE, self.xvfb.env(), cwd or self.pasta, args)
         return self.prog
 
     def termina_com(self, status, limite=ESPERA):

@@ -4,9 +4,7 @@ for the readout; a playback paused, stepped forward and back, sped up and resume
 trail and the common method toggled; the speed plot; the help page of study mode."""
 
 import os
-import subprocess
 import sys
-import tempfile
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -29,18 +27,6 @@ POSES = [
 ]
 
 
-class ProgramaComArgs(H.Programa):
-    """The program started with arguments."""
-
-    def __init__(self, exe, env, cwd, args):
-        self.saida_f = tempfile.TemporaryFile()
-        self.erro_f = tempfile.TemporaryFile()
-        self.proc = subprocess.Popen([exe] + list(args), cwd=cwd, env=env,
-                                     stdin=subprocess.DEVNULL, stdout=self.saida_f,
-                                     stderr=self.erro_f, preexec_fn=H._morre_com_o_pai)
-        self.rc = None
-
-
 class LinhaDeComando(H.TesteComTela):
     """The usage and a bad argument: their output and status, with no display at all,
     so that neither can have opened a window."""
@@ -48,7 +34,7 @@ class LinhaDeComando(H.TesteComTela):
     def roda_sem_tela(self, args):
         env = dict(os.environ)
         env.pop("DISPLAY", None)
-        p = ProgramaComArgs(H.EXE, env, self.pasta, args)
+        p = H.Programa(H.EXE, env, self.pasta, args)
         try:
             rc = p.espera_fim()
             return rc, p.saida().decode(), p.erros()
@@ -80,15 +66,8 @@ class ModoEstudo(H.TesteComTela):
         cls.addClassCleanup(cls.xvfb.para)
         cls.xvfb.inicia()
 
-    def foto(self):
-        self.ultima = self.xvfb.captura_rapida()
-        return self.ultima
-
     def inicia_estudo(self):
-        if self.prog:
-            self.prog.fecha()
-        self.prog = ProgramaComArgs(H.EXE, self.xvfb.env(), self.pasta, ["--estudo"])
-        return self.prog
+        return self.inicia(args=["--estudo"])
 
     def iguais_fora_do_painel(self, a, b):
         return sum(a.diferentes(b, r) for r in FORA_DO_PAINEL)
