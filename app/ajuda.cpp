@@ -1,8 +1,6 @@
 // The help viewer.
 #include "app/ajuda.h"
 
-#include <allegro.h>
-
 #include "app/apresenta.h"
 #include "app/janela.h"
 #include "app/quadro.h"
@@ -11,11 +9,16 @@
 
 void show_help()
 {
+    mostra_ajuda(nullptr);
+}
+
+void mostra_ajuda(BITMAP* terceira)
+{
     BITMAP* pagina = help1;
     const int x = (TELA_L - pagina->w) / 2, y = (TELA_A - pagina->h) / 2;
     sem_recorte(temp);
     for (;;) {
-        // Redrawn every pass; both pages have the same size, so a switch covers the old
+        // Redrawn every pass; all pages have the same size, so a switch covers the old
         // one, and only the page's rectangle is presented.
         blit(pagina, temp, 0, 0, x, y, pagina->w, pagina->h);
         apresenta_parte(temp, x, y, pagina->w, pagina->h);
@@ -25,6 +28,8 @@ void show_help()
                 pagina = help1;
             else if (tecla == KEY_F2)
                 pagina = help2;
+            else if (tecla == KEY_F4 && terceira)
+                pagina = terceira;
         }
         // Leaving goes by the held state of F3, not by a press in the buffer.
         if (key[KEY_F3] || fechar_pedido())

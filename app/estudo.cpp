@@ -1,6 +1,7 @@
 // The loops of study mode: the editor, the playback and the menu after it.
 #include "app/estudo.h"
 
+#include "app/ajuda.h"
 #include "app/apresenta.h"
 #include "app/editor.h"
 #include "app/escape_segurado.h"
@@ -79,7 +80,7 @@ bool edita(estudo* es, bool esc_segurado)
         if (acao == EDITOR_SAI || fechar_pedido())
             return false;
         if (acao == EDITOR_AJUDA)
-            mostra_ajuda_estudo(es->pagina);
+            mostra_ajuda(es->pagina);
 
         // Draw and present after a key: the readout changes with every one.
         if (tecla != 0)
@@ -145,7 +146,7 @@ void menu(estudo* es)
         } else if (tecla == KEY_R) {
             reproduz(es);
         } else if (tecla == KEY_H) {
-            mostra_ajuda_estudo(es->pagina);
+            mostra_ajuda(es->pagina);
             desenha_quadro(es, ultimo, false);
         } else if (tecla == KEY_G) {
             grafico = true;

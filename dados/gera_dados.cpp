@@ -11,10 +11,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
-#include <vector>
 
 #include "app/tela.h"
 #include "dados/cores.h"
+#include "render/pagina_texto.h"
 
 namespace {
 
@@ -22,14 +22,17 @@ namespace {
 // 101 frames of two pixels end the bar at column 592.
 constexpr int BARRA_FIM = BARRA_X + 2 * 100;
 
-// The built-in font is 8x8; a line of text takes 8 rows and 3 of spacing.
-constexpr int LETRA = 8;
-constexpr int LINHA = 11;
-
 [[noreturn]] void falha(const std::string& o_que)
 {
     std::fprintf(stderr, "gera_dados: %s\n", o_que.c_str());
     std::exit(1);
+}
+
+// A heading whose small bitmap could not be made ends the run: the datafile would lack it.
+void exige_titulo(bool feito)
+{
+    if (!feito)
+        falha("create_bitmap de um título falhou");
 }
 
 BITMAP* cria_bitmap(int largura, int altura)
@@ -70,143 +73,11 @@ void monta_paleta(PALETTE pal)
     define(pal, COR_NOTA, RGB_NOTA);
 }
 
-// A raised two-pixel frame whose outer corners are (x1,y1) and (x2,y2).
-void moldura(BITMAP* b, int x1, int y1, int x2, int y2)
-{
-    rect(b, x1, y1, x2, y2, COR_LUZ);
-    rect(b, x1 + 1, y1 + 1, x2 - 1, y2 - 1, COR_SOMBRA);
-}
-
-int largura_texto(const std::string& s)
-{
-    return text_length(font, s.c_str());
-}
-
-void texto(BITMAP* b, const std::string& s, int x, int y, int cor)
-{
-    textout_ex(b, font, s.c_str(), x, y, cor, -1);
-}
-
-void texto_centro(BITMAP* b, const std::string& s, int cx, int y, int cor)
-{
-    textout_centre_ex(b, font, s.c_str(), cx, y, cor, -1);
-}
-
-// Text enlarged escala times, with a shadow one enlarged pixel down and right. The
-// 8x8 glyphs are drawn on a small bitmap cleared to 0, the mask colour of 8-bit
-// bitmaps, and stretched with the mask, so the page's background shows between them.
-void texto_grande(BITMAP* b, const std::string& s, int x, int y, int cor, int escala)
-{
-    int l = largura_texto(s);
-    BITMAP* pequeno = cria_bitmap(l, LETRA);
-    clear_to_color(pequeno, 0);
-    texto(pequeno, s, 0, 0, COR_SOMBRA);
-    masked_stretch_blit(pequeno, b, 0, 0, l, LETRA, x + escala, y + escala, l * escala, LETRA * escala);
-    clear_to_color(pequeno, 0);
-    texto(pequeno, s, 0, 0, cor);
-    masked_stretch_blit(pequeno, b, 0, 0, l, LETRA, x, y, l * escala, LETRA * escala);
-    destroy_bitmap(pequeno);
-}
-
-void texto_grande_centro(BITMAP* b, const std::string& s, int cx, int y, int cor, int escala)
-{
-    texto_grande(b, s, cx - largura_texto(s) * escala / 2, y, cor, escala);
-}
-
-// Breaks text into lines at spaces: the first line at most primeira pixels wide, the
-// others at most demais. A word wider than a line stands alone on its line.
-std::vector<std::string> quebra(const std::string& s, int primeira, int demais)
-{
-    std::vector<std::string> linhas;
-    std::string atual;
-    size_t i = 0;
-    while (i < s.size()) {
-        size_t fim = s.find(' ', i);
-        if (fim == std::string::npos)
-            fim = s.size();
-        std::string palavra = s.substr(i, fim - i);
-        i = fim + 1;
-        if (palavra.empty())
-            continue;
-        std::string tentativa = atual.empty() ? palavra : atual + " " + palavra;
-        int limite = linhas.empty() ? primeira : demais;
-        if (!atual.empty() && largura_texto(tentativa) > limite) {
-            linhas.push_back(atual);
-            atual = palavra;
-        } else {
-            atual = tentativa;
-        }
-    }
-    if (!atual.empty() || linhas.empty())
-        linhas.push_back(atual);
-    return linhas;
-}
-
-// Margin of the help pages on every side.
-constexpr int MARGEM = 20;
-constexpr int LARGURA_UTIL = AJUDA_L - 2 * MARGEM;
-
-// A help page being laid out top to bottom: y is the next free row, coluna the column
-// where the key tables' second column starts (one character past the longest key name
-// of the page, so that descriptions wrap as little as possible).
-struct pagina {
-    BITMAP* b;
-    int y;
-    int coluna;
-};
-
-void secao(pagina& pg, const std::string& titulo)
-{
-    pg.y += 6;
-    texto(pg.b, titulo, MARGEM, pg.y, COR_TITULO);
-    pg.y += LINHA + 2;
-}
-
-// One row of a key table: the key's name, and what it does wrapped in the right column.
-void tecla(pagina& pg, const std::string& nome, const std::string& acao)
-{
-    texto(pg.b, nome, MARGEM, pg.y, COR_TECLA);
-    int largura = AJUDA_L - MARGEM - pg.coluna;
-    for (const std::string& l : quebra(acao, largura, largura)) {
-        texto(pg.b, l, pg.coluna, pg.y, COR_TEXTO);
-        pg.y += LINHA;
-    }
-    pg.y += 3;
-}
-
-// A paragraph across the page, opened by a highlighted term when destaque is not empty.
-void paragrafo(pagina& pg, const std::string& destaque, const std::string& s)
-{
-    int recuo = destaque.empty() ? 0 : largura_texto(destaque + " ");
-    if (!destaque.empty())
-        texto(pg.b, destaque, MARGEM, pg.y, COR_TITULO);
-    bool primeira = true;
-    for (const std::string& l : quebra(s, LARGURA_UTIL - recuo, LARGURA_UTIL)) {
-        texto(pg.b, l, MARGEM + (primeira ? recuo : 0), pg.y, COR_TEXTO);
-        primeira = false;
-        pg.y += LINHA;
-    }
-    pg.y += 5;
-}
-
-// Panel, outer frame, large heading, page number and the footer shared by both help pages.
-void cabecalho_ajuda(BITMAP* b, const std::string& titulo, const std::string& numero,
-                     const std::string& rodape)
-{
-    clear_to_color(b, COR_PAINEL);
-    moldura(b, 0, 0, AJUDA_L - 1, AJUDA_A - 1);
-    texto(b, "Ajuda", MARGEM, 10, COR_NOTA);
-    texto(b, numero, AJUDA_L - MARGEM - largura_texto(numero), 10, COR_NOTA);
-    texto_grande_centro(b, titulo, AJUDA_L / 2, 22, COR_TITULO, 2);
-    hline(b, MARGEM, 46, AJUDA_L - MARGEM - 1, COR_LUZ);
-    hline(b, MARGEM, AJUDA_A - 28, AJUDA_L - MARGEM - 1, COR_LUZ);
-    texto_centro(b, rodape, AJUDA_L / 2, AJUDA_A - 18, COR_NOTA);
-}
-
 void desenha_ajuda1(BITMAP* b)
 {
-    cabecalho_ajuda(b, "Editor de poses", "1/2", "F2: página 2    F3 (segure): sai da ajuda");
-    pagina pg{b, 56, MARGEM + 10 * LETRA};
+    exige_titulo(cabecalho_ajuda(b, "Editor de poses", "1/2",
+                                 "F2: página 2    F3 (segure): sai da ajuda"));
+    pagina_texto pg{b, 56, MARGEM + 10 * LETRA};
     paragrafo(pg, "", "Coloque a letra E em três poses-chave; cada pose é uma posição "
                       "e uma orientação.");
     secao(pg, "Girar com as setas (15 graus por toque)");
@@ -233,8 +104,9 @@ void desenha_ajuda1(BITMAP* b)
 
 void desenha_ajuda2(BITMAP* b)
 {
-    cabecalho_ajuda(b, "Após o movimento", "2/2", "F1: página 1    F3 (segure): sai da ajuda");
-    pagina pg{b, 50, MARGEM + 13 * LETRA};
+    exige_titulo(cabecalho_ajuda(b, "Após o movimento", "2/2",
+                                 "F1: página 1    F3 (segure): sai da ajuda"));
+    pagina_texto pg{b, 50, MARGEM + 13 * LETRA};
     secao(pg, "Teclas");
     tecla(pg, "R", "repete o mesmo movimento");
     tecla(pg, "H", "mostra esta ajuda");
@@ -291,7 +163,8 @@ void desenha_titulo(BITMAP* b)
 {
     clear_to_color(b, COR_PAINEL);
     moldura(b, 0, 0, TITULO_L - 1, TITULO_A - 1);
-    texto_grande_centro(b, "Animação com Quatérnios", TITULO_L / 2, 18, COR_TITULO, 2);
+    exige_titulo(texto_grande_centro(b, "Animação com Quatérnios", TITULO_L / 2, 18,
+                                     COR_TITULO, 2));
     hline(b, 24, 44, TITULO_L - 25, COR_LUZ);
     texto_centro(b, "Quadros-chave com quatérnios unitários:", TITULO_L / 2, 54, COR_TEXTO);
     texto_centro(b, "a letra E em movimento por três poses-chave", TITULO_L / 2, 54 + LINHA, COR_TEXTO);
@@ -355,7 +228,7 @@ void desenha_fundo(BITMAP* b)
     clear_to_color(b, COR_TELA);
 
     // Rows 0..43: the program's name and the keys used most.
-    texto_grande(b, "Animação com Quatérnios", AREA_X1 + 3, 6, COR_TITULO, 2);
+    exige_titulo(texto_grande(b, "Animação com Quatérnios", AREA_X1 + 3, 6, COR_TITULO, 2));
     const atalho gerais[] = {{"H", "ajuda"}, {"Esc", "sai"}};
     atalhos(b, gerais, 2, AREA_X2 - 3 - largura_atalhos(gerais, 2), 10);
     const atalho edicao[] = {

@@ -1,0 +1,129 @@
+// The layout of the help pages.
+#include "render/pagina_texto.h"
+
+#include "app/tela.h"
+#include "dados/cores.h"
+
+namespace {
+
+constexpr int LARGURA_UTIL = AJUDA_L - 2 * MARGEM;
+
+}  // namespace
+
+int largura_texto(const std::string& s)
+{
+    return text_length(font, s.c_str());
+}
+
+void texto(BITMAP* b, const std::string& s, int x, int y, int cor)
+{
+    textout_ex(b, font, s.c_str(), x, y, cor, -1);
+}
+
+void texto_centro(BITMAP* b, const std::string& s, int cx, int y, int cor)
+{
+    textout_centre_ex(b, font, s.c_str(), cx, y, cor, -1);
+}
+
+// The 8x8 glyphs are drawn on a small bitmap cleared to 0, the mask colour of 8-bit
+// bitmaps, and stretched with the mask, so the page's background shows between them.
+bool texto_grande(BITMAP* b, const std::string& s, int x, int y, int cor, int escala)
+{
+    int l = largura_texto(s);
+    BITMAP* pequeno = create_bitmap(l, LETRA);
+    if (!pequeno)
+        return false;
+    clear_to_color(pequeno, 0);
+    texto(pequeno, s, 0, 0, COR_SOMBRA);
+    masked_stretch_blit(pequeno, b, 0, 0, l, LETRA, x + escala, y + escala, l * escala,
+                        LETRA * escala);
+    clear_to_color(pequeno, 0);
+    texto(pequeno, s, 0, 0, cor);
+    masked_stretch_blit(pequeno, b, 0, 0, l, LETRA, x, y, l * escala, LETRA * escala);
+    destroy_bitmap(pequeno);
+    return true;
+}
+
+bool texto_grande_centro(BITMAP* b, const std::string& s, int cx, int y, int cor, int escala)
+{
+    return texto_grande(b, s, cx - largura_texto(s) * escala / 2, y, cor, escala);
+}
+
+std::vector<std::string> quebra(const std::string& s, int primeira, int demais)
+{
+    std::vector<std::string> linhas;
+    std::string atual;
+    size_t i = 0;
+    while (i < s.size()) {
+        size_t fim = s.find(' ', i);
+        if (fim == std::string::npos)
+            fim = s.size();
+        std::string palavra = s.substr(i, fim - i);
+        i = fim + 1;
+        if (palavra.empty())
+            continue;
+        std::string tentativa = atual.empty() ? palavra : atual + " " + palavra;
+        int limite = linhas.empty() ? primeira : demais;
+        if (!atual.empty() && largura_texto(tentativa) > limite) {
+            linhas.push_back(atual);
+            atual = palavra;
+        } else {
+            atual = tentativa;
+        }
+    }
+    if (!atual.empty() || linhas.empty())
+        linhas.push_back(atual);
+    return linhas;
+}
+
+void moldura(BITMAP* b, int x1, int y1, int x2, int y2)
+{
+    rect(b, x1, y1, x2, y2, COR_LUZ);
+    rect(b, x1 + 1, y1 + 1, x2 - 1, y2 - 1, COR_SOMBRA);
+}
+
+void secao(pagina_texto& pg, const std::string& titulo)
+{
+    pg.y += 6;
+    texto(pg.b, titulo, MARGEM, pg.y, COR_TITULO);
+    pg.y += LINHA + 2;
+}
+
+void tecla(pagina_texto& pg, const std::string& nome, const std::string& acao)
+{
+    texto(pg.b, nome, MARGEM, pg.y, COR_TECLA);
+    int largura = AJUDA_L - MARGEM - pg.coluna;
+    for (const std::string& l : quebra(acao, largura, largura)) {
+        texto(pg.b, l, pg.coluna, pg.y, COR_TEXTO);
+        pg.y += LINHA;
+    }
+    pg.y += 3;
+}
+
+void paragrafo(pagina_texto& pg, const std::string& destaque, const std::string& s)
+{
+    int recuo = destaque.empty() ? 0 : largura_texto(destaque + " ");
+    if (!destaque.empty())
+        texto(pg.b, destaque, MARGEM, pg.y, COR_TITULO);
+    bool primeira = true;
+    for (const std::string& l : quebra(s, LARGURA_UTIL - recuo, LARGURA_UTIL)) {
+        texto(pg.b, l, MARGEM + (primeira ? recuo : 0), pg.y, COR_TEXTO);
+        primeira = false;
+        pg.y += LINHA;
+    }
+    pg.y += 5;
+}
+
+bool cabecalho_ajuda(BITMAP* b, const std::string& titulo, const std::string& numero,
+                     const std::string& rodape)
+{
+    clear_to_color(b, COR_PAINEL);
+    moldura(b, 0, 0, AJUDA_L - 1, AJUDA_A - 1);
+    texto(b, "Ajuda", MARGEM, 10, COR_NOTA);
+    texto(b, numero, AJUDA_L - MARGEM - largura_texto(numero), 10, COR_NOTA);
+    bool feito = texto_grande_centro(b, titulo, AJUDA_L / 2, 22, COR_TITULO, 2);
+    hline(b, MARGEM, 46, AJUDA_L - MARGEM - 1, COR_LUZ);
+    hline(b, MARGEM, AJUDA_A - 28, AJUDA_L - MARGEM - 1, COR_LUZ);
+    texto_centro(b, rodape, AJUDA_L / 2, AJUDA_A - 18, COR_NOTA);
+    return feito;
+}
