@@ -138,6 +138,23 @@ class Sessao:
         return tela
 
 
+class Figuras:
+    """The pictures written so far into the folder pasta; main checks them all at the end."""
+
+    def __init__(self, pasta):
+        self.pasta = pasta
+        self.feitos = []
+
+    def caminho(self, nome):
+        """The path the picture nome is written to, noted among the pictures made."""
+        c = os.path.join(self.pasta, nome)
+        self.feitos.append(c)
+        return c
+
+    def guarda(self, tela, nome):
+        salva_png(tela, self.caminho(nome))
+
+
 def salva_png(tela, caminho):
     # -strip leaves out the time chunks, so that a picture made again from the same
     # screen is the same file.
@@ -226,18 +243,11 @@ def poe_as_chaves(sessao):
     return editor
 
 
-def sessao_completa(sessao, pasta, pasta_tmp):
-    feitos = []
-
-    def guarda(tela, nome):
-        caminho = os.path.join(pasta, nome)
-        salva_png(tela, caminho)
-        feitos.append(caminho)
-
+def sessao_completa(sessao, figuras, pasta_tmp):
     # The title: drawn, and the same over a few polls.
     sessao.espera(lambda t: t.conta(H.PRETO, H.TITULO, tol=0) < H.area(H.TITULO) // 2,
                   "the title screen")
-    guarda(sessao.estavel("the title screen"), "titulo.png")
+    figuras.guarda(sessao.estavel("the title screen"), "titulo.png")
 
     sessao.teclas("space")
     inicio = sessao.espera(H.editor_em_repouso, "the editor with the letter at rest")
@@ -247,14 +257,14 @@ def sessao_completa(sessao, pasta, pasta_tmp):
     sessao.espera(lambda t: t.diferentes(inicio, H.AJUDA) > H.area(H.AJUDA) // 4,
                   "help page 1 after H")
     pagina1 = sessao.estavel("help page 1")
-    guarda(pagina1, "ajuda1.png")
+    figuras.guarda(pagina1, "ajuda1.png")
     sessao.teclas("F2")
     sessao.espera(lambda t: t.diferentes(pagina1, H.AJUDA) > 1000, "help page 2 after F2")
-    guarda(sessao.estavel("help page 2"), "ajuda2.png")
+    figuras.guarda(sessao.estavel("help page 2"), "ajuda2.png")
     sessao.segura_ate("F3", lambda t: t.rgb == inicio.rgb, "the editor again after F3 held")
 
     editor = poe_as_chaves(sessao)
-    guarda(editor, "editor.png")
+    figuras.guarda(editor, "editor.png")
 
     quadros = {}
     sessao.teclas("Return")
@@ -279,11 +289,9 @@ def sessao_completa(sessao, pasta, pasta_tmp):
     if foto.conta(H.VERMELHO, H.AREA) != editor.conta(H.VERMELHO, H.AREA):
         raise Falha("the moving letter covers part of a key pose imprint in frame %d"
                     % QUADRO_DA_FOTO)
-    guarda(foto, "reproducao.png")
+    figuras.guarda(foto, "reproducao.png")
 
-    gif = os.path.join(pasta, "reproducao.gif")
-    faz_gif(quadros, gif, pasta_tmp)
-    feitos.append(gif)
+    faz_gif(quadros, figuras.caminho("reproducao.gif"), pasta_tmp)
 
     # A fresh editor, then the end of the program.
     sessao.estavel("the last frame of the playback")
@@ -293,18 +301,10 @@ def sessao_completa(sessao, pasta, pasta_tmp):
     rc = sessao.prog.espera_fim(H.ESPERA)
     if rc != 0:
         raise Falha("the program ended with status %s after Escape in the editor" % rc)
-    return feitos
 
 
-def sessao_estudo(sessao, pasta):
+def sessao_estudo(sessao, figuras):
     """Study mode: the same key poses, the playback paused at QUADRO_ESTUDO, the plot."""
-    feitos = []
-
-    def guarda(tela, nome):
-        caminho = os.path.join(pasta, nome)
-        salva_png(tela, caminho)
-        feitos.append(caminho)
-
     sessao.espera(lambda t: t.conta(H.PRETO, H.TITULO, tol=0) < H.area(H.TITULO) // 2,
                   "study mode's title screen")
     sessao.estavel("study mode's title screen")
@@ -328,14 +328,14 @@ def sessao_estudo(sessao, pasta):
         tela = sessao.estavel("the stepped playback")
     if H.largura_barra(tela) != alvo:
         raise Falha("the paused playback did not reach frame %d" % QUADRO_ESTUDO)
-    guarda(tela, "estudo.png")
+    figuras.guarda(tela, "estudo.png")
 
     sessao.teclas("plus", "plus", "space")
     sessao.espera(lambda t: H.largura_barra(t) == LARGURAS[-1], "the end of the playback")
     fim = sessao.estavel("the last frame of study mode's playback")
     sessao.teclas("g")
     sessao.espera(lambda t: t.diferentes(fim, (7, 44, 634, 371)) > 3000, "the speed plot after G")
-    guarda(sessao.estavel("the speed plot"), "estudo_grafico.png")
+    figuras.guarda(sessao.estavel("the speed plot"), "estudo_grafico.png")
     sessao.teclas("x")
     sessao.espera(lambda t: t.rgb == fim.rgb, "the plot hidden by a key")
     sessao.segura_ate("Escape", lambda t: H.largura_barra(t) == 0, "the editor after Escape held")
@@ -346,7 +346,6 @@ def sessao_estudo(sessao, pasta):
     rc = sessao.prog.espera_fim(H.ESPERA)
     if rc != 0:
         raise Falha("study mode ended with status %s after Escape in the editor" % rc)
-    return feitos
 
 
 def main():
@@ -363,13 +362,14 @@ def main():
     comeco = time.monotonic()
     pasta_tmp = tempfile.mkdtemp(prefix="quat-figuras-")
     xvfb = prog = None
+    figuras = Figuras(args.pasta)
     try:
         xvfb = H.Xvfb(memoria=True).inicia()
         prog = H.Programa(exe, xvfb.env(), pasta_tmp)
-        feitos = sessao_completa(Sessao(xvfb, prog), args.pasta, pasta_tmp)
+        sessao_completa(Sessao(xvfb, prog), figuras, pasta_tmp)
         prog.fecha()
         prog = H.Programa(exe, xvfb.env(), pasta_tmp, ["--estudo"])
-        feitos += sessao_estudo(Sessao(xvfb, prog), args.pasta)
+        sessao_estudo(Sessao(xvfb, prog), figuras)
     except (Falha, RuntimeError, OSError, subprocess.SubprocessError) as e:
         sys.stderr.write("faz_figuras: %s\n" % e)
         return 1
@@ -387,7 +387,8 @@ def main():
 
     esperados = [os.path.join(args.pasta, n) for n in FIGURAS]
     for caminho in esperados:
-        if caminho not in feitos or not os.path.isfile(caminho) or os.path.getsize(caminho) == 0:
+        if (caminho not in figuras.feitos or not os.path.isfile(caminho)
+                or os.path.getsize(caminho) == 0):
             sys.stderr.write("faz_figuras: %s was not written\n" % caminho)
             return 1
     for caminho in esperados:

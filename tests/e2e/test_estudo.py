@@ -119,15 +119,7 @@ class ModoEstudo(H.TesteComTela):
         self.termina_com(0)
 
     def test_pausa_passos_velocidade_e_fim(self):
-        self.inicia_estudo()
-        editor = self.ate_o_editor_estudo()
-        self.poe_chaves(editor)
-        # The third Enter starts the playback; the two minus keys that follow it slow it
-        # to a quarter, 120 ms a frame.
-        self.tecla("Return", "minus", "minus")
-        self.espera(lambda t: H.largura_barra(t) >= 5, "the playback under way")
-        self.tecla("space")
-        parada = self.espera_estavel("the paused playback", quieta=0.6)
+        editor, parada = self.pausa_a_um_quarto(5)
         w = H.largura_barra(parada)
         self.confere(5 <= w < 201, "paused with a bar %d wide" % w, parada)
         time.sleep(0.5)
@@ -160,14 +152,8 @@ class ModoEstudo(H.TesteComTela):
         self.novo_editor(editor)
 
     def test_rastro_metodo_comum_grafico_e_ajuda(self):
-        self.inicia_estudo()
-        editor = self.ate_o_editor_estudo()
-        self.poe_chaves(editor)
-        # Slowed to a quarter and paused a third of the way: the letters apart.
-        self.tecla("Return", "minus", "minus")
-        self.espera(lambda t: H.largura_barra(t) >= 61, "the playback a third of the way")
-        self.tecla("space")
-        parada = self.espera_estavel("the paused playback", quieta=0.6)
+        # Paused a third of the way: the letters apart.
+        editor, parada = self.pausa_a_um_quarto(61)
         # The trail is on from the start, the common method off.
         self.confere(parada.conta(LARANJA_RASTRO, ACIMA_DO_PAINEL) > 50, "no trail", parada)
         self.confere(parada.conta(AZUL_COMUM, ACIMA_DO_PAINEL) == 0, "the common method shown", parada)
@@ -220,6 +206,20 @@ class ModoEstudo(H.TesteComTela):
         self.confere(pagina2.diferentes(pagina1, H.AJUDA) > 1000, "F2 showed page 1", pagina2)
         self.segura_ate("F3", lambda t: t.rgb == fim.rgb, "the last frame after F3 held")
         self.novo_editor(editor)
+
+    def pausa_a_um_quarto(self, barra):
+        """Study mode from its start: the key poses, the playback slowed to a quarter and
+        paused once its bar is barra pixels wide or more; returns the editor's screen and
+        the paused one."""
+        self.inicia_estudo()
+        editor = self.ate_o_editor_estudo()
+        self.poe_chaves(editor)
+        # The third Enter starts the playback; the two minus keys that follow it slow it
+        # to a quarter, 120 ms a frame.
+        self.tecla("Return", "minus", "minus")
+        self.espera(lambda t: H.largura_barra(t) >= barra, "the playback's bar %d wide" % barra)
+        self.tecla("space")
+        return editor, self.espera_estavel("the paused playback", quieta=0.6)
 
     def novo_editor(self, editor):
         """Escape held at the menu: the editor afresh, the trail gone; it answers D and A;
