@@ -191,9 +191,10 @@ class Sessao(BaseSessao):
         self.espera(lambda t: t.rgb == pagina1.rgb, "help page 1 again after F1")
         self.tecla("F2")
         self.espera(lambda t: t.rgb == pagina2.rgb, "help page 2 again after F2")
-        self.tecla("Escape", "Return", "h")
+        # F4 too: its page is study mode's alone.
+        self.tecla("Escape", "Return", "h", "F4")
         self.espera_estavel("page 2 after keys the viewer ignores")
-        self.confere(self.ultima.rgb == pagina2.rgb, "Escape, Enter or H changed the help page")
+        self.confere(self.ultima.rgb == pagina2.rgb, "Escape, Enter, H or F4 changed the help page")
 
         fundo = self.segura_ate("F3", lambda t: t.diferentes(pagina2, H.AJUDA) > 0,
                                 "the help page gone after F3 held")
