@@ -28,31 +28,39 @@ class Escala(H.TesteComTela):
         super().setUp()
         self.x = janelas_x.Tela(self.xvfb.display)
         self.addCleanup(self.x.fecha)
-        self.quadro = None
+        self.tamanho = (640, 480)
 
     def inicia_com_escala(self, n):
-        """Starts the program with --escala n (none for 1) and finds where its picture
-        lies: the window of 640n x 480n pixels (the windowed driver puts it in the corner,
+        """Starts the program with --escala n (none for 1) and waits for its picture: a
+        mapped window of 640n x 480n pixels (the windowed driver puts it in the corner,
         the full-screen one in the middle of the screen)."""
         self.inicia(args=["--escala", str(n)] if n > 1 else [])
-        tamanho = (640 * n, 480 * n)
+        self.tamanho = (640 * n, 480 * n)
+        if H.sonda(self.quadro, lambda r: r is not None, H.ESPERA, 0.01) is None:
+            self.falha("no %dx%d window" % self.tamanho)
 
-        def quadro():
-            for w in self.x.todas():
+    def quadro(self):
+        """Where the picture lies now, (x, y, w, h), or None. Looked up afresh for every
+        screenshot: a window is created, mapped and placed in steps, and an unmapped one
+        of the same size may exist beside it."""
+        for w in self.x.todas():
+            if self.x.mapeada(w):
                 r = self.x.retangulo(w)
-                if r and r[2:] == tamanho:
+                if r and r[2:] == self.tamanho:
                     return r
-            return None
-        achado = H.sonda(quadro, lambda r: r is not None, H.ESPERA, 0.01)
-        if achado is None:
-            self.falha("no %dx%d window" % tamanho)
-        self.quadro = achado[0]
+        return None
 
     def foto(self):
-        """The program's picture alone, cut from the screenshot."""
+        """The program's picture alone, cut from the screenshot; all black while its
+        window is not in place."""
         tela = self.xvfb.captura_rapida()
-        x, y, w, h = self.quadro
-        self.ultima = H.Tela(w, h, tela.recorte((x, y, x + w - 1, y + h - 1)))
+        r = self.quadro()
+        if r is None:
+            w, h = self.tamanho
+            self.ultima = H.Tela(w, h, bytes(w * h * 3))
+        else:
+            x, y, w, h = r
+            self.ultima = H.Tela(w, h, tela.recorte((x, y, x + w - 1, y + h - 1)))
         return self.ultima
 
     def test_cada_pixel_um_bloco_2x2(self):
