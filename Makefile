@@ -39,7 +39,7 @@ bench: deps
 	cmake -S . -B $(BUILD_BENCH) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUAT_BENCH=ON
 	cmake --build $(BUILD_BENCH) -j $(JOBS)
 	./$(BUILD_BENCH)/bench/bench_quadro
-	python3 bench/programa.py --exe $(BUILD_BENCH)/quat
+	python3 bench/programa.py --exe $(BUILD_BENCH)/quat --piso $(BUILD_BENCH)/bench/piso
 
 clean:
 	rm -rf $(BUILD) $(BUILD_SAN) $(BUILD_BENCH)

@@ -1,19 +1,67 @@
-// The 100 Hz pacing clock and the wait for it.
+// The 100 Hz pacing clock, the wait for it, and the wait for a key.
 #include "app/ritmo.h"
 
+#include <allegro.h>
+#include <poll.h>
+#include <sys/eventfd.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <chrono>
+#include <cstdint>
 #include <thread>
+
+#include "app/x11_direto.h"
 
 namespace {
 
 using relogio = std::chrono::steady_clock;
 // One tick: 1/RITMO_HZ s.
 constexpr std::chrono::nanoseconds TICK{1000000000 / RITMO_HZ};
+// Reads of the X connection one wait makes at most; see espera_tecla_ate.
+constexpr int LEITURAS_MAX = 64;
 
 // The moment inicia_ritmo was called: tick 0.
 relogio::time_point origem;
 // Tick at which the current wait ends; the next one ends `ticks` later.
 long long alvo = 0;
+
+relogio::time_point momento(long long tick)
+{
+    return origem + TICK * tick;
+}
+
+// Moves the end of the wait `ticks` ticks on. Fallen behind by more than the period (a
+// slow frame, a blocked display): the count starts afresh rather than rush through
+// frames to catch up.
+void avanca(int ticks)
+{
+    alvo += ticks;
+    long long agora = ticks_ritmo();
+    if (agora - alvo > ticks)
+        alvo = agora;
+}
+
+// The eventfd that acorda_espera signals and espera_tecla_ate waits on, made on first
+// use from whichever thread; -1 if none could be made, and the waits then last to their
+// tick.
+int acordador()
+{
+    static const int fd = eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
+    return fd;
+}
+
+// Takes the wake-ups signalled since the last one taken: true if there were any.
+bool toma_acordar()
+{
+    std::uint64_t n;
+    return acordador() >= 0 && read(acordador(), &n, sizeof n) == (ssize_t)sizeof n;
+}
+
+void ao_evento_de_tecla(int)
+{
+    acorda_espera();
+}
 
 }  // namespace
 
@@ -35,16 +83,61 @@ long long ticks_ritmo()
 
 void espera_ticks(int ticks)
 {
-    alvo += ticks;
-    // Fallen behind by more than the period (a slow frame, a blocked display): start the
-    // count afresh rather than rush through frames to catch up.
-    long long agora = ticks_ritmo();
-    if (agora - alvo > ticks)
-        alvo = agora;
-    std::this_thread::sleep_until(origem + TICK * alvo);
+    avanca(ticks);
+    std::this_thread::sleep_until(momento(alvo));
 }
 
 void espera_tick_ou_tecla()
 {
-    espera_ticks(1);
+    if (relogio::now() >= momento(alvo))
+        avanca(1);
+    espera_tecla_ate(alvo);
+}
+
+// The library reads the X events only on its input thread's 10 ms cycle, so a key waited
+// up to 10 ms in the socket, and a wait woken only by the library's key callback still
+// answered 5.9 ms after a key (the median, measured). This wait sleeps on the X
+// connection itself and has the library read its events the moment any arrive, on this
+// thread; the key callback, wherever the key was read, then ends it through the eventfd,
+// as does the close button. A key reaches the screen in about the floor of the stack,
+// 1 ms, and a wait without events costs no more than the sleep it replaces.
+bool espera_tecla_ate(long long tick)
+{
+    const relogio::time_point fim = momento(tick);
+    int leituras = 0;
+    for (;;) {
+        if (toma_acordar())
+            return true;
+        relogio::duration resta = fim - relogio::now();
+        if (resta <= relogio::duration::zero())
+            return false;
+        auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(resta).count();
+        timespec espera = {(time_t)(ns / 1000000000), (long)(ns % 1000000000)};
+        // A connection that stayed readable however often it is read would keep this
+        // loop spinning to the tick: past LEITURAS_MAX reads, far more events than a
+        // keyboard and a mouse send in 10 ms, the wait no longer watches it.
+        pollfd fds[2] = {{acordador(), POLLIN, 0},
+                         {leituras < LEITURAS_MAX ? conexao_x() : -1, POLLIN, 0}};
+        if (ppoll(fds, 2, &espera, nullptr) < 0 && errno != EINTR) {
+            std::this_thread::sleep_until(fim);
+            return false;
+        }
+        if (fds[1].revents) {
+            le_eventos_x();
+            ++leituras;
+        }
+    }
+}
+
+void acorda_espera()
+{
+    const std::uint64_t um = 1;
+    // Only a counter at its maximum refuses the write, and a wake-up is then pending.
+    if (acordador() >= 0)
+        (void)!write(acordador(), &um, sizeof um);
+}
+
+void acorda_com_teclas()
+{
+    keyboard_lowlevel_callback = ao_evento_de_tecla;
 }

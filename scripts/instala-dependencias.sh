@@ -3,7 +3,7 @@
 # missing; uses sudo when not run as root. Does nothing when all are present.
 set -eu
 
-PACOTES="g++ make cmake pkg-config liballegro4-dev libgtest-dev googletest libbenchmark-dev xvfb xdotool imagemagick x11-utils python3"
+PACOTES="g++ make cmake pkg-config liballegro4-dev libx11-dev libgtest-dev googletest libbenchmark-dev xvfb xdotool imagemagick x11-utils python3"
 
 faltam=""
 for p in $PACOTES; do
