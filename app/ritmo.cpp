@@ -106,8 +106,6 @@ bool espera_tecla_ate(long long tick)
     const relogio::time_point fim = momento(tick);
     int leituras = 0;
     for (;;) {
-        if (toma_acordar())
-            return true;
         relogio::duration resta = fim - relogio::now();
         if (resta <= relogio::duration::zero())
             return false;
@@ -123,9 +121,12 @@ bool espera_tecla_ate(long long tick)
             return false;
         }
         if (fds[1].revents) {
+            // A key among the events signals the eventfd, and the next poll returns at once.
             le_eventos_x();
             ++leituras;
         }
+        if (fds[0].revents && toma_acordar())
+            return true;
     }
 }
 

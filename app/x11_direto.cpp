@@ -45,4 +45,6 @@ void le_eventos_x()
     DISABLE();
     _xwin_handle_input();
     ENABLE();
+    // An exposure is repainted while its event is handled, a copy queued like any other.
+    descarrega_x();
 }

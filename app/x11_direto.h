@@ -18,7 +18,7 @@ int conexao_x();
 
 // Has the library read the X connection and handle every event queued on it (keys,
 // exposures, the close button) now, on the calling thread, exactly as its own input
-// thread does on its 10 ms cycle.
+// thread does on its 10 ms cycle; what it repaints is sent at once.
 void le_eventos_x();
 
 #endif
