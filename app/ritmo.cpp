@@ -95,12 +95,14 @@ void espera_tick_ou_tecla()
 }
 
 // The library reads the X events only on its input thread's 10 ms cycle, so a key waited
-// up to 10 ms in the socket, and a wait woken only by the library's key callback still
-// answered 5.9 ms after a key (the median, measured). This wait sleeps on the X
-// connection itself and has the library read its events the moment any arrive, on this
-// thread; the key callback, wherever the key was read, then ends it through the eventfd,
-// as does the close button. A key reaches the screen in about the floor of the stack,
-// 1 ms, and a wait without events costs no more than the sleep it replaces.
+// up to 10 ms in the socket: with every copy flushed, a key still took 9.6 ms to the
+// screen (the median, presses at random phases), and 6.2 ms with a wait woken by the
+// library's key callback alone. This wait sleeps on the X connection itself and has the
+// library read its events the moment any arrive, on this thread; the key callback,
+// wherever the key was read, then ends it through the eventfd, as does the close button.
+// A key reaches the screen in 1.0 ms, the figure of a program that does nothing but
+// answer keys that way, and a tick without events costs one poll, as the sleep it
+// replaces did.
 bool espera_tecla_ate(long long tick)
 {
     const relogio::time_point fim = momento(tick);

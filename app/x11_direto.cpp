@@ -43,7 +43,15 @@ void le_eventos_x()
     // held off (DISABLE), and its keyboard, mouse and close-button handlers are written
     // for that; _xwin_handle_input takes the X lock itself.
     DISABLE();
-    _xwin_handle_input();
+    // The connection also turns readable with the replies to the input thread's own
+    // syncs, 100 a second, which that thread reads itself: only events, read and counted
+    // without a round trip to the server, are worth the handler and the sync it begins
+    // with.
+    XLOCK();
+    bool eventos = XEventsQueued(_xwin.display, QueuedAfterReading) > 0;
+    XUNLOCK();
+    if (eventos)
+        _xwin_handle_input();
     ENABLE();
     // An exposure is repainted while its event is handled, a copy queued like any other.
     descarrega_x();
