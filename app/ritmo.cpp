@@ -6,6 +6,7 @@
 #include <sys/eventfd.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstdint>
@@ -18,13 +19,14 @@ namespace {
 using relogio = std::chrono::steady_clock;
 // One tick: 1/RITMO_HZ s.
 constexpr std::chrono::nanoseconds TICK{1000000000 / RITMO_HZ};
-// Reads of the X connection one wait makes at most; see espera_tecla_ate.
+// Reads of the X connection one wait makes at most; see espera_ate.
 constexpr int LEITURAS_MAX = 64;
 
 // The moment inicia_ritmo was called: tick 0.
 relogio::time_point origem;
-// Tick at which the current wait ends; the next one ends `ticks` later.
-long long alvo = 0;
+// The end of the current wait; the next one ends whole ticks later. On the ticks of the
+// count until a key ends a wait early and a loop of frames starts there (espera_ticks).
+relogio::time_point prazo;
 
 relogio::time_point momento(long long tick)
 {
@@ -32,17 +34,17 @@ relogio::time_point momento(long long tick)
 }
 
 // Moves the end of the wait `ticks` ticks on. Fallen behind by more than the period (a
-// slow frame, a blocked display): the count starts afresh rather than rush through
+// slow frame, a blocked display): the beat starts afresh rather than rush through
 // frames to catch up.
 void avanca(int ticks)
 {
-    alvo += ticks;
-    long long agora = ticks_ritmo();
-    if (agora - alvo > ticks)
-        alvo = agora;
+    const relogio::time_point agora = relogio::now();
+    prazo += TICK * ticks;
+    if (agora - prazo > TICK * ticks)
+        prazo = agora;
 }
 
-// The eventfd that acorda_espera signals and espera_tecla_ate waits on, made on first
+// The eventfd that acorda_espera signals and espera_ate waits on, made on first
 // use from whichever thread; -1 if none could be made, and the waits then last to their
 // tick.
 int acordador()
@@ -63,37 +65,8 @@ void ao_evento_de_tecla(int)
     acorda_espera();
 }
 
-}  // namespace
-
-// The ticks are read off the monotonic clock and the wait is one sleep until the next
-// deadline. A counter driven by the library's timer interrupt (install_int_ex) kept its
-// timer thread waking 100 times a second, and waiting on it by polling woke the program
-// 1,000 times a second: together 1.5% of a core of the idle editor's 4.2%, where a
-// sleep until the deadline costs 0.5%.
-void inicia_ritmo()
-{
-    origem = relogio::now();
-    alvo = 0;
-}
-
-long long ticks_ritmo()
-{
-    return (long long)((relogio::now() - origem) / TICK);
-}
-
-void espera_ticks(int ticks)
-{
-    avanca(ticks);
-    std::this_thread::sleep_until(momento(alvo));
-}
-
-void espera_tick_ou_tecla()
-{
-    if (relogio::now() >= momento(alvo))
-        avanca(1);
-    espera_tecla_ate(alvo);
-}
-
+// Waits until `fim` or a key, whichever comes first: true for a key.
+//
 // The library reads the X events only on its input thread's 10 ms cycle, so a key waited
 // up to 10 ms in the socket: with every copy flushed, a key still took 9.6 ms to the
 // screen (the median, presses at random phases), and 6.2 ms with a wait woken by the
@@ -103,9 +76,8 @@ void espera_tick_ou_tecla()
 // A key reaches the screen in 1.0 ms, the figure of a program that does nothing but
 // answer keys that way, and a tick without events costs one poll, as the sleep it
 // replaces did.
-bool espera_tecla_ate(long long tick)
+bool espera_ate(relogio::time_point fim)
 {
-    const relogio::time_point fim = momento(tick);
     int leituras = 0;
     for (;;) {
         relogio::duration resta = fim - relogio::now();
@@ -130,6 +102,46 @@ bool espera_tecla_ate(long long tick)
         if (fds[0].revents && toma_acordar())
             return true;
     }
+}
+
+}  // namespace
+
+// The ticks are read off the monotonic clock and the wait is one sleep until the next
+// deadline. A counter driven by the library's timer interrupt (install_int_ex) kept its
+// timer thread waking 100 times a second, and waiting on it by polling woke the program
+// 1,000 times a second: together 1.5% of a core of the idle editor's 4.2%, where a
+// sleep until the deadline costs 0.5%.
+void inicia_ritmo()
+{
+    origem = relogio::now();
+    prazo = origem;
+}
+
+long long ticks_ritmo()
+{
+    return (long long)((relogio::now() - origem) / TICK);
+}
+
+void espera_ticks(int ticks)
+{
+    // A key that ended the last wait early starts the frames between two ticks (the
+    // playback after its R): their beat starts there, or the first frame would last the
+    // rest of the unreached tick as well, 30 to 40 ms.
+    prazo = std::min(prazo, relogio::now());
+    avanca(ticks);
+    std::this_thread::sleep_until(prazo);
+}
+
+void espera_tick_ou_tecla()
+{
+    if (relogio::now() >= prazo)
+        avanca(1);
+    espera_ate(prazo);
+}
+
+bool espera_tecla_ate(long long tick)
+{
+    return espera_ate(momento(tick));
 }
 
 void acorda_espera()

@@ -19,7 +19,8 @@ void inicia_ritmo();
 long long ticks_ritmo();
 
 // Waits until `ticks` ticks have passed since the previous call to espera_ticks (or
-// since the waiting last fell behind): one pass of a loop every `ticks` ticks, without drift.
+// since the waiting last fell behind, or since a key ended the last wait early): one
+// pass of a loop every `ticks` ticks, without drift.
 void espera_ticks(int ticks);
 
 // The wait of the loops that only answer keys (the title, the editor, the menu, the

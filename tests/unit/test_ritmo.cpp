@@ -65,4 +65,18 @@ TEST(EsperaTecla, SemTeclasCadaEsperaDuraUmTick)
     EXPECT_GE(ticks_ritmo(), 5);
 }
 
+// A key that ends a wait between two ticks and starts a playback gives its first frame
+// the whole 30 ms from there, not only what was left of the tick.
+TEST(EsperaTecla, OQuadroDepoisDeUmaTeclaDuraSeusTicks)
+{
+    inicia_ritmo();
+    espera_tick_ou_tecla();
+    std::this_thread::sleep_for(std::chrono::milliseconds(4));
+    acorda_espera();
+    espera_tick_ou_tecla();
+    const auto inicio = std::chrono::steady_clock::now();
+    espera_ticks(TICKS_QUADRO);
+    EXPECT_GE(std::chrono::steady_clock::now() - inicio, std::chrono::milliseconds(10 * TICKS_QUADRO));
+}
+
 }  // namespace
