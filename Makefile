@@ -34,7 +34,8 @@ pictures: build
 	python3 scripts/faz_figuras.py --exe $(BUILD)/quat --pasta docs
 
 # Measurements, each printed beside what it is compared against: a playback frame in
-# one process, then the whole program on a virtual display.
+# one process, then the whole program on a virtual display, its key latency beside that
+# of the floor program bench/piso.
 bench: deps
 	cmake -S . -B $(BUILD_BENCH) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUAT_BENCH=ON
 	cmake --build $(BUILD_BENCH) -j $(JOBS)

@@ -49,7 +49,8 @@ RAZAO_PISO_ALVO = 1.3
 PAUSA_MAX = 0.020
 CPU_SEGUNDOS = 10.0
 # The middle row of the progress bar, and its last column in frame 100 (392 + 2 * 100).
-BARRA_LINHA = (H.BARRA_X, (H.BARRA_Y1 + H.BARRA_Y2) // 2, H.BARRA_X + 200, (H.BARRA_Y1 + H.BARRA_Y2) // 2)
+BARRA_LINHA = (H.BARRA_X, (H.BARRA_Y1 + H.BARRA_Y2) // 2,
+               H.BARRA_X + 200, (H.BARRA_Y1 + H.BARRA_Y2) // 2)
 # Every wait gives up after this long.
 LIMITE = 30.0
 
