@@ -7,6 +7,7 @@
 #include <allegro.h>
 #include <poll.h>
 
+#include <atomic>
 #include <cstdio>
 
 #include "app/tela.h"
@@ -15,7 +16,7 @@
 namespace {
 
 // Set by the close button, from whichever thread reads the X events.
-volatile bool fechar = false;
+std::atomic<bool> fechar{false};
 
 void ao_fechar()
 {
