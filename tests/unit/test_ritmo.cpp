@@ -1,6 +1,6 @@
 // Tests of the wait of the loops that answer keys: a key ends it before its tick, and
-// without one it keeps its tick. No figure is timed; the only bound on a wait is that a
-// key ends one due 20 s later.
+// without one it keeps its tick. No figure is timed: the only bounds are that a key ends
+// a wait due 20 s later and that a wait lasts at least its ticks.
 #include <gtest/gtest.h>
 
 #include <allegro.h>
