@@ -3,6 +3,7 @@
 
 #include "app/amplia.h"
 #include "app/tela.h"
+#include "app/x11_direto.h"
 
 namespace {
 
@@ -39,11 +40,14 @@ void apresenta(BITMAP* quadro)
 
 void apresenta_parte(BITMAP* quadro, int x, int y, int w, int h)
 {
-    if (escala == 1) {
-        blit(quadro, screen, x, y, x, y, w, h);
-        return;
-    }
     const int n = escala;
-    amplia(quadro, x, y, w, h, ampliado, n);
-    blit(ampliado, screen, n * x, n * y, n * x, n * y, n * w, n * h);
+    if (n == 1) {
+        blit(quadro, screen, x, y, x, y, w, h);
+    } else {
+        amplia(quadro, x, y, w, h, ampliado, n);
+        blit(ampliado, screen, n * x, n * y, n * x, n * y, n * w, n * h);
+    }
+    // A copy to the screen is only queued on the X connection, and the library sends it
+    // at its input thread's next sync, up to 10 ms later: the last step sends it now.
+    descarrega_x();
 }

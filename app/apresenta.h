@@ -14,11 +14,13 @@ bool prepara_apresenta(int escala);
 // Releases what prepara_apresenta made.
 void libera_apresenta();
 
-// Copies the whole frame, TELA_L x TELA_A, to the screen.
+// Copies the whole frame, TELA_L x TELA_A, to the screen, and sends it to the display at
+// once.
 void apresenta(BITMAP* quadro);
 
-// Copies the rectangle of the frame at (x, y), w x h, to the same place on the screen:
-// for the loops that repaint only a picture over what the screen already shows.
+// Copies the rectangle of the frame at (x, y), w x h, to the same place on the screen,
+// and sends it to the display at once: for the loops that repaint only a picture over
+// what the screen already shows.
 void apresenta_parte(BITMAP* quadro, int x, int y, int w, int h);
 
 #endif

@@ -5,14 +5,18 @@
 
 #include <atomic>
 
+#include "app/ritmo.h"
+
 namespace {
 
-// Set from the library's input thread, read by the program's loops.
+// Set on whichever thread reads the X events (the library's input thread, or a wait for
+// a key), read by the program's loops.
 std::atomic<bool> fechar{false};
 
 void ao_fechar()
 {
     fechar = true;
+    acorda_espera();
 }
 
 }  // namespace

@@ -217,6 +217,7 @@ int main(int argc, char* argv[])
     if (install_timer() != 0)
         return falha(&rc, "não foi possível instalar o temporizador");
     inicia_ritmo();
+    acorda_com_teclas();
     prepara_janela();
 
     // A first, small mode before loading; where the display has no such mode the

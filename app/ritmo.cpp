@@ -1,19 +1,108 @@
-// The 100 Hz pacing clock and the wait for it.
+// The 100 Hz pacing clock, the wait for it, and the wait for a key.
 #include "app/ritmo.h"
 
+#include <allegro.h>
+#include <poll.h>
+#include <sys/eventfd.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
 #include <chrono>
+#include <cstdint>
 #include <thread>
+
+#include "app/x11_direto.h"
 
 namespace {
 
 using relogio = std::chrono::steady_clock;
 // One tick: 1/RITMO_HZ s.
 constexpr std::chrono::nanoseconds TICK{1000000000 / RITMO_HZ};
+// Reads of the X connection one wait makes at most; see espera_ate.
+constexpr int LEITURAS_MAX = 64;
 
 // The moment inicia_ritmo was called: tick 0.
 relogio::time_point origem;
-// Tick at which the current wait ends; the next one ends `ticks` later.
-long long alvo = 0;
+// The end of the current wait; the next one ends whole ticks later. On the ticks of the
+// count until a key ends a wait early and a loop of frames starts there (espera_ticks).
+relogio::time_point prazo;
+
+relogio::time_point momento(long long tick)
+{
+    return origem + TICK * tick;
+}
+
+// Moves the end of the wait `ticks` ticks on. Fallen behind by more than the period (a
+// slow frame, a blocked display): the beat starts afresh rather than rush through
+// frames to catch up.
+void avanca(int ticks)
+{
+    const relogio::time_point agora = relogio::now();
+    prazo += TICK * ticks;
+    if (agora - prazo > TICK * ticks)
+        prazo = agora;
+}
+
+// The eventfd that acorda_espera signals and espera_ate waits on, made on first
+// use from whichever thread; -1 if none could be made, and the waits then last to their
+// tick.
+int acordador()
+{
+    static const int fd = eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
+    return fd;
+}
+
+// Takes the wake-ups signalled since the last one taken: true if there were any.
+bool toma_acordar()
+{
+    std::uint64_t n;
+    return acordador() >= 0 && read(acordador(), &n, sizeof n) == (ssize_t)sizeof n;
+}
+
+void ao_evento_de_tecla(int)
+{
+    acorda_espera();
+}
+
+// Waits until `fim` or a key, whichever comes first: true for a key.
+//
+// The library reads the X events only on its input thread's 10 ms cycle, so a key waited
+// up to 10 ms in the socket: with every copy flushed, a key still took 9.6 ms to the
+// screen (the median, presses at random phases), and 6.2 ms with a wait woken by the
+// library's key callback alone. This wait sleeps on the X connection itself and has the
+// library read its events the moment any arrive, on this thread; the key callback,
+// wherever the key was read, then ends it through the eventfd, as does the close button.
+// A key reaches the screen in 1.0 ms, the figure of a program that does nothing but
+// answer keys that way, and a tick without events costs one poll, as the sleep it
+// replaces did.
+bool espera_ate(relogio::time_point fim)
+{
+    int leituras = 0;
+    for (;;) {
+        relogio::duration resta = fim - relogio::now();
+        if (resta <= relogio::duration::zero())
+            return false;
+        auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(resta).count();
+        timespec espera = {(time_t)(ns / 1000000000), (long)(ns % 1000000000)};
+        // A connection that stayed readable however often it is read would keep this
+        // loop spinning to the tick: past LEITURAS_MAX reads, far more events than a
+        // keyboard and a mouse send in 10 ms, the wait no longer watches it.
+        pollfd fds[2] = {{acordador(), POLLIN, 0},
+                         {leituras < LEITURAS_MAX ? conexao_x() : -1, POLLIN, 0}};
+        if (ppoll(fds, 2, &espera, nullptr) < 0 && errno != EINTR) {
+            std::this_thread::sleep_until(fim);
+            return false;
+        }
+        if (fds[1].revents) {
+            // A key among the events signals the eventfd, and the next poll returns at once.
+            le_eventos_x();
+            ++leituras;
+        }
+        if (fds[0].revents && toma_acordar())
+            return true;
+    }
+}
 
 }  // namespace
 
@@ -25,7 +114,7 @@ long long alvo = 0;
 void inicia_ritmo()
 {
     origem = relogio::now();
-    alvo = 0;
+    prazo = origem;
 }
 
 long long ticks_ritmo()
@@ -35,16 +124,35 @@ long long ticks_ritmo()
 
 void espera_ticks(int ticks)
 {
-    alvo += ticks;
-    // Fallen behind by more than the period (a slow frame, a blocked display): start the
-    // count afresh rather than rush through frames to catch up.
-    long long agora = ticks_ritmo();
-    if (agora - alvo > ticks)
-        alvo = agora;
-    std::this_thread::sleep_until(origem + TICK * alvo);
+    // A key that ended the last wait early starts the frames between two ticks (the
+    // playback after its R): their beat starts there, or the first frame would last the
+    // rest of the unreached tick as well, 30 to 40 ms.
+    prazo = std::min(prazo, relogio::now());
+    avanca(ticks);
+    std::this_thread::sleep_until(prazo);
 }
 
 void espera_tick_ou_tecla()
 {
-    espera_ticks(1);
+    if (relogio::now() >= prazo)
+        avanca(1);
+    espera_ate(prazo);
+}
+
+bool espera_tecla_ate(long long tick)
+{
+    return espera_ate(momento(tick));
+}
+
+void acorda_espera()
+{
+    const std::uint64_t um = 1;
+    // Only a counter at its maximum refuses the write, and a wake-up is then pending.
+    if (acordador() >= 0)
+        (void)!write(acordador(), &um, sizeof um);
+}
+
+void acorda_com_teclas()
+{
+    keyboard_lowlevel_callback = ao_evento_de_tecla;
 }

@@ -1,7 +1,8 @@
 // The pacing of the program's loops by a 100 Hz clock.
 //
 // Every polling loop sleeps until the next tick of a 100 Hz count instead of spinning a
-// processor core; a playback frame lasts three ticks, 30 ms.
+// processor core; a playback frame lasts three ticks, 30 ms. The loops that only answer
+// keys also wake the moment a key arrives.
 #ifndef APP_RITMO_H
 #define APP_RITMO_H
 
@@ -18,11 +19,26 @@ void inicia_ritmo();
 long long ticks_ritmo();
 
 // Waits until `ticks` ticks have passed since the previous call to espera_ticks (or
-// since the waiting last fell behind): one pass of a loop every `ticks` ticks, without drift.
+// since the waiting last fell behind, or since a key ended the last wait early): one
+// pass of a loop every `ticks` ticks, without drift.
 void espera_ticks(int ticks);
 
 // The wait of the loops that only answer keys (the title, the editor, the menu, the
-// help viewer): until the next tick, like espera_ticks(1).
+// help viewer): like espera_ticks(1), but a key pressed or released, or the close
+// button, ends it at once. A wait ended early leaves its tick to the next one, so the
+// passes without keys keep their 10 ms beat.
 void espera_tick_ou_tecla();
+
+// Waits until tick `tick` of the count, or until a key or the close button, whichever
+// comes first: true when it was not the tick. The step that espera_tick_ou_tecla takes.
+bool espera_tecla_ate(long long tick);
+
+// Ends the wait for a key under way, or the next one when none is: for the callbacks of
+// the library's keyboard and close button, on whichever thread they run.
+void acorda_espera();
+
+// Has every key event that the library reads, presses, repeats and releases, call
+// acorda_espera (after install_keyboard).
+void acorda_com_teclas();
 
 #endif

@@ -2,18 +2,23 @@
 its target and what it is compared against, all in one run:
 
   - start-up: from starting the program until the title picture is on the screen;
-  - key latency: from a key press until the screen shows its effect (median);
+  - key latency: from a key press until the screen shows its effect (median, p10 and
+    p90), each press after a random pause, beside the same measure of a floor program
+    (bench/piso.cpp) on a display of its own, the presses to the two taken in turn;
   - idle CPU: the program in the editor, untouched for 10 s, against a loop without
     pacing measured the same way (one core, 100%);
   - playback length: from the third Enter (and from each R) until the progress bar is
-    full; 101 frames of 30 ms, so 3.0 s within 5%.
+    full; 101 frames of 30 ms, so 3.0 s within 5%;
+  - frame intervals: the time between one frame of a playback and the next as the
+    screen shows them (the bar grows by 2 pixels a frame), median, p10, p90 and range.
 
 The screen is read straight from the display's screen file, in well under a
 millisecond for the rows that matter, so every time is known to about a millisecond.
 The key presses go to the display through its XTest extension from this process
 (libXtst, which xdotool brings), so that no process start-up is inside a timed one.
 
-Usage: python3 bench/programa.py --exe build/quat [--vezes N] [--toques N]
+Usage: python3 bench/programa.py --exe build/quat --piso build-bench/bench/piso
+                                 [--vezes N] [--toques N] [--semente N]
 Exits 1 when something could not be measured; a figure outside its target is marked,
 not an error: the figures depend on the machine and on what else it is running.
 """
@@ -21,6 +26,7 @@ not an error: the figures depend on the machine and on what else it is running.
 import argparse
 import ctypes
 import os
+import random
 import statistics
 import subprocess
 import sys
@@ -32,10 +38,19 @@ import harness as H  # noqa: E402
 DURACAO_ALVO = 3.0
 DURACAO_FOLGA = 0.05
 CPU_ALVO = 3.0          # percent of one core
-LATENCIA_ALVO = 0.030   # seconds
+# Key to screen: the median and the 90th percentile, in seconds, and the program's median
+# against the floor program's.
+LATENCIA_ALVO = 0.002
+LATENCIA_P90_ALVO = 0.003
+RAZAO_PISO_ALVO = 1.3
+# Before each press a pause drawn from 0 to 20 ms (seeded): presses a fixed time apart,
+# a multiple of the 10 ms cycles of the program and of the library, all fall at one
+# phase of both, and the spread of the latency looks far smaller than it is.
+PAUSA_MAX = 0.020
 CPU_SEGUNDOS = 10.0
-# Last column of the bar of frame 100 (392 + 2 * 100), in its middle row.
-BARRA_FIM = (H.BARRA_X + 200, (H.BARRA_Y1 + H.BARRA_Y2) // 2)
+# The middle row of the progress bar, and its last column in frame 100 (392 + 2 * 100).
+BARRA_LINHA = (H.BARRA_X, (H.BARRA_Y1 + H.BARRA_Y2) // 2,
+               H.BARRA_X + 200, (H.BARRA_Y1 + H.BARRA_Y2) // 2)
 # Every wait gives up after this long.
 LIMITE = 30.0
 
@@ -145,44 +160,76 @@ def mede_inicio(exe, xvfb, tela):
         raise
 
 
-def mede_latencias(teclado, tela, toques):
-    """Each press (Right and Left in turn, so the letter stays in view): seconds from
-    sending the key press until the work area changes. The presses are 0.1 s apart and
-    so fall at every phase of the program's 10 ms passes."""
-    latencias = []
+def percentil(valores, p):
+    """The p-th percentile (0 to 100) of the values, interpolated between neighbours."""
+    v = sorted(valores)
+    i = (len(v) - 1) * p / 100.0
+    a = int(i)
+    b = min(a + 1, len(v) - 1)
+    return v[a] + (v[b] - v[a]) * (i - a)
+
+
+def mede_latencia(teclado, tela, nome, pausa):
+    """Seconds from sending the press of `nome`, `pausa` seconds after the screen
+    settled, until the work area changes."""
+    espera_estavel(tela, H.AREA, "the screen before a press", quieta=0.1)
+    time.sleep(pausa)
+    antes = tela.regiao(H.AREA)
+    t0 = time.monotonic()
+    teclado.envia(nome, True)
+    t1 = espera(lambda: tela.regiao(H.AREA), lambda r: r != antes, "the answer to %s" % nome)
+    teclado.envia(nome, False)
+    return t1 - t0
+
+
+def mede_latencias(alvos, toques, semente):
+    """Each press (Right and Left in turn, so the letter stays in view) to each of the
+    alvos, (teclado, tela) pairs, in turn, so that all meet the machine alike. The same
+    seeded pauses for each, drawn from 0 to PAUSA_MAX."""
+    sorteio = random.Random(semente)
+    latencias = [[] for _ in alvos]
     for i in range(toques):
         nome = "Right" if i % 2 == 0 else "Left"
-        antes = tela.regiao(H.AREA)
-        t0 = time.monotonic()
-        teclado.envia(nome, True)
-        t1 = espera(lambda: tela.regiao(H.AREA), lambda r: r != antes, "the answer to %s" % nome)
-        teclado.envia(nome, False)
-        latencias.append(t1 - t0)
-        espera_estavel(tela, H.AREA, "the editor", quieta=0.1)
+        pausa = sorteio.uniform(0.0, PAUSA_MAX)
+        for (teclado, tela), lista in zip(alvos, latencias):
+            lista.append(mede_latencia(teclado, tela, nome, pausa))
     return latencias
+
+
+def barra_cheia(linha):
+    """True when the last pixel of a sample of BARRA_LINHA (blue, green, red, unused) has
+    the bar's colour."""
+    return da_cor((linha[-2], linha[-3], linha[-4]), H.VERDE)
 
 
 def mede_reproducoes(teclado, tela, vezes):
     """Three key poses with three different orientations (the general case: 101 frames
     and no final frame), then the time from the third Enter, and from each R, until the
-    last column of the bar is drawn."""
+    last column of the bar is drawn; and the intervals between the frames, each seen as
+    a change of the bar's middle row."""
     for nome in ("Return", "Right", "d", "Return", "Up", "w"):
         teclado.toca(nome)
         time.sleep(0.03)
     espera_estavel(tela, H.AREA, "the editor with two key poses")
-    duracoes = []
+    barra = lambda: tela.regiao(BARRA_LINHA)  # noqa: E731
+    duracoes, intervalos = [], []
     for vez in range(vezes + 1):
-        fim_da_barra = lambda: tela.pixel(*BARRA_FIM)  # noqa: E731
+        atual = barra()
         t0 = time.monotonic()
         teclado.toca("Return" if vez == 0 else "r")
-        if vez > 0:
-            # A replay starts from a bar one column wide.
-            espera(fim_da_barra, lambda p: not da_cor(p, H.VERDE), "the replay's bar starting again",
-                   limite=10)
-        t1 = espera(fim_da_barra, lambda p: da_cor(p, H.VERDE), "a full progress bar")
-        duracoes.append(t1 - t0)
+        # Every change of the row is a frame, the first one frame 0 (after the full bar
+        # of the play before, for a replay), the last one the bar full.
+        quadros = []
+        while not quadros or not barra_cheia(atual):
+            r = H.sonda(barra, lambda a: a != atual, 10, INTERVALO)
+            if r is None:
+                raise Falha("the screen did not show the next playback frame within 10 s")
+            atual = r[0]
+            quadros.append(r[1])
+        duracoes.append(quadros[-1] - t0)
+        intervalos += [b - a for a, b in zip(quadros, quadros[1:])]
         espera_estavel(tela, H.TELA, "the menu", quieta=0.3)
-    return duracoes
+    return duracoes, intervalos
 
 
 def laco_sem_ritmo():
@@ -213,52 +260,98 @@ def marca(ok):
     return "ok" if ok else "FORA DO ALVO"
 
 
+def inicia_piso(piso, xvfb, tela):
+    """Starts the floor program and waits until its blank work area is on the screen."""
+    prog = H.Programa(piso, xvfb.env(), os.getcwd())
+
+    def vivo():
+        if not prog.vivo():
+            raise Falha("the floor program ended: %s" % prog.erros()[-2000:])
+    r = H.sonda(lambda: tela.pixel(*H.AREA[:2]), lambda p: da_cor(p, H.BRANCO), LIMITE,
+                INTERVALO, vivo)
+    if r is None:
+        prog.fecha()
+        raise Falha("the floor program showed nothing within %.0f s" % LIMITE)
+    return prog
+
+
+def ms(segundos):
+    return segundos * 1e3
+
+
 def main():
     ap = argparse.ArgumentParser()
     ap.add_argument("--exe", required=True)
+    ap.add_argument("--piso", required=True, help="the floor program, bench/piso")
     ap.add_argument("--vezes", type=int, default=3, help="replays measured after the first playback")
-    ap.add_argument("--toques", type=int, default=30, help="key presses timed")
+    ap.add_argument("--toques", type=int, default=120, help="key presses timed, to each program")
+    ap.add_argument("--semente", type=int, default=1, help="seed of the pauses before the presses")
     args = ap.parse_args()
     exe = os.path.abspath(args.exe)
 
     xvfb = H.Xvfb(memoria=True).inicia()
-    tela = prog = teclado = None
+    xvfb_piso = None
+    prog = piso = teclado = teclado_piso = None
     try:
-        tela = xvfb.tela_mapeada()
-        teclado = Teclado(xvfb.display)
+        xvfb_piso = H.Xvfb(memoria=True).inicia()
+        tela, tela_piso = xvfb.tela_mapeada(), xvfb_piso.tela_mapeada()
+        teclado, teclado_piso = Teclado(xvfb.display), Teclado(xvfb_piso.display)
         prog, inicio = mede_inicio(exe, xvfb, tela)
+        piso = inicia_piso(os.path.abspath(args.piso), xvfb_piso, tela_piso)
         teclado.toca("space")
         espera_estavel(tela, H.TELA, "the editor")
-        latencias = mede_latencias(teclado, tela, args.toques)
+        latencias, do_piso = mede_latencias([(teclado, tela), (teclado_piso, tela_piso)],
+                                             args.toques, args.semente)
+        piso.fecha()
+        piso = None
         time.sleep(1.0)
         cpu = uso_de_cpu(prog.proc.pid, CPU_SEGUNDOS)
         sem_ritmo = laco_sem_ritmo()
-        duracoes = mede_reproducoes(teclado, tela, args.vezes)
+        duracoes, intervalos = mede_reproducoes(teclado, tela, args.vezes)
         if not prog.vivo():
             raise Falha("the program ended during the measurements: %s" % prog.erros()[-2000:])
     except (Falha, subprocess.SubprocessError, RuntimeError) as e:
         sys.stderr.write("programa.py: %s\n" % e)
         return 1
     finally:
-        if prog:
-            prog.fecha()
-        if teclado:
-            teclado.fecha()
-        xvfb.para()
+        for p in (prog, piso):
+            if p:
+                p.fecha()
+        for t in (teclado, teclado_piso):
+            if t:
+                t.fecha()
+        for x in (xvfb, xvfb_piso):
+            if x:
+                x.para()
 
-    lat = statistics.median(latencias)
-    print("início até o título na tela       %6.0f ms" % (inicio * 1e3))
-    print("tecla até a tela mudar (mediana)  %6.1f ms   (alvo < %.0f ms; %d toques, de %.1f a %.1f ms) %s"
-          % (lat * 1e3, LATENCIA_ALVO * 1e3, len(latencias), min(latencias) * 1e3,
-             max(latencias) * 1e3, marca(lat < LATENCIA_ALVO)))
-    print("CPU no editor parado por %.0f s    %6.1f%% de um núcleo   (alvo < %.0f%%; um laço sem "
+    lat, lat_piso = statistics.median(latencias), statistics.median(do_piso)
+    p10, p90 = percentil(latencias, 10), percentil(latencias, 90)
+    razao = lat / lat_piso
+    print("início até o título na tela        %6.0f ms" % ms(inicio))
+    print("tecla até a tela mudar, mediana    %6.2f ms   (alvo < %.0f ms; %d toques, cada um após "
+          "uma pausa de 0 a %.0f ms) %s"
+          % (ms(lat), ms(LATENCIA_ALVO), len(latencias), ms(PAUSA_MAX), marca(lat < LATENCIA_ALVO)))
+    print("  p10 e p90                        %6.2f e %.2f ms   (alvo do p90 < %.0f ms; de %.2f a "
+          "%.2f ms) %s"
+          % (ms(p10), ms(p90), ms(LATENCIA_P90_ALVO), ms(min(latencias)), ms(max(latencias)),
+             marca(p90 < LATENCIA_P90_ALVO)))
+    print("  programa mínimo (bench/piso)     %6.2f ms   (p10 %.2f, p90 %.2f ms); razão %.2f "
+          "(alvo < %.1f) %s"
+          % (ms(lat_piso), ms(percentil(do_piso, 10)), ms(percentil(do_piso, 90)), razao,
+             RAZAO_PISO_ALVO, marca(razao < RAZAO_PISO_ALVO)))
+    print("CPU no editor parado por %.0f s     %6.1f%% de um núcleo   (alvo < %.0f%%; um laço sem "
           "ritmo, medido igual: %.0f%%) %s"
           % (CPU_SEGUNDOS, cpu, CPU_ALVO, sem_ritmo, marca(cpu < CPU_ALVO)))
     for i, d in enumerate(duracoes):
         dentro = abs(d - DURACAO_ALVO) <= DURACAO_ALVO * DURACAO_FOLGA
-        print("%-34s %6.3f s    (alvo %.1f s +/- %d%%) %s"
+        print("%-35s %6.3f s    (alvo %.1f s +/- %d%%) %s"
               % ("terceiro Enter até a barra cheia" if i == 0 else "repetição %d (R)" % i, d,
                  DURACAO_ALVO, DURACAO_FOLGA * 100, marca(dentro)))
+    print("intervalo entre quadros na tela    %6.2f ms   (p10 %.2f, p90 %.2f ms; de %.2f a %.2f ms; "
+          "%d intervalos; o ritmo: 30 ms)"
+          % (ms(statistics.median(intervalos)), ms(percentil(intervalos, 10)),
+             ms(percentil(intervalos, 90)), ms(min(intervalos)), ms(max(intervalos)),
+             len(intervalos)))
     print("máquina: %s" % maquina())
     return 0
 

@@ -1,0 +1,58 @@
+// The program's reach into the library's X11 driver state (see the header for why).
+//
+// xalleg.h is the library's own header for this state, installed with it; its fields and
+// its lock are those of the library that the program links against.
+#include "app/x11_direto.h"
+
+#include <allegro.h>
+#include <xalleg.h>
+
+namespace {
+
+// True when the library runs its X11 system driver and holds an open connection: never
+// in the tests that start it without a display, nor with a console driver.
+bool x11_ativo()
+{
+    return system_driver && system_driver->id == SYSTEM_XWINDOWS && _xwin.display;
+}
+
+}  // namespace
+
+void descarrega_x()
+{
+    if (!x11_ativo())
+        return;
+    // The library's input thread uses the same Display, and the library makes every call
+    // on it under its own X lock, which keeps its driver state whole between threads:
+    // so does this one.
+    XLOCK();
+    XFlush(_xwin.display);
+    XUNLOCK();
+}
+
+int conexao_x()
+{
+    return x11_ativo() ? ConnectionNumber(_xwin.display) : -1;
+}
+
+void le_eventos_x()
+{
+    if (!x11_ativo())
+        return;
+    // The library's input thread makes this very call with its background functions
+    // held off (DISABLE), and its keyboard, mouse and close-button handlers are written
+    // for that; _xwin_handle_input takes the X lock itself.
+    DISABLE();
+    // The connection also turns readable with the replies to the input thread's own
+    // syncs, 100 a second, which that thread reads itself: only events, read and counted
+    // without a round trip to the server, are worth the handler and the sync it begins
+    // with.
+    XLOCK();
+    bool eventos = XEventsQueued(_xwin.display, QueuedAfterReading) > 0;
+    XUNLOCK();
+    if (eventos)
+        _xwin_handle_input();
+    ENABLE();
+    // An exposure is repainted while its event is handled, a copy queued like any other.
+    descarrega_x();
+}
