@@ -5,8 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
+
 #include "allegro_sem_tela.h"
 #include "app/editor.h"
+#include "app/reproducao.h"
 #include "modelo_em_repouso.h"
 
 // A 640x480 memory bitmap cleared to colour 0, and P = M.
@@ -33,6 +36,16 @@ protected:
         ComBitmap::SetUp();
         prepara_passos();
         reinicia_editor(&e);
+    }
+
+    // Types keys into the editor, as a user would, 0 in the list standing for Enter,
+    // then sets the player up for the three key poses they captured.
+    void tres_chaves(std::initializer_list<int> ks, estado_reproducao* r)
+    {
+        for (int k : ks)
+            passo_editor(&e, k == 0 ? KEY_ENTER : k, bmp);
+        ASSERT_EQ(e.n_chaves, 3);
+        prepara_reproducao(r, &e);
     }
 };
 

@@ -27,11 +27,9 @@ protected:
 
     void grava(std::initializer_list<int> ks)
     {
-        for (int k : ks)
-            passo_editor(&e, k == 0 ? KEY_ENTER : k, bmp);
-        ASSERT_EQ(e.n_chaves, 3);
-        prepara_reproducao(&r, &e);
-        grava_play(&r, &play);
+        tres_chaves(ks, &r);
+        if (!HasFatalFailure())
+            grava_play(&r, &play);
     }
     void grava_caso_3()
     {

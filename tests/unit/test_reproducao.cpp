@@ -70,14 +70,7 @@ class Reproducao : public ComEditor {
 protected:
     estado_reproducao r;
 
-    // Types keys into the editor, as a user would; 0 in the list stands for Enter.
-    void edita(std::initializer_list<int> ks)
-    {
-        for (int k : ks)
-            passo_editor(&e, k == 0 ? KEY_ENTER : k, bmp);
-        ASSERT_EQ(e.n_chaves, 3);
-        prepara_reproducao(&r, &e);
-    }
+    void edita(std::initializer_list<int> ks) { tres_chaves(ks, &r); }
 };
 
 // The case comes from x, y and z compared exactly (w may differ, +0 equals -0, a
