@@ -290,7 +290,10 @@ class TelaMapeada:
 
     def tela(self):
         # The server draws into the file while it is read: a copy taken during a blit
-        # can hold rows of two frames. Two copies in a row that agree hold one moment.
+        # can hold rows of two frames. Two copies in a row that agree almost always hold
+        # one moment, but not when the server stops in the middle of a copy, as it can
+        # on a loaded machine: a check of one screenshot that a torn one would fail
+        # reads again before it fails.
         fim = self.inicio + self.w * self.h * 4
         px = self.mm[self.inicio:fim]
         for _ in range(100):

@@ -65,13 +65,9 @@ class BaseSessao(H.TesteComTela):
         limite = inicio + H.ESPERA
         maior = 0
         while True:
-            tela = self.foto()
+            tela = self.barra_inteira()
             w = H.largura_barra(tela)
             if w:
-                esperada = (H.BARRA_X, H.BARRA_Y1, H.BARRA_X + w - 1, H.BARRA_Y2)
-                caixa = tela.caixa(H.VERDE, REGIAO_BARRA)
-                self.confere(caixa == esperada and w % 2 == 1,
-                             "the bar is %s, expected %s (2i+1 wide)" % (caixa, esperada), tela)
                 larguras.append(w)
                 if tela.conta(H.VERDE, H.AREA) > 0:
                     com_letra += 1
@@ -85,6 +81,26 @@ class BaseSessao(H.TesteComTela):
             if time.monotonic() > limite:
                 self.falha("%s: not seen within %.0f s (bars seen: %s)"
                            % (descricao, H.ESPERA, larguras[-10:]))
+
+    def barra_inteira(self):
+        """A screenshot whose bar, if any, is whole: one rectangle 2i+1 columns wide.
+        A screenshot can catch the bar's rows half-way between two frames: the server
+        writes its screen file while it is read, and on a loaded machine it can stop in
+        the middle of a copy for longer than two reads take. Such a picture is read again
+        for up to 100 ms, three frames: a bar drawn wrong stays wrong for that long."""
+        limite = time.monotonic() + 0.1
+        while True:
+            tela = self.foto()
+            w = H.largura_barra(tela)
+            if not w:
+                return tela
+            esperada = (H.BARRA_X, H.BARRA_Y1, H.BARRA_X + w - 1, H.BARRA_Y2)
+            caixa = tela.caixa(H.VERDE, REGIAO_BARRA)
+            if caixa == esperada and w % 2 == 1:
+                return tela
+            if time.monotonic() > limite:
+                self.falha("the bar is %s, expected %s (2i+1 wide)" % (caixa, esperada))
+            time.sleep(0.005)
 
     def confere_barras(self, larguras, segundos, descricao):
         # A bar that grows, never shrinks, seen many times over about 3 s (101 frames
