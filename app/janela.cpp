@@ -6,6 +6,7 @@
 #include <atomic>
 
 #include "app/ritmo.h"
+#include "app/x11_direto.h"
 
 namespace {
 
@@ -37,4 +38,9 @@ void prepara_janela()
 bool fechar_pedido()
 {
     return fechar;
+}
+
+void completa_janela()
+{
+    completa_janela_x(TITULO_JANELA);
 }

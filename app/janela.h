@@ -11,7 +11,7 @@ constexpr char TITULO_JANELA[] = "Animação com Quatérnios";
 void prepara_janela();
 
 // Right after the graphics mode is set: what the library leaves undone on the X window
-// (app/janela_x11.cpp).
+// (app/x11_direto.h).
 void completa_janela();
 
 // True once the close button has been pressed: every loop then returns, as after the

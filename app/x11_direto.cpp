@@ -7,6 +7,8 @@
 #include <allegro.h>
 #include <xalleg.h>
 
+#include <cstring>
+
 namespace {
 
 // True when the library runs its X11 system driver and holds an open connection: never
@@ -14,6 +16,27 @@ namespace {
 bool x11_ativo()
 {
     return system_driver && system_driver->id == SYSTEM_XWINDOWS && _xwin.display;
+}
+
+// Sets _NET_WM_NAME, UTF8_STRING, to the title.
+void poe_nome_utf8(Display* d, Window w, const char* titulo)
+{
+    Atom nome = XInternAtom(d, "_NET_WM_NAME", False);
+    Atom utf8 = XInternAtom(d, "UTF8_STRING", False);
+    XChangeProperty(d, w, nome, utf8, 8, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>(titulo), (int)std::strlen(titulo));
+}
+
+// Run by allegro_exit, from main's return, a start-up failure or a fatal signal alike,
+// before the graphics mode is shut down: exit functions added later run first.
+void devolve_janela()
+{
+    XLOCK();
+    if (_xwin.display && _xwin.fs_window != None && _xwin.wm_window != None) {
+        XReparentWindow(_xwin.display, _xwin.wm_window, RootWindow(_xwin.display, _xwin.screen), 0, 0);
+        XSync(_xwin.display, False);
+    }
+    XUNLOCK();
 }
 
 }  // namespace
@@ -55,4 +78,25 @@ void le_eventos_x()
     ENABLE();
     // An exposure is repainted while its event is handled, a copy queued like any other.
     descarrega_x();
+}
+
+void completa_janela_x(const char* titulo_utf8)
+{
+    if (!x11_ativo())
+        return;
+    XLOCK();
+    Display* d = _xwin.display;
+    if (_xwin.wm_window != None) {
+        poe_nome_utf8(d, _xwin.wm_window, titulo_utf8);
+        if (_xwin.fs_window != None) {
+            // The full-screen window is the one the desktop sees: the same title, the
+            // library's Latin-1 WM_NAME included.
+            XStoreName(d, _xwin.fs_window, _xwin.window_title);
+            poe_nome_utf8(d, _xwin.fs_window, titulo_utf8);
+            XReparentWindow(d, _xwin.wm_window, _xwin.fs_window, 0, 0);
+            _add_exit_func(devolve_janela, "devolve_janela");
+        }
+        XFlush(d);
+    }
+    XUNLOCK();
 }

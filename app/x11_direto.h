@@ -1,5 +1,5 @@
 // The program's only reach into the graphics library's X11 driver: the connection to the
-// X server that the library keeps in its driver state.
+// X server that the library keeps in its driver state, and its windows.
 //
 // The library's own input thread syncs with the server and reads its events only about
 // every 10 ms, and a copy to the screen is only queued in the connection's buffer until
@@ -20,5 +20,18 @@ int conexao_x();
 // exposures, the close button) now, on the calling thread, exactly as its own input
 // thread does on its 10 ms cycle; what it repaints is sent at once.
 void le_eventos_x();
+
+// What the library leaves undone on its X windows, right after the graphics mode is set:
+//   - the UTF-8 title. The library sets only WM_NAME, in Latin-1; window managers and
+//     taskbars of today read _NET_WM_NAME, UTF-8, and show "quat" or a mangled title
+//     without it.
+//   - one top-level window under the full-screen driver. The library makes its managed
+//     window, 320x200 and unmapped, at allegro_init; the full-screen driver then shows
+//     the picture in a window of its own over the whole screen and leaves that first one
+//     beside it, a second, untitled-looking window for any tool that lists them. It is
+//     kept inside the full-screen window while the mode lasts and handed back before
+//     the library shuts the mode down: the library destroys the full-screen window with
+//     every window inside it, and then its managed window once more.
+void completa_janela_x(const char* titulo_utf8);
 
 #endif
