@@ -1,10 +1,10 @@
 // The help viewer.
 #include "app/ajuda.h"
 
-#include "app/apresenta.h"
-#include "app/janela.h"
+#include "app/plataforma/apresenta.h"
+#include "app/plataforma/janela.h"
 #include "app/quadro.h"
-#include "app/ritmo.h"
+#include "app/plataforma/ritmo.h"
 #include "app/tela.h"
 
 void show_help()

@@ -25,13 +25,13 @@
 #include <string>
 #include <vector>
 
-#include "app/amplia.h"
+#include "app/plataforma/amplia.h"
 #include "app/editor.h"
-#include "app/estudo_play.h"
-#include "app/estudo_quadro.h"
+#include "app/estudo/play.h"
+#include "app/estudo/quadro.h"
 #include "app/quadro.h"
 #include "app/reproducao.h"
-#include "app/ritmo.h"
+#include "app/plataforma/ritmo.h"
 #include "app/tela.h"
 #include "quat/rotacao.h"
 #include "render/modelo.h"

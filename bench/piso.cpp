@@ -11,7 +11,7 @@
 #include <cstdio>
 
 #include "app/tela.h"
-#include "app/x11_direto.h"
+#include "app/plataforma/x11_direto.h"
 
 namespace {
 

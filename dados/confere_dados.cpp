@@ -14,8 +14,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "app/verifica_dados.h"
-#include "dados/cores.h"
+#include "dados/verifica_dados.h"
+#include "render/cores.h"
 
 namespace {
 

@@ -12,13 +12,13 @@
 #include <cstdlib>
 #include <string>
 
-#include "app/tela.h"
-#include "dados/cores.h"
+#include "render/tela.h"
+#include "render/cores.h"
 #include "render/pagina_texto.h"
 
 namespace {
 
-// The sizes, the work area and the progress bar are the program's own (app/tela.h).
+// The sizes, the work area and the progress bar are the program's own (render/tela.h).
 // 101 frames of two pixels end the bar at column 592.
 constexpr int BARRA_FIM = BARRA_X + 2 * 100;
 

@@ -14,7 +14,7 @@
 #include <utility>
 #include <vector>
 
-#include "dados/cores.h"
+#include "render/cores.h"
 #include "pacote/png.h"
 #include "quat/rotacao.h"
 #include "render/modelo.h"

@@ -1,8 +1,8 @@
 // The layout of the help pages.
 #include "render/pagina_texto.h"
 
-#include "app/tela.h"
-#include "dados/cores.h"
+#include "render/tela.h"
+#include "render/cores.h"
 
 namespace {
 

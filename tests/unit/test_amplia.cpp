@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "allegro_sem_tela.h"
-#include "app/amplia.h"
+#include "app/plataforma/amplia.h"
 
 namespace {
 

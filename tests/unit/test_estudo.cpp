@@ -10,11 +10,11 @@
 #include <vector>
 
 #include "fixtures.h"
-#include "app/estudo_controle.h"
-#include "app/estudo_grafico.h"
-#include "app/estudo_leitura.h"
-#include "app/estudo_play.h"
-#include "app/estudo_quadro.h"
+#include "app/estudo/controle.h"
+#include "app/estudo/grafico.h"
+#include "app/estudo/leitura.h"
+#include "app/estudo/play.h"
+#include "app/estudo/quadro.h"
 #include "app/tela.h"
 
 namespace {

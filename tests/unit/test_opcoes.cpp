@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/opcoes.h"
+#include "app/plataforma/opcoes.h"
 
 namespace {
 

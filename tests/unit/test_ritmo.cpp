@@ -8,7 +8,7 @@
 #include <chrono>
 #include <thread>
 
-#include "app/ritmo.h"
+#include "app/plataforma/ritmo.h"
 
 namespace {
 

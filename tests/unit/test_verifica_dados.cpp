@@ -15,7 +15,7 @@
 #include <unistd.h>
 
 #include "allegro_sem_tela.h"
-#include "app/verifica_dados.h"
+#include "dados/verifica_dados.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 // The readout's lines.
-#include "app/estudo_leitura.h"
+#include "app/estudo/leitura.h"
 
 #include <cmath>
 #include <cstdio>
 
-#include "app/estudo_controle.h"
+#include "app/estudo/controle.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 // The present step: the one way a picture reaches the screen. Every loop composes its
 // frame in a memory bitmap of the frame's size, 640x480, and hands it, or a rectangle of
 // it, here. With a window scale above 1 the copy, and only the copy, enlarges it.
-#ifndef APP_APRESENTA_H
-#define APP_APRESENTA_H
+#ifndef APP_PLATAFORMA_APRESENTA_H
+#define APP_PLATAFORMA_APRESENTA_H
 
 #include <allegro.h>
 

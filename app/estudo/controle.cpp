@@ -1,5 +1,5 @@
 // The control of a study-mode playback.
-#include "app/estudo_controle.h"
+#include "app/estudo/controle.h"
 
 #include <allegro.h>
 

@@ -1,13 +1,13 @@
 // The readout of study mode as lines of text: the pose in the editor with the key poses
 // captured so far, and the frame on screen during a playback. Made without drawing, so
-// that the strings are tested alone; app/estudo_quadro.h draws them.
+// that the strings are tested alone; app/estudo/quadro.h draws them.
 //
 // Conventions: quaternions w, x, y, z; positions in model units; angles shown in degrees.
 #ifndef APP_ESTUDO_LEITURA_H
 #define APP_ESTUDO_LEITURA_H
 
 #include "app/editor.h"
-#include "app/estudo_play.h"
+#include "app/estudo/play.h"
 #include "quat/tipos.h"
 
 // Lines of the readout, and the longest line in bytes (UTF-8) with its terminator. The

@@ -1,7 +1,7 @@
 // The program's window as the desktop sees it: its title, the window manager's close
 // button, and one top-level window under either of the library's X11 drivers.
-#ifndef APP_JANELA_H
-#define APP_JANELA_H
+#ifndef APP_PLATAFORMA_JANELA_H
+#define APP_PLATAFORMA_JANELA_H
 
 // The window's title, in UTF-8 (the library's default text format).
 constexpr char TITULO_JANELA[] = "Animação com Quatérnios";
@@ -11,7 +11,7 @@ constexpr char TITULO_JANELA[] = "Animação com Quatérnios";
 void prepara_janela();
 
 // Right after the graphics mode is set: what the library leaves undone on the X window
-// (app/x11_direto.h).
+// (app/plataforma/x11_direto.h).
 void completa_janela();
 
 // True once the close button has been pressed: every loop then returns, as after the

@@ -2,7 +2,7 @@
 //
 // xalleg.h is the library's own header for this state, installed with it; its fields and
 // its lock are those of the library that the program links against.
-#include "app/x11_direto.h"
+#include "app/plataforma/x11_direto.h"
 
 #include <allegro.h>
 #include <xalleg.h>

@@ -1,5 +1,5 @@
 // The command line's parsing and its usage text.
-#include "app/opcoes.h"
+#include "app/plataforma/opcoes.h"
 
 #include <cstring>
 

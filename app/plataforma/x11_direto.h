@@ -6,8 +6,8 @@
 // then: a key waited up to 10 ms to be read and the changed screen up to 10 ms more to be
 // sent. These calls read the events and send the copies at once. Each is harmless, and
 // does nothing, when the library runs without its X11 driver.
-#ifndef APP_X11_DIRETO_H
-#define APP_X11_DIRETO_H
+#ifndef APP_PLATAFORMA_X11_DIRETO_H
+#define APP_PLATAFORMA_X11_DIRETO_H
 
 // Sends every request queued on the library's X connection, the last copy to the
 // screen among them, to the server now.

@@ -3,8 +3,8 @@
 // quat [--estudo] [--escala N]; --ajuda or --help prints the usage. Parsed before the
 // graphics library starts, so that asking for help or mistyping an option needs no
 // display and opens no window.
-#ifndef APP_OPCOES_H
-#define APP_OPCOES_H
+#ifndef APP_PLATAFORMA_OPCOES_H
+#define APP_PLATAFORMA_OPCOES_H
 
 #include <cstdio>
 

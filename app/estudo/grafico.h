@@ -5,7 +5,7 @@
 
 #include <allegro.h>
 
-#include "app/estudo_play.h"
+#include "app/estudo/play.h"
 
 // The plot's rectangle: the work area above the readout's panel.
 constexpr int GRAFICO_Y2 = 371;

@@ -7,8 +7,8 @@
 #include <allegro.h>
 
 #include "app/editor.h"
-#include "app/estudo_leitura.h"
-#include "app/estudo_play.h"
+#include "app/estudo/leitura.h"
+#include "app/estudo/play.h"
 #include "app/tela.h"
 
 // The readout's panel: the bottom of the work area, full width, seven lines of 11 rows.

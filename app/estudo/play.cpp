@@ -1,5 +1,5 @@
 // The recording of a study-mode play.
-#include "app/estudo_play.h"
+#include "app/estudo/play.h"
 
 #include "interp/por_pares.h"
 #include "interp/tempo.h"

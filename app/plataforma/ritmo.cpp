@@ -1,5 +1,5 @@
 // The 100 Hz pacing clock, the wait for it, and the wait for a key.
-#include "app/ritmo.h"
+#include "app/plataforma/ritmo.h"
 
 #include <allegro.h>
 #include <poll.h>
@@ -12,7 +12,7 @@
 #include <cstdint>
 #include <thread>
 
-#include "app/x11_direto.h"
+#include "app/plataforma/x11_direto.h"
 
 namespace {
 

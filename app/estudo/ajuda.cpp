@@ -1,5 +1,5 @@
 // Study mode's help page.
-#include "app/estudo_ajuda.h"
+#include "app/estudo/ajuda.h"
 
 #include "app/tela.h"
 #include "render/pagina_texto.h"

@@ -1,11 +1,11 @@
 // The check that a datafile is complete and holds the five objects the program uses,
 // made before the file is handed to the library's loader.
-#ifndef APP_VERIFICA_DADOS_H
-#define APP_VERIFICA_DADOS_H
+#ifndef DADOS_VERIFICA_DADOS_H
+#define DADOS_VERIFICA_DADOS_H
 
 #include <allegro.h>
 
-#include "app/tela.h"
+#include "render/tela.h"
 
 // Indexes of the datafile objects, in the order the file holds them.
 enum {

@@ -1,9 +1,9 @@
 // The composing of study mode's frames.
-#include "app/estudo_quadro.h"
+#include "app/estudo/quadro.h"
 
-#include "app/estudo_cores.h"
+#include "app/estudo/cores.h"
 #include "app/quadro.h"
-#include "dados/cores.h"
+#include "render/cores.h"
 #include "render/pose.h"
 #include "render/projecao.h"
 #include "render/letreiro.h"

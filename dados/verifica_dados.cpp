@@ -13,7 +13,7 @@
 //      is one the loader reads whole (extra_completo).
 // Pass 1 makes pass 2 safe: the chunk reader is only used on a file whose layout holds.
 // Neither pass keeps the contents, only the few header fields of each chunk.
-#include "app/verifica_dados.h"
+#include "dados/verifica_dados.h"
 
 #include <allegro/internal/aintern.h>
 

@@ -1,9 +1,9 @@
 // The present step.
-#include "app/apresenta.h"
+#include "app/plataforma/apresenta.h"
 
-#include "app/amplia.h"
+#include "app/plataforma/amplia.h"
 #include "app/tela.h"
-#include "app/x11_direto.h"
+#include "app/plataforma/x11_direto.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The whole-pixel scaler of the present step: a rectangle of a 640x480 frame enlarged
 // n times, each pixel an n x n block, so that the enlarged picture stays sharp.
-#ifndef APP_AMPLIA_H
-#define APP_AMPLIA_H
+#ifndef APP_PLATAFORMA_AMPLIA_H
+#define APP_PLATAFORMA_AMPLIA_H
 
 #include <allegro.h>
 

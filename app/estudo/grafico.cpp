@@ -1,14 +1,14 @@
 // The speed plot.
-#include "app/estudo_grafico.h"
+#include "app/estudo/grafico.h"
 
 #include <cmath>
 #include <initializer_list>
 #include <cstdio>
 
-#include "app/estudo_cores.h"
+#include "app/estudo/cores.h"
 #include "app/quadro.h"
 #include "app/tela.h"
-#include "dados/cores.h"
+#include "render/cores.h"
 #include "interp/velocidade.h"
 
 namespace {

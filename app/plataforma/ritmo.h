@@ -3,8 +3,8 @@
 // Every polling loop sleeps until the next tick of a 100 Hz count instead of spinning a
 // processor core; a playback frame lasts three ticks, 30 ms. The loops that only answer
 // keys also wake the moment a key arrives.
-#ifndef APP_RITMO_H
-#define APP_RITMO_H
+#ifndef APP_PLATAFORMA_RITMO_H
+#define APP_PLATAFORMA_RITMO_H
 
 // Ticks a second of the pacing count.
 constexpr int RITMO_HZ = 100;

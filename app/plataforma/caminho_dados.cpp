@@ -1,5 +1,5 @@
 // The datafile's path, taken whole from the executable's real path.
-#include "app/caminho_dados.h"
+#include "app/plataforma/caminho_dados.h"
 
 #include <allegro.h>
 

@@ -1,12 +1,12 @@
 // The window's title and the close button of the window manager.
-#include "app/janela.h"
+#include "app/plataforma/janela.h"
 
 #include <allegro.h>
 
 #include <atomic>
 
-#include "app/ritmo.h"
-#include "app/x11_direto.h"
+#include "app/plataforma/ritmo.h"
+#include "app/plataforma/x11_direto.h"
 
 namespace {
 

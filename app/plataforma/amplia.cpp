@@ -4,7 +4,7 @@
 // at compile time the widening is a fixed run of stores per pixel. A whole frame at
 // n = 3, enlarged and then copied in one blit, takes about 0.3 ms, against 1.6 ms for
 // the library's stretch_blit between the same memory bitmaps (make bench).
-#include "app/amplia.h"
+#include "app/plataforma/amplia.h"
 
 #include <cstdint>
 #include <cstring>

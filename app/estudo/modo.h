@@ -1,8 +1,8 @@
 // Study mode (quat --estudo): the pose editor with a readout of the pose, a playback
 // that can be paused, stepped and sped up, with its trail and the letter of the common
 // per-pair method beside it, and after it the plot of both methods' angular speeds.
-#ifndef APP_ESTUDO_H
-#define APP_ESTUDO_H
+#ifndef APP_ESTUDO_MODO_H
+#define APP_ESTUDO_MODO_H
 
 #include <allegro.h>
 

@@ -1,5 +1,5 @@
 // The microsecond clock of study mode's playback.
-#include "app/estudo_relogio.h"
+#include "app/estudo/relogio.h"
 
 #include <chrono>
 #include <thread>

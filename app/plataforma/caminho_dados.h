@@ -1,6 +1,6 @@
 // Where the program's datafile is: beside the executable's real path.
-#ifndef APP_CAMINHO_DADOS_H
-#define APP_CAMINHO_DADOS_H
+#ifndef APP_PLATAFORMA_CAMINHO_DADOS_H
+#define APP_PLATAFORMA_CAMINHO_DADOS_H
 
 #include <string>
 

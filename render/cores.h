@@ -1,28 +1,30 @@
-// The colours of the datafile's palette: the four whose numbers and values the program
-// and its tests rely on, and the ones the pictures are drawn with.
+// The palette numbers that every layer draws with, and the values the datafile's palette
+// gives them: the four whose numbers and values the program and its tests rely on, and
+// the ones of the pictures, the help pages and study mode's text.
 //
 // Palette components are the library's 6-bit values, 0..63.
-#ifndef DADOS_CORES_H
-#define DADOS_CORES_H
-
-#include "app/tela.h"
+#ifndef RENDER_CORES_H
+#define RENDER_CORES_H
 
 // One palette entry, 6-bit components.
 struct cor_rgb {
     int r, g, b;
 };
 
-// Fixed entries: the program draws with the numbers COR_EDITOR, COR_ANIMACAO and
-// COR_LIMPO of app/tela.h, and the end-to-end tests read the screen back by these
-// values, so neither may change.
+// Fixed entries: the program draws with these numbers, and the end-to-end tests read the
+// screen back by these values, so neither may change.
 constexpr int COR_PRETO = 0;        // black: what a cleared bitmap holds
+constexpr int COR_EDITOR = 4;       // the letter being posed, the key poses imprinted
+constexpr int COR_ANIMACAO = 249;   // the moving letter, the progress bar
+constexpr int COR_LIMPO = 255;      // the blank work area
 constexpr cor_rgb RGB_PRETO = {0, 0, 0};
 constexpr cor_rgb RGB_EDITOR = {48, 0, 0};      // red: the letter being posed, the imprints
 constexpr cor_rgb RGB_ANIMACAO = {0, 40, 0};    // green: the moving letter, the progress bar
 constexpr cor_rgb RGB_LIMPO = {63, 63, 63};     // white: the blank work area
 
-// Colours of the pictures only. They lie in 16..31, away from the fixed entries, so that
-// nothing the program draws is mistaken for a picture's text or frame.
+// Colours of the pictures, which the help pages, study mode's page, its readout and its
+// plot draw with too. They lie in 16..31, away from the fixed entries, so that nothing
+// the letter is drawn with is mistaken for a picture's text or frame.
 constexpr int COR_TELA = 16;        // background of the screen picture around the work area
 constexpr cor_rgb RGB_TELA = {5, 8, 16};
 constexpr int COR_PAINEL = 17;      // background of the title and help pages
