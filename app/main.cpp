@@ -1,26 +1,22 @@
-// The entry point: start-up, the title screen, the loops of the pose editor, the player
-// and its menu, and the shutdown.
+// The entry point: start-up, the title screen, the choice of the mode whose session
+// runs next, and the shutdown.
 #include <allegro.h>
 
 #include <cstdio>
 #include <string>
 
-#include "app/ajuda.h"
+#include "app/editor.h"
+#include "app/estudo/modo.h"
 #include "app/plataforma/apresenta.h"
 #include "app/plataforma/caminho_dados.h"
-#include "app/editor.h"
-#include "app/escape_segurado.h"
-#include "app/estudo/modo.h"
 #include "app/plataforma/janela.h"
 #include "app/plataforma/opcoes.h"
-#include "app/quadro.h"
-#include "app/reproducao.h"
 #include "app/plataforma/ritmo.h"
+#include "app/quadro.h"
+#include "app/sessao.h"
 #include "app/tela.h"
 #include "dados/verifica_dados.h"
 #include "render/modelo.h"
-#include "render/pose.h"
-#include "render/projecao.h"
 
 namespace {
 
@@ -100,94 +96,6 @@ void tela_titulo(BITMAP* titulo)
         apresenta_parte(temp, x, y, TITULO_L, TITULO_A);
         espera_tick_ou_tecla();
     } while (!keypressed() && !fechar_pedido());
-}
-
-// The editor's frame: the background with its imprints, and the letter being posed.
-void desenha_editor(recursos* rc)
-{
-    poe_fundo(temp, rc->fundo);
-    desenha_letra(temp, COR_EDITOR);
-    apresenta(temp);
-}
-
-// The pose editor, from its start until three key poses are captured (true) or the
-// user leaves with Escape (false). esc_segurado: the editor starts from the menu, where
-// Escape is held down to reach it.
-bool edita(estado_editor* ed, recursos* rc, bool esc_segurado)
-{
-    escape_segurado esc = inicia_escape_segurado(esc_segurado);
-    reinicia_editor(ed);
-    blit(rc->limpo, rc->fundo, 0, 0, AREA_X1, AREA_Y1, AREA_L, AREA_A);
-    desenha_editor(rc);
-
-    for (;;) {
-        // Poll: at most one key a pass, without the repeats of an Escape held from the
-        // menu (the display's auto-repeat starts after about half a second).
-        int tecla = keypressed() ? readkey() >> 8 : 0;
-        tecla = filtra_escape(&esc, tecla, key[KEY_ESC] != 0);
-
-        // Update.
-        acao_editor acao = passo_editor(ed, tecla, rc->fundo);
-        if (acao == EDITOR_SAI || fechar_pedido())
-            return false;
-        if (acao == EDITOR_AJUDA)
-            show_help();
-
-        // Draw and present only after a key: a pass without one leaves the pose and
-        // the imprints as they were, so its frame would be the same pixels again.
-        // Copying that unchanged frame to the window 100 times a second cost the idle
-        // editor 4.4% of a core (8.6% with it, 4.2% without).
-        if (tecla != 0)
-            desenha_editor(rc);
-
-        if (ed->n_chaves >= N_CHAVES)
-            return true;
-        espera_tick_ou_tecla();
-    }
-}
-
-// One play of the motion, paced at one frame every 30 ms.
-void reproduz(estado_reproducao* rp, recursos* rc)
-{
-    inicia_play(rp);
-    for (;;) {
-        // Update: the pose of the next frame.
-        tipo_quadro tipo = proximo_quadro(rp);
-        if (tipo == QUADRO_FIM || fechar_pedido())
-            return;
-
-        // Draw: the background, the letter, and the bar of a loop frame; present.
-        poe_fundo(temp, rc->fundo);
-        desenha_frame(temp, rp->pos_frame, rp->ori_frame, COR_ANIMACAO);
-        if (tipo == QUADRO_LACO)
-            desenha_andamento(temp, rp->barra);
-        apresenta(temp);
-
-        espera_ticks(TICKS_QUADRO);
-    }
-}
-
-// The menu after a playback: R replays, H shows the help (and then the bare
-// background), Escape held leads back to the editor with an empty keyboard buffer.
-void menu(estado_reproducao* rp, recursos* rc)
-{
-    for (;;) {
-        if (keypressed()) {
-            int tecla = readkey() >> 8;
-            if (tecla == KEY_R) {
-                reproduz(rp, rc);
-            } else if (tecla == KEY_H) {
-                show_help();
-                poe_fundo(temp, rc->fundo);
-                apresenta(temp);
-            }
-        }
-        if (key[KEY_ESC] || fechar_pedido()) {
-            clear_keybuf();
-            return;
-        }
-        espera_tick_ou_tecla();
-    }
 }
 
 }  // namespace
@@ -272,24 +180,16 @@ int main(int argc, char* argv[])
         return 0;
     }
 
-    // Study mode has loops of its own; the default loops below stay as they are.
+    // The mode: the default one, or study mode's additions to it.
+    const modo* m = &MODO_PADRAO;
     if (op.estudo) {
-        bool feito = roda_estudo(rc.fundo, rc.limpo);
-        if (!feito)
+        m = prepara_modo_estudo();
+        if (!m)
             return falha(&rc, "não foi possível criar as imagens do modo de estudo");
-        libera(&rc);
-        return 0;
     }
-
-    estado_editor editor;
-    estado_reproducao reproducao;
-    bool vem_do_menu = false;
-    while (!fechar_pedido() && edita(&editor, &rc, vem_do_menu)) {
-        prepara_reproducao(&reproducao, &editor);
-        reproduz(&reproducao, &rc);
-        menu(&reproducao, &rc);
-        vem_do_menu = true;
-    }
+    roda_sessao(m, rc.fundo, rc.limpo);
+    if (op.estudo)
+        libera_modo_estudo();
 
     libera(&rc);
     return 0;

@@ -48,15 +48,23 @@ void quadro_do_laco(estado_reproducao* r)
 {
     const quat* q = r->ori_chave;
     float t = r->t;
+    r->t_frame = t;
     switch (r->caso) {
-    case CASO_1: poe_pose(r, interp::calc_ponto(t), interp::slerp(q[1], q[2], interp::H(t))); break;
-    case CASO_2: poe_pose(r, interp::calc_ponto(t), interp::slerp(q[0], q[1], interp::G(t))); break;
-    default: {
-        float th = interp::h(t);
-        float tg = interp::g(t);
-        poe_pose(r, interp::calc_ponto(th), interp::calc_orientacao(tg));
+    case CASO_1:
+        r->s_frame = t;
+        r->peso_frame = interp::H(t);
+        poe_pose(r, interp::calc_ponto(t), interp::slerp(q[1], q[2], r->peso_frame));
         break;
-    }
+    case CASO_2:
+        r->s_frame = t;
+        r->peso_frame = interp::G(t);
+        poe_pose(r, interp::calc_ponto(t), interp::slerp(q[0], q[1], r->peso_frame));
+        break;
+    default:
+        r->s_frame = interp::h(t);
+        r->peso_frame = interp::g(t);
+        poe_pose(r, interp::calc_ponto(r->s_frame), interp::calc_orientacao(r->peso_frame));
+        break;
     }
     r->barra = r->n_frames;
     r->n_frames++;
@@ -104,6 +112,9 @@ void inicia_play(estado_reproducao* r)
     r->pos_frame = r->pos_chave[0];
     r->ori_frame = r->ori_chave[0];
     r->barra = 0;
+    r->t_frame = r->t;
+    r->peso_frame = 0;
+    r->s_frame = r->caso == CASO_3 ? 0.0f : interp::ang1;
 }
 
 tipo_quadro proximo_quadro(estado_reproducao* r)
@@ -115,6 +126,8 @@ tipo_quadro proximo_quadro(estado_reproducao* r)
     if (r->caso == CASO_3 || r->final_feito)
         return QUADRO_FIM;
     r->final_feito = true;
+    r->peso_frame = 1;
+    r->s_frame = interp::ang2;
     const quat* q = r->ori_chave;
     if (r->caso == CASO_1)
         poe_pose(r, r->pos_chave[2], interp::slerp(q[1], q[2], 1.0f));

@@ -39,6 +39,9 @@ struct estado_reproducao {
     ponto pos_frame;             // position of the frame just produced
     quat ori_frame;              // orientation of the frame just produced
     int barra;                   // for a loop frame, its number from 0: the bar's length
+    float t_frame;               // the playback parameter t of the frame just produced (a final frame: its loop's last)
+    float peso_frame;            // what turned it: g(t) in case 3, the slerp weight H(t) or G(t) in cases 1 and 2, 1 at a final frame
+    float s_frame;               // the path parameter its position was taken at: h(t) in case 3, t in cases 1 and 2, ang2 at a final frame
 };
 
 // The case for three key orientations: neighbours are equal when x, y and z compare

@@ -29,6 +29,8 @@
 #include "app/editor.h"
 #include "app/estudo/play.h"
 #include "app/estudo/quadro.h"
+#include "app/gravacao.h"
+#include "app/sessao.h"
 #include "app/quadro.h"
 #include "app/reproducao.h"
 #include "app/plataforma/ritmo.h"
@@ -68,7 +70,9 @@ struct pose_quadro {
 // loop frames in order.
 estado_reproducao inicio_play;
 std::vector<pose_quadro> poses;
-// The same play recorded as study mode records it, and its trail layer.
+// The same play recorded as the session records it, with study mode's additions, and
+// its trail layer.
+sessao sessao_padrao;
 play_estudo play;
 camada_rastro camada = {nullptr, -2};
 
@@ -157,25 +161,25 @@ void prepara()
         falha("as poses-chave não dão o caso de três orientações diferentes");
     inicio_play = r;
     estado_reproducao gravado = r;
-    grava_play(&gravado, &play);
+    grava(&gravado, &sessao_padrao.play);
+    sessao_padrao.m = &MODO_PADRAO;
+    sessao_padrao.fundo = fundo;
+    prepara_play_estudo(&sessao_padrao.play, r.ori_chave, &play);
     while (proximo_quadro(&r) == QUADRO_LACO)
         poses.push_back({r.pos_frame, r.ori_frame});
     if (poses.size() != MAX_QUADROS)
         falha("a reprodução não deu 101 quadros");
 }
 
-// One frame composed by the playback loop's own steps, the poses taken in turn from a
+// One frame composed by the default mode's own step, the frames taken in turn from a
 // whole play so that the figure is an average over the frames.
 void compor_quadro(benchmark::State& st)
 {
-    size_t i = 0;
+    int i = 0;
     for (auto _ : st) {
-        const pose_quadro& q = poses[i];
-        poe_fundo(temp, fundo);
-        desenha_frame(temp, q.pos, q.ori, COR_ANIMACAO);
-        desenha_andamento(temp, (int)i);
+        MODO_PADRAO.compoe_play(&sessao_padrao, temp, i, FASE_TOCANDO);
         benchmark::ClobberMemory();
-        i = i + 1 == poses.size() ? 0 : i + 1;
+        i = i + 1 == sessao_padrao.play.n_laco ? 0 : i + 1;
     }
     st.SetBytesProcessed((int64_t)st.iterations() * (int64_t)BYTES_TELA);
 }
@@ -188,9 +192,9 @@ void compor_quadro_estudo(benchmark::State& st)
 {
     int i = 0;
     for (auto _ : st) {
-        compoe_play_estudo(temp, fundo, &camada, &play, i, {true, true}, 0, false);
+        compoe_play_estudo(temp, fundo, &camada, &play, i, {true, true}, 0, FASE_TOCANDO);
         benchmark::ClobberMemory();
-        i = i + 1 == play.n ? 0 : i + 1;
+        i = i + 1 == sessao_padrao.play.n ? 0 : i + 1;
     }
     st.SetBytesProcessed((int64_t)st.iterations() * (int64_t)BYTES_TELA);
 }

@@ -13,7 +13,7 @@
 
 namespace {
 
-// The axes' box: 5 pixels a frame across 100 frames, 250 rows of speed.
+// The axes' box: 5 pixels a frame across 100 frames, 244 rows of speed.
 constexpr int X0 = AREA_X1 + 64, X1 = X0 + 500;
 constexpr int Y_TOPO = 96, Y_BASE = 340;
 // Most grid steps of the speed axis.
@@ -63,21 +63,43 @@ escala_grafico escala_de(double maior)
     return {passo, divisoes < 1 ? 1 : divisoes};
 }
 
-void desenha_grafico(BITMAP* quadro, const play_estudo* p)
+namespace {
+
+// Both methods' speeds over the loop frames of p.
+void velocidades_do_play(const play_estudo* p, double* v, double* vc)
 {
-    const int n = p->n_laco;
-    quat ori[MAX_QUADROS_ESTUDO], comum[MAX_QUADROS_ESTUDO];
-    for (int i = 0; i < n; i++) {
-        ori[i] = p->q[i].ori;
-        comum[i] = p->q[i].ori_comum;
-    }
-    double v[MAX_QUADROS_ESTUDO], vc[MAX_QUADROS_ESTUDO];
+    const int n = p->g->n_laco;
+    quat ori[MAX_GRAVADOS];
+    for (int i = 0; i < n; i++)
+        ori[i] = p->g->q[i].ori;
     interp::velocidades(ori, n, v);
-    interp::velocidades(comum, n, vc);
-    double maior = 0;
+    interp::velocidades(p->comum, n, vc);
+}
+
+// The scale for the largest speed of either method over n frames, at least the minimum.
+escala_grafico escala_das(const double* v, const double* vc, int n)
+{
+    double maior = VELOCIDADE_MINIMA_GRAFICO;
     for (int i = 1; i < n; i++)
         maior = std::fmax(maior, std::fmax(v[i], vc[i]));
-    escala_grafico e = escala_de(maior);
+    return escala_de(maior);
+}
+
+}  // namespace
+
+escala_grafico escala_do_play(const play_estudo* p)
+{
+    double v[MAX_GRAVADOS], vc[MAX_GRAVADOS];
+    velocidades_do_play(p, v, vc);
+    return escala_das(v, vc, p->g->n_laco);
+}
+
+void desenha_grafico(BITMAP* quadro, const play_estudo* p)
+{
+    const int n = p->g->n_laco;
+    double v[MAX_GRAVADOS], vc[MAX_GRAVADOS];
+    velocidades_do_play(p, v, vc);
+    escala_grafico e = escala_das(v, vc, n);
     double topo = e.passo * e.divisoes;
 
     sem_recorte(quadro);
@@ -104,7 +126,7 @@ void desenha_grafico(BITMAP* quadro, const play_estudo* p)
     }
     textout_ex(quadro, font, "quadro", X1 + 10, Y_BASE - 3, COR_TELA, -1);
 
-    // Where the position passes its second key: dashed, in the key poses' colour.
+    // The frame that shows the second key pose: dashed, in the key poses' colour.
     int xk = coluna(quadro_da_segunda_chave(p), n);
     for (int y = Y_TOPO; y < Y_BASE; y += 6)
         vline(quadro, xk, y, y + 2, COR_EDITOR);

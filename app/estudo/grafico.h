@@ -6,9 +6,14 @@
 #include <allegro.h>
 
 #include "app/estudo/play.h"
+#include "app/estudo/quadro.h"
 
 // The plot's rectangle: the work area above the readout's panel.
-constexpr int GRAFICO_Y2 = 371;
+constexpr int GRAFICO_Y2 = PAINEL_Y1 - 1;
+
+// The least top of the speed axis, degrees per frame: the rounding noise of a letter
+// that does not turn, 4e-16 degrees, then reads as 0 rather than filling the plot.
+constexpr double VELOCIDADE_MINIMA_GRAFICO = 1.0;
 
 // The speed axis: its grid step, 1, 2 or 5 times a power of ten, the smallest that
 // covers the largest speed in at most 5 steps, and its top, the first multiple of the
@@ -18,6 +23,10 @@ struct escala_grafico {
     int divisoes;
 };
 escala_grafico escala_de(double maior);
+
+// The scale of the plot of p: for the largest speed of either method, and at least
+// VELOCIDADE_MINIMA_GRAFICO.
+escala_grafico escala_do_play(const play_estudo* p);
 
 // Draws the plot over the work area above the readout, unclipped.
 void desenha_grafico(BITMAP* quadro, const play_estudo* p);

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "app/estudo/controle.h"
+#include "app/controle_play.h"
 
 namespace {
 
@@ -49,16 +49,23 @@ void texto_quat(char* s, int tam, quat q)
                   sem_sinal_no_zero(q.z, 0.00005));
 }
 
+double graus_do_giro(quat q)
+{
+    double v = std::sqrt((double)q.x * q.x + (double)q.y * q.y + (double)q.z * q.z);
+    return 2 * std::atan2(v, (double)q.w) * 180 / M_PI;
+}
+
 void texto_giro(char* s, int tam, quat q)
 {
     double v = std::sqrt((double)q.x * q.x + (double)q.y * q.y + (double)q.z * q.z);
-    // An axis shown to three decimals needs a vector part well above rounding.
+    // An axis shown to three decimals needs a vector part well above rounding. Without
+    // one the angle is still 0 or 360 by the sign of w: 24 steps of 15 degrees about one
+    // axis give (-1, 0, 0, 0) in the editor, and a playback that ends there reads 360.
     if (!(v > 1e-6)) {
-        std::snprintf(s, tam, "0.0° (nenhum giro)");
+        std::snprintf(s, tam, q.w < 0 ? "360.0° (uma volta inteira)" : "0.0° (nenhum giro)");
         return;
     }
-    double graus = 2 * std::atan2(v, (double)q.w) * 180 / M_PI;
-    std::snprintf(s, tam, "%.1f° em torno de (%.3f, %.3f, %.3f)", graus,
+    std::snprintf(s, tam, "%.1f° em torno de (%.3f, %.3f, %.3f)", graus_do_giro(q),
                   sem_sinal_no_zero(q.x / v, 0.0005), sem_sinal_no_zero(q.y / v, 0.0005),
                   sem_sinal_no_zero(q.z / v, 0.0005));
 }
@@ -91,33 +98,36 @@ leitura leitura_editor(const estado_editor* e)
     return r;
 }
 
-leitura leitura_play(const play_estudo* p, int i, bool comum, int nivel, bool pausado)
+leitura leitura_play(const play_estudo* p, int i, bool comum, int nivel, fase_play fase)
 {
     leitura r;
-    const quadro_estudo& q = p->q[i];
+    const quadro_gravado& q = p->g->q[i];
+    const int caso = p->g->caso;
     char a[TAM_VALOR];
     const char* vel = VELOCIDADE[nivel - NIVEL_MINIMO];
-    const char* pausa = pausado ? "   em pausa" : "";
+    const char* estado = fase == FASE_PAUSADA ? "   em pausa" : fase == FASE_MENU ? "   fim" : "";
     r.l[0].tipo = LINHA_TITULO;
     if (q.tipo == QUADRO_FINAL)
         std::snprintf(r.l[0].texto, TAM_LINHA, "Quadro final, após o %d: a terceira pose-chave   %s%s",
-                      p->n_laco - 1, vel, pausa);
-    else if (p->caso == CASO_3)
+                      p->g->n_laco - 1, vel, estado);
+    else if (caso == CASO_3)
         std::snprintf(r.l[0].texto, TAM_LINHA, "Quadro %d de 0 a %d   t = %.4f   %s%s", q.barra,
-                      p->n_laco - 1, q.t, vel, pausa);
+                      p->g->n_laco - 1, q.t, vel, estado);
     else
-        std::snprintf(r.l[0].texto, TAM_LINHA, "Quadro %d de 0 a %d   t = %.4f rad no caminho   %s%s",
-                      q.barra, p->n_laco - 1, q.t, vel, pausa);
-    linha(&r, 1, LINHA_TEXTO, "%s", METODO[p->caso]);
+        // In cases 1 and 2 t runs along the path itself: an angle on the circle, or on
+        // the straight path the fraction of the segment from the first key position.
+        std::snprintf(r.l[0].texto, TAM_LINHA, "Quadro %d de 0 a %d   t = %.4f %s   %s%s", q.barra,
+                      p->g->n_laco - 1, q.t, p->reta ? "do segmento" : "rad no caminho", vel, estado);
+    linha(&r, 1, LINHA_TEXTO, "%s", METODO[caso]);
     r.l[2].tipo = LINHA_TEXTO;
-    if (p->caso == CASO_3)
-        std::snprintf(r.l[2].texto, TAM_LINHA, "  ângulo no círculo g(t) = %.4f rad", q.param);
+    if (caso == CASO_3)
+        std::snprintf(r.l[2].texto, TAM_LINHA, "  ângulo no círculo g(t) = %.4f rad", q.peso);
     else if (q.tipo == QUADRO_FINAL)
         std::snprintf(r.l[2].texto, TAM_LINHA, "  peso do slerp 1: a terceira orientação-chave");
     else
         std::snprintf(r.l[2].texto, TAM_LINHA, "  peso do slerp %s(t) = %.4f, da %s à %s orientação",
-                      p->caso == CASO_1 ? "H" : "G", q.param, p->caso == CASO_1 ? "2ª" : "1ª",
-                      p->caso == CASO_1 ? "3ª" : "2ª");
+                      caso == CASO_1 ? "H" : "G", q.peso, caso == CASO_1 ? "2ª" : "1ª",
+                      caso == CASO_1 ? "3ª" : "2ª");
     texto_posicao(a, sizeof a, q.pos);
     linha(&r, 3, LINHA_TEXTO, "  posição (x, y, z) = %s", a);
     texto_quat(a, sizeof a, q.ori);
@@ -125,12 +135,12 @@ leitura leitura_play(const play_estudo* p, int i, bool comum, int nivel, bool pa
     texto_giro(a, sizeof a, q.ori);
     linha(&r, 5, LINHA_TEXTO, "  = giro de %s", a);
     if (comum) {
-        texto_quat(a, sizeof a, q.ori_comum);
-        double v = std::sqrt((double)q.ori_comum.x * q.ori_comum.x + (double)q.ori_comum.y * q.ori_comum.y +
-                             (double)q.ori_comum.z * q.ori_comum.z);
+        texto_quat(a, sizeof a, p->comum[i]);
         char graus[16];
-        std::snprintf(graus, sizeof graus, "%.1f°", 2 * std::atan2(v, (double)q.ori_comum.w) * 180 / M_PI);
+        std::snprintf(graus, sizeof graus, "%.1f°", graus_do_giro(p->comum[i]));
         linha(&r, 6, LINHA_COMUM, "Método comum (slerp por pares): %s  %s", a, graus);
+    } else if (fase == FASE_MENU) {
+        linha(&r, 6, LINHA_NOTA, "R: repete  G: gráfico  T/C: rastro/comum  H: ajuda  Esc (segure): novas poses");
     } else {
         linha(&r, 6, LINHA_NOTA, "C: método comum   T: rastro   espaço: pausa   H e F4: ajuda");
     }

@@ -8,6 +8,7 @@
 
 #include "app/editor.h"
 #include "app/estudo/play.h"
+#include "app/sessao.h"
 #include "quat/tipos.h"
 
 // Lines of the readout, and the longest line in bytes (UTF-8) with its terminator. The
@@ -36,17 +37,20 @@ struct leitura {
 void texto_posicao(char* s, int tam, ponto p);
 // "(w, x, y, z)" with four decimals.
 void texto_quat(char* s, int tam, quat q);
-// "45.0° em torno de (0.000, 0.000, 1.000)": the turn that q stands for, scaled to unit
-// length, its angle 2 atan2(|v|, w) from 0 to 360 degrees, so that q and -q read as the
-// two ways round one axis; "0.0° (nenhum giro)" without a vector part.
+// The angle of the turn that q stands for, in degrees: 2 atan2(|v|, w), from 0 to 360,
+// so that q and -q read as the two ways round one axis.
+double graus_do_giro(quat q);
+// "45.0° em torno de (0.000, 0.000, 1.000)": that angle and the axis scaled to unit
+// length; without a vector part "0.0° (nenhum giro)", or for w < 0 "360.0° (uma volta
+// inteira)", the same convention.
 void texto_giro(char* s, int tam, quat q);
 
 // The editor's readout: the pose being made and the key poses captured so far.
 leitura leitura_editor(const estado_editor* e);
 
 // The readout of frame i of the play; comum: the ghost letter of the common method is
-// shown. nivel is the speed level (2^nivel times) and pausado whether the playback
-// is paused, both told in the heading.
-leitura leitura_play(const play_estudo* p, int i, bool comum, int nivel, bool pausado);
+// shown. nivel is the speed level (2^nivel times), told in the heading with the phase;
+// the hint line names the keys that the phase takes.
+leitura leitura_play(const play_estudo* p, int i, bool comum, int nivel, fase_play fase);
 
 #endif

@@ -1,15 +1,17 @@
-// Study mode (quat --estudo): the pose editor with a readout of the pose, a playback
-// that can be paused, stepped and sped up, with its trail and the letter of the common
-// per-pair method beside it, and after it the plot of both methods' angular speeds.
+// Study mode (quat --estudo): what it adds to the session's loops. The pose editor with a
+// readout of the pose; a playback that can be paused, stepped and sped up, with its
+// trail and the letter of the common per-pair method beside it; after it the plot of
+// both methods' angular speeds; and a help page of its own.
 #ifndef APP_ESTUDO_MODO_H
 #define APP_ESTUDO_MODO_H
 
-#include <allegro.h>
+#include "app/sessao.h"
 
-// Runs study mode from the editor's first start until the user leaves (Escape in the
-// editor or the window's close button): true. False when its bitmaps cannot be made.
-// fundo is the background picture, limpo the blank work area, both of the screen's
-// layout; temp, help1 and help2 are made.
-bool roda_estudo(BITMAP* fundo, BITMAP* limpo);
+// Makes study mode's bitmaps and sets its colours (after the datafile's palette): its
+// record for the session, or null when the bitmaps cannot be made.
+const modo* prepara_modo_estudo();
+
+// Releases what prepara_modo_estudo made.
+void libera_modo_estudo();
 
 #endif

@@ -7,6 +7,7 @@
 #include "render/pose.h"
 #include "render/projecao.h"
 #include "render/letreiro.h"
+#include "render/tela.h"
 #include "render/rastro.h"
 
 namespace {
@@ -26,7 +27,7 @@ int cor_da_linha(tipo_linha t)
 // the trail never hides a key pose (the imprint of frame 0 lies exactly on the first).
 void marca(BITMAP* b, BITMAP* fundo, const play_estudo* p, int i)
 {
-    const quadro_estudo& q = p->q[i];
+    const quadro_gravado& q = p->g->q[i];
     caixa_rastro c = desenha_marca_rastro(b, i, q.pos, q.ori, COR_RASTRO, COR_MARCA);
     int x1 = c.x1 < AREA_X1 ? AREA_X1 : c.x1, x2 = c.x2 > AREA_X2 ? AREA_X2 : c.x2;
     int y1 = c.y1 < AREA_Y1 ? AREA_Y1 : c.y1, y2 = c.y2 > AREA_Y2 ? AREA_Y2 : c.y2;
@@ -63,8 +64,13 @@ void rastro_ate(camada_rastro* c, BITMAP* fundo, const play_estudo* p, int i)
 void desenha_leitura(BITMAP* quadro, const leitura* l)
 {
     sem_recorte(quadro);
-    rectfill(quadro, AREA_X1, PAINEL_Y1, AREA_X2, AREA_Y2, COR_PAINEL);
-    hline(quadro, AREA_X1, PAINEL_Y1, AREA_X2, COR_LUZ);
+    for (int y = PAINEL_Y1; y <= AREA_Y2; y++) {
+        unsigned char* d = quadro->line[y];
+        const unsigned char cor = y == PAINEL_Y1 ? COR_LUZ : COR_PAINEL;
+        for (int x = AREA_X1; x <= AREA_X2; x++)
+            if (d[x] == COR_LIMPO)
+                d[x] = cor;
+    }
     for (int k = 0; k < LINHAS_LEITURA; k++)
         escreve_letreiro(quadro, l->l[k].texto, PAINEL_X_TEXTO, PAINEL_Y1 + 5 + k * LINHA_PAINEL,
                          cor_da_linha(l->l[k].tipo));
@@ -73,13 +79,14 @@ void desenha_leitura(BITMAP* quadro, const leitura* l)
 void compoe_editor_estudo(BITMAP* quadro, BITMAP* fundo, const estado_editor* e)
 {
     poe_fundo(quadro, fundo);
-    desenha_letra(quadro, COR_EDITOR);
     leitura l = leitura_editor(e);
     desenha_leitura(quadro, &l);
+    set_clip_rect(quadro, AREA_X1, AREA_Y1, AREA_X2, AREA_Y2);
+    desenha_letra(quadro, COR_EDITOR);
 }
 
 void compoe_play_estudo(BITMAP* quadro, BITMAP* fundo, camada_rastro* c, const play_estudo* p,
-                        int i, vista_estudo v, int nivel, bool pausado)
+                        int i, vista_estudo v, int nivel, fase_play fase)
 {
     if (v.rastro) {
         rastro_ate(c, fundo, p, i);
@@ -87,11 +94,12 @@ void compoe_play_estudo(BITMAP* quadro, BITMAP* fundo, camada_rastro* c, const p
     } else {
         poe_fundo(quadro, fundo);
     }
-    const quadro_estudo& q = p->q[i];
-    if (v.comum)
-        desenha_frame(quadro, q.pos, q.ori_comum, COR_COMUM);
-    desenha_frame(quadro, q.pos, q.ori, COR_ANIMACAO);
+    const quadro_gravado& q = p->g->q[i];
     desenha_andamento(quadro, q.barra);
-    leitura l = leitura_play(p, i, v.comum, nivel, pausado);
+    leitura l = leitura_play(p, i, v.comum, nivel, fase);
     desenha_leitura(quadro, &l);
+    set_clip_rect(quadro, AREA_X1, AREA_Y1, AREA_X2, AREA_Y2);
+    if (v.comum)
+        desenha_frame(quadro, q.pos, p->comum[i], COR_COMUM);
+    desenha_frame(quadro, q.pos, q.ori, COR_ANIMACAO);
 }

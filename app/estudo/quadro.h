@@ -9,11 +9,13 @@
 #include "app/editor.h"
 #include "app/estudo/leitura.h"
 #include "app/estudo/play.h"
-#include "app/tela.h"
+#include "app/sessao.h"
+#include "render/tela.h"
 
-// The readout's panel: the bottom of the work area, full width, seven lines of 11 rows.
-// The letter at rest spans rows 196..284 and ten steps up or down move it 105 rows, so
-// the panel, rows 372..454, leaves the letter's usual area free.
+// The readout's panel: the bottom of the work area, full width, seven lines of 11 rows,
+// rows 372..454. The letter at rest spans rows 196..284, and nine steps down reach the
+// panel (rows 289..380): the panel fills only the blank work area, under the imprints
+// and the trail, and the letters are drawn over it, so that it never hides them.
 constexpr int LINHA_PAINEL = 11;
 constexpr int PAINEL_Y1 = AREA_Y2 - LINHAS_LEITURA * LINHA_PAINEL - 5;   // 372
 constexpr int PAINEL_X_TEXTO = AREA_X1 + 6;
@@ -38,16 +40,17 @@ void esquece_rastro(camada_rastro* c);
 // for an earlier i, the layer is made again from fundo. Either way the same pixels.
 void rastro_ate(camada_rastro* c, BITMAP* fundo, const play_estudo* p, int i);
 
-// Draws the readout's panel over the bottom of the work area, unclipped.
+// Draws the readout's panel over the blank part of the bottom of the work area, and its
+// lines over that, unclipped.
 void desenha_leitura(BITMAP* quadro, const leitura* l);
 
-// The editor's frame: the background with its imprints, the letter being posed, the readout.
+// The editor's frame: the background with its imprints, the readout, the letter being posed.
 void compoe_editor_estudo(BITMAP* quadro, BITMAP* fundo, const estado_editor* e);
 
-// Frame i of p: the background (with the trail of frames 0..i when v.rastro), the letter
-// of the common method when v.comum, the program's letter over it, the bar of frame i
-// and the readout. nivel and pausado go into the readout's heading.
+// Frame i of p: the background (with the trail of frames 0..i when v.rastro), the bar
+// of frame i, the readout, the letter of the common method when v.comum and the
+// program's letter over it. nivel and fase go into the readout.
 void compoe_play_estudo(BITMAP* quadro, BITMAP* fundo, camada_rastro* c, const play_estudo* p,
-                        int i, vista_estudo v, int nivel, bool pausado);
+                        int i, vista_estudo v, int nivel, fase_play fase);
 
 #endif

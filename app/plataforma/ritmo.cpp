@@ -122,6 +122,11 @@ long long ticks_ritmo()
     return (long long)((relogio::now() - origem) / TICK);
 }
 
+long long agora_us()
+{
+    return std::chrono::duration_cast<std::chrono::microseconds>(relogio::now() - origem).count();
+}
+
 void espera_ticks(int ticks)
 {
     // A key that ended the last wait early starts the frames between two ticks (the
@@ -142,6 +147,11 @@ void espera_tick_ou_tecla()
 bool espera_tecla_ate(long long tick)
 {
     return espera_ate(momento(tick));
+}
+
+bool espera_tecla_ate_us(long long prazo_us)
+{
+    return espera_ate(origem + std::chrono::microseconds(prazo_us));
 }
 
 void acorda_espera()

@@ -10,6 +10,9 @@
 constexpr int RITMO_HZ = 100;
 // Ticks one playback frame lasts: 30 ms, so 101 frames take about 3 s.
 constexpr int TICKS_QUADRO = 3;
+// The same frame in microseconds, the unit of the playback's deadlines: study mode's
+// speeds make frames of 7.5 to 120 ms, finer than a tick.
+constexpr long long QUADRO_US = TICKS_QUADRO * 1000000LL / RITMO_HZ;
 
 // Starts the 100 Hz count at tick 0.
 void inicia_ritmo();
@@ -17,6 +20,9 @@ void inicia_ritmo();
 // Ticks counted since inicia_ritmo; 64 bits, so a count of 100 a second never wraps
 // (an int would after 248 days).
 long long ticks_ritmo();
+
+// Microseconds since inicia_ritmo, on the same monotonic clock as the ticks.
+long long agora_us();
 
 // Waits until `ticks` ticks have passed since the previous call to espera_ticks (or
 // since the waiting last fell behind, or since a key ended the last wait early): one
@@ -32,6 +38,10 @@ void espera_tick_ou_tecla();
 // Waits until tick `tick` of the count, or until a key or the close button, whichever
 // comes first: true when it was not the tick. The step that espera_tick_ou_tecla takes.
 bool espera_tecla_ate(long long tick);
+
+// The same wait to a deadline in microseconds of agora_us: the wait of a playback whose
+// frames answer keys. A deadline already past returns false at once.
+bool espera_tecla_ate_us(long long prazo_us);
 
 // Ends the wait for a key under way, or the next one when none is: for the callbacks of
 // the library's keyboard and close button, on whichever thread they run.

@@ -1,6 +1,6 @@
-// Tests of study mode without a screen: the recorded play against the player's own
-// frames, the control of the playback (pause, steps, speed), the frames composed for an
-// index, the readout's strings and the scale of the speed plot.
+// Tests of study mode without a screen: the player's report of each frame, the pacing
+// of the playback (pause, steps, speed), the frames composed for an index, the panel
+// under the letter, the readout's strings, and the speed plot's scale and marker.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -10,12 +10,18 @@
 #include <vector>
 
 #include "fixtures.h"
-#include "app/estudo/controle.h"
+#include "app/controle_play.h"
 #include "app/estudo/grafico.h"
 #include "app/estudo/leitura.h"
 #include "app/estudo/play.h"
 #include "app/estudo/quadro.h"
+#include "app/estudo/teclas.h"
+#include "app/gravacao.h"
 #include "app/tela.h"
+#include "interp/caminho.h"
+#include "interp/orientacao.h"
+#include "render/pose.h"
+#include "render/projecao.h"
 
 namespace {
 
@@ -23,13 +29,16 @@ namespace {
 class Estudo : public ComEditor {
 protected:
     estado_reproducao r;
+    gravacao g;
     play_estudo play;
 
     void grava(std::initializer_list<int> ks)
     {
         tres_chaves(ks, &r);
-        if (!HasFatalFailure())
-            grava_play(&r, &play);
+        if (!HasFatalFailure()) {
+            ::grava(&r, &g);
+            prepara_play_estudo(&g, r.ori_chave, &play);
+        }
     }
     void grava_caso_3()
     {
@@ -48,9 +57,12 @@ bool iguais(quat a, quat b)
     return std::memcmp(&a, &b, sizeof a) == 0;
 }
 
-// The recording holds the player's very frames, bit for bit, in each case; the final
-// frame of cases 1 and 2 comes last, after the 101 loop frames.
-TEST_F(Estudo, GravacaoEOsQuadrosDoPlayer)
+// What the readout shows of a frame is what made it: the weight the player reports
+// turns the key orientations into the frame's very orientation, by the case's own
+// interpolation, and the path parameter gives its position, bit for bit; a weight worked
+// out again apart from the player (H for G) does not. The final frame of cases 1 and 2
+// comes last, at weight 1 and the end of the run.
+TEST_F(Estudo, OQueOPlayerRelataFazOQuadro)
 {
     struct {
         const char* o_que;
@@ -65,25 +77,31 @@ TEST_F(Estudo, GravacaoEOsQuadrosDoPlayer)
         SCOPED_TRACE(c.o_que);
         reinicia_editor(&e);
         grava(c.teclas);
-        EXPECT_EQ(play.caso, c.caso);
-        ASSERT_EQ(play.n, c.n);
-        EXPECT_EQ(play.n_laco, 101);
-        inicia_play(&r);
-        for (int i = 0; i < play.n; i++) {
-            ASSERT_NE(proximo_quadro(&r), QUADRO_FIM);
-            EXPECT_TRUE(iguais(play.q[i].pos, r.pos_frame)) << i;
-            EXPECT_TRUE(iguais(play.q[i].ori, r.ori_frame)) << i;
+        EXPECT_EQ(g.caso, c.caso);
+        ASSERT_EQ(g.n, c.n);
+        EXPECT_EQ(g.n_laco, 101);
+        const quat* q = r.ori_chave;
+        for (int i = 0; i < g.n_laco; i++) {
+            const quadro_gravado& f = g.q[i];
+            quat ori = c.caso == CASO_3 ? interp::calc_orientacao(f.peso)
+                                        : c.caso == CASO_1 ? interp::slerp(q[1], q[2], f.peso)
+                                                           : interp::slerp(q[0], q[1], f.peso);
+            EXPECT_TRUE(iguais(ori, f.ori)) << i;
+            EXPECT_TRUE(iguais(interp::calc_ponto(f.s), f.pos)) << i;
+            EXPECT_EQ(f.barra, i);
         }
-        EXPECT_EQ(proximo_quadro(&r), QUADRO_FIM);
-        // The run's fraction: 0 at the first frame, 1 at the final frame of cases 1 and
-        // 2, the last loop frame's t of 0.99999934 short of it in case 3.
-        EXPECT_EQ(play.q[0].u, 0.0f);
-        EXPECT_NEAR(play.q[play.n - 1].u, 1.0f, 1e-6);
+        const quadro_gravado& ultimo = g.q[g.n - 1];
         if (c.caso != CASO_3) {
-            EXPECT_EQ(play.q[play.n - 1].u, 1.0f);
+            EXPECT_EQ(ultimo.tipo, QUADRO_FINAL);
+            EXPECT_EQ(ultimo.peso, 1.0f);
+            EXPECT_EQ(play.u[g.n - 1], 1.0f);
         }
+        // The run's fraction: 0 at the first frame, the last loop frame's t of
+        // 0.99999934 short of 1 in case 3.
+        EXPECT_EQ(play.u[0], 0.0f);
+        EXPECT_NEAR(play.u[g.n - 1], 1.0f, 1e-6);
         // The common method starts at the first key orientation.
-        EXPECT_TRUE(iguais(play.q[0].ori_comum, e.ori_chave[0]));
+        EXPECT_TRUE(iguais(play.comum[0], e.ori_chave[0]));
     }
 }
 
@@ -148,16 +166,60 @@ TEST(ControlePlay, PausaEPassos)
     EXPECT_TRUE(passo_controle(&c, PLAY_NADA, 300000000 + 30000));
     EXPECT_EQ(c.indice, 4);
 
-    // Playing, the steps and R do nothing.
+    // Playing, the steps do nothing; R starts again from frame 0, paused or playing,
+    // and frame 0 gets its whole period.
     controle_play d = inicia_controle(5, 0, 0);
-    for (comando_play cmd : {PLAY_AVANCA, PLAY_VOLTA, PLAY_REINICIA})
+    for (comando_play cmd : {PLAY_AVANCA, PLAY_VOLTA})
         EXPECT_FALSE(passo_controle(&d, cmd, 1000));
-    passo_controle(&d, PLAY_NADA, 60000);
-    passo_controle(&d, PLAY_PAUSA, 61000);
-    passo_controle(&d, PLAY_REINICIA, 62000);
-    EXPECT_EQ(d.indice, 0);
-    EXPECT_FALSE(d.pausado);
-    EXPECT_TRUE(passo_controle(&d, PLAY_NADA, 92000));
+    for (bool pausar : {false, true}) {
+        passo_controle(&d, PLAY_NADA, 30000);
+        passo_controle(&d, PLAY_NADA, 60000);
+        ASSERT_EQ(d.indice, 2);
+        if (pausar)
+            passo_controle(&d, PLAY_PAUSA, 61000);
+        EXPECT_TRUE(passo_controle(&d, PLAY_REINICIA, 62000));
+        EXPECT_EQ(d.indice, 0);
+        EXPECT_FALSE(d.pausado);
+        EXPECT_FALSE(passo_controle(&d, PLAY_NADA, 91999));
+        EXPECT_TRUE(passo_controle(&d, PLAY_NADA, 92000));
+        d = inicia_controle(5, 0, 0);
+    }
+}
+
+// A speed key never holds the frame on screen back: after it the next frame comes
+// within one period of the new speed, at a limit too, where the speed stays. At a
+// quarter speed, 50 presses of - 40 ms apart (the display's repeat of a held key) let
+// the 17 frames due in those 2.08 s through; the deadline moved at every press let one.
+TEST(ControlePlay, VelocidadeNuncaSeguraOQuadro)
+{
+    controle_play c = inicia_controle(101, NIVEL_MINIMO, 0);
+    long long t = 0;
+    for (int k = 0; k < 50; k++, t += 40000)
+        passo_controle(&c, PLAY_MENOS, t);
+    passo_controle(&c, PLAY_NADA, t);
+    EXPECT_EQ(c.nivel, NIVEL_MINIMO);
+    EXPECT_EQ(c.indice, (int)(t / periodo_us(NIVEL_MINIMO))) << "at " << t << " us";
+
+    // Random presses of + and -, 1 to 60 ms apart, from every speed: a press never puts
+    // the deadline of the frame on screen later, and leaves it within one period of the
+    // new speed.
+    std::mt19937 aleatorio(7);
+    for (int rodada = 0; rodada < 200; rodada++) {
+        controle_play d = inicia_controle(101, NIVEL_MINIMO + rodada % 5, 0);
+        long long agora = 0;
+        while (!d.fim) {
+            agora += 1000 + aleatorio() % 60000;
+            // The frames due before the press, one a call, as the loop shows them.
+            while (!d.fim && d.prazo <= agora)
+                passo_controle(&d, PLAY_NADA, d.prazo);
+            if (d.fim)
+                break;
+            const long long antes = d.prazo;
+            passo_controle(&d, aleatorio() % 2 ? PLAY_MAIS : PLAY_MENOS, agora);
+            ASSERT_LE(d.prazo, antes) << "rodada " << rodada << ", " << agora << " us";
+            ASSERT_LE(d.prazo, agora + periodo_us(d.nivel)) << "rodada " << rodada;
+        }
+    }
 }
 
 // Speed changes at random moments, and a clock read late at random: every frame index
@@ -225,23 +287,23 @@ TEST_F(Estudo, PassoAtrasDaOMesmoQuadro)
     for (vista_estudo v : {vista_estudo{true, true}, vista_estudo{true, false}, vista_estudo{false, true}}) {
         for (int i : {0, 9, 10, 49, 99}) {
             esquece_rastro(&nova);
-            compoe_play_estudo(bmp, fundo, &nova, &play, i, v, 0, true);
+            compoe_play_estudo(bmp, fundo, &nova, &play, i, v, 0, FASE_PAUSADA);
             for (int k = 0; k <= i + 1; k++)
-                compoe_play_estudo(outro, fundo, &camada, &play, k, v, 0, true);
-            compoe_play_estudo(outro, fundo, &camada, &play, i, v, 0, true);
+                compoe_play_estudo(outro, fundo, &camada, &play, k, v, 0, FASE_PAUSADA);
+            compoe_play_estudo(outro, fundo, &camada, &play, i, v, 0, FASE_PAUSADA);
             EXPECT_EQ(std::memcmp(bmp->line[0], outro->line[0], bytes), 0) << "quadro " << i;
-            compoe_play_estudo(outro, fundo, &camada, &play, play.n - 1, v, 0, true);
-            compoe_play_estudo(outro, fundo, &camada, &play, i, v, 0, true);
+            compoe_play_estudo(outro, fundo, &camada, &play, g.n - 1, v, 0, FASE_PAUSADA);
+            compoe_play_estudo(outro, fundo, &camada, &play, i, v, 0, FASE_PAUSADA);
             EXPECT_EQ(std::memcmp(bmp->line[0], outro->line[0], bytes), 0) << "quadro " << i;
         }
     }
     // The next frame is another picture, and the trail and the common method draw.
-    compoe_play_estudo(outro, fundo, &camada, &play, 50, {true, true}, 0, true);
-    compoe_play_estudo(bmp, fundo, &camada, &play, 51, {true, true}, 0, true);
+    compoe_play_estudo(outro, fundo, &camada, &play, 50, {true, true}, 0, FASE_PAUSADA);
+    compoe_play_estudo(bmp, fundo, &camada, &play, 51, {true, true}, 0, FASE_PAUSADA);
     EXPECT_NE(std::memcmp(bmp->line[0], outro->line[0], bytes), 0);
-    compoe_play_estudo(bmp, fundo, &camada, &play, 50, {false, true}, 0, true);
+    compoe_play_estudo(bmp, fundo, &camada, &play, 50, {false, true}, 0, FASE_PAUSADA);
     EXPECT_NE(std::memcmp(bmp->line[0], outro->line[0], bytes), 0);
-    compoe_play_estudo(bmp, fundo, &camada, &play, 50, {true, false}, 0, true);
+    compoe_play_estudo(bmp, fundo, &camada, &play, 50, {true, false}, 0, FASE_PAUSADA);
     EXPECT_NE(std::memcmp(bmp->line[0], outro->line[0], bytes), 0);
     for (BITMAP* b : {fundo, outro, camada.b, nova.b})
         destroy_bitmap(b);
@@ -271,7 +333,11 @@ TEST(Leitura, TabelaDePoses)
         {{0, 0, 1, 0}, "(0.0000, 0.0000, 1.0000, 0.0000)", "180.0° em torno de (0.000, 1.000, 0.000)"},
         {{0.5f, 0.5f, -0.5f, 0.5f}, "(0.5000, 0.5000, -0.5000, 0.5000)", "120.0° em torno de (0.577, -0.577, 0.577)"},
         {{1, -0.00001f, 0, -2e-8f}, "(1.0000, 0.0000, 0.0000, 0.0000)", "0.0° em torno de (-1.000, 0.000, -0.002)"},
-        {{-1, 0, 0, 2e-7f}, "(-1.0000, 0.0000, 0.0000, 0.0000)", "0.0° (nenhum giro)"},
+        // 24 steps about one axis in the editor, and the end of a playback there: one
+        // convention, 0 to 360 degrees, with or without rounding left in the vector part.
+        {{-1, 0, 0, 0}, "(-1.0000, 0.0000, 0.0000, 0.0000)", "360.0° (uma volta inteira)"},
+        {{-1, 0, 0, 2e-7f}, "(-1.0000, 0.0000, 0.0000, 0.0000)", "360.0° (uma volta inteira)"},
+        {{-1, 0, 0, 3e-6f}, "(-1.0000, 0.0000, 0.0000, 0.0000)", "360.0° em torno de (0.000, 0.000, 1.000)"},
     };
     for (const auto& k : casos) {
         EXPECT_EQ(texto_de(texto_quat, k.q), k.quaternio);
@@ -308,33 +374,55 @@ TEST_F(Estudo, LeituraDoEditorEDaReproducao)
 
     reinicia_editor(&e);
     grava_caso_3();
-    l = leitura_play(&play, 50, false, 0, true);
+    l = leitura_play(&play, 50, false, 0, FASE_PAUSADA);
     EXPECT_STREQ(l.l[0].texto, "Quadro 50 de 0 a 100   t = 0.5000   1x   em pausa");
     EXPECT_STREQ(l.l[1].texto, "caso 3: o círculo de quatérnios pelas três orientações-chave");
-    char g[64];
-    std::snprintf(g, sizeof g, "  ângulo no círculo g(t) = %.4f rad", play.q[50].param);
-    EXPECT_STREQ(l.l[2].texto, g);
+    char g3[64];
+    std::snprintf(g3, sizeof g3, "  ângulo no círculo g(t) = %.4f rad", g.q[50].peso);
+    EXPECT_STREQ(l.l[2].texto, g3);
     EXPECT_EQ(l.l[6].tipo, LINHA_NOTA);
-    l = leitura_play(&play, 100, true, 2, false);
+    l = leitura_play(&play, 100, true, 2, FASE_TOCANDO);
     EXPECT_STREQ(l.l[0].texto, "Quadro 100 de 0 a 100   t = 1.0000   4x");
     EXPECT_EQ(l.l[6].tipo, LINHA_COMUM);
     EXPECT_EQ(std::string(l.l[6].texto).rfind("Método comum (slerp por pares): (", 0), 0u);
 
-    // Case 1: the slerp weight H(t), and the final frame at the third key pose.
+    // The hint names the keys of the phase: the playback's, then the menu's, where
+    // Space does nothing.
+    const std::string tocando = leitura_play(&play, 100, false, 0, FASE_TOCANDO).l[6].texto;
+    const std::string no_menu = leitura_play(&play, 100, false, 0, FASE_MENU).l[6].texto;
+    EXPECT_NE(tocando.find("espaço: pausa"), std::string::npos) << tocando;
+    for (const char* k : {"R: ", "G: ", "Esc", "H: "})
+        EXPECT_NE(no_menu.find(k), std::string::npos) << no_menu;
+    EXPECT_EQ(no_menu.find("espaço"), std::string::npos) << no_menu;
+
+    // Case 1: the slerp weight H(t) on the circle through the key positions; the final
+    // frame at the third key pose.
+    reinicia_editor(&e);
+    grava({0, KEY_D, KEY_W, 0, KEY_D, KEY_X, KEY_RIGHT, 0});
+    ASSERT_FALSE(play.reta);
+    l = leitura_play(&play, 0, false, -2, FASE_TOCANDO);
+    std::string inicio = l.l[0].texto;
+    EXPECT_EQ(inicio.rfind("Quadro 0 de 0 a 99   t = ", 0), 0u) << inicio;
+    EXPECT_NE(inicio.find(" rad no caminho   1/4x"), std::string::npos) << inicio;
+    EXPECT_STREQ(l.l[2].texto, "  peso do slerp H(t) = 0.0000, da 2ª à 3ª orientação");
+    l = leitura_play(&play, g.n - 1, false, 0, FASE_MENU);
+    EXPECT_STREQ(l.l[0].texto, "Quadro final, após o 99: a terceira pose-chave   1x   fim");
+
+    // On a straight path t is the fraction of the segment, no angle: key positions on
+    // one line, the first orientation held.
     reinicia_editor(&e);
     grava({0, KEY_D, 0, KEY_D, KEY_RIGHT, 0});
-    l = leitura_play(&play, 0, false, -2, false);
-    EXPECT_STREQ(l.l[0].texto, "Quadro 0 de 0 a 100   t = 0.0000 rad no caminho   1/4x");
-    EXPECT_STREQ(l.l[2].texto, "  peso do slerp H(t) = 0.0000, da 2ª à 3ª orientação");
-    l = leitura_play(&play, 101, false, 0, false);
-    EXPECT_STREQ(l.l[0].texto, "Quadro final, após o 100: a terceira pose-chave   1x");
+    ASSERT_TRUE(play.reta);
+    l = leitura_play(&play, 8, false, 0, FASE_TOCANDO);
+    EXPECT_STREQ(l.l[0].texto, "Quadro 8 de 0 a 100   t = 0.0800 do segmento   1x");
     // Every line fits the 78 characters of the work area.
     for (int i : {0, 50, 101})
-        for (bool comum : {false, true}) {
-            l = leitura_play(&play, i, comum, -2, true);
-            for (const linha_leitura& k : l.l)
-                EXPECT_LE(text_length(font, k.texto), AREA_L - 12) << k.texto;
-        }
+        for (bool comum : {false, true})
+            for (fase_play f : {FASE_TOCANDO, FASE_PAUSADA, FASE_MENU}) {
+                l = leitura_play(&play, i, comum, -2, f);
+                for (const linha_leitura& k : l.l)
+                    EXPECT_LE(text_length(font, k.texto), AREA_L - 12) << k.texto;
+            }
 }
 
 // The speed axis: round steps, at most five of them, the top at or above the largest speed.
@@ -351,6 +439,106 @@ TEST(Grafico, EscalaDaVelocidade)
         EXPECT_DOUBLE_EQ(e.passo, c.passo) << c.maior;
         EXPECT_EQ(e.divisoes, c.divisoes) << c.maior;
     }
+}
+
+// A letter that does not turn plots at 0: the rounding noise of its speed, 4e-16
+// degrees a frame, does not set the scale, which reaches 1 degree at least, and the
+// program's green curve lies on the axis, with nothing of it above.
+TEST_F(Estudo, GraficoDeUmaLetraQueNaoGira)
+{
+    grava({KEY_RIGHT, KEY_RIGHT, KEY_RIGHT, KEY_UP, KEY_A, KEY_A, KEY_A, KEY_A, 0, KEY_D, KEY_D, KEY_D, KEY_D, 0,
+           KEY_D, KEY_D, KEY_D, KEY_D, 0});
+    escala_grafico esc = escala_do_play(&play);
+    EXPECT_GE(esc.passo * esc.divisoes, VELOCIDADE_MINIMA_GRAFICO);
+    clear_to_color(bmp, COR_LIMPO);
+    desenha_grafico(bmp, &play);
+    // The plot's box spans rows 96 to 340, the legend's swatches lie above it at row 70.
+    int acima = 0;
+    for (int y = 90; y < 330; y++)
+        for (int x = AREA_X1; x <= AREA_X2; x++)
+            acima += getpixel(bmp, x, y) == COR_ANIMACAO;
+    EXPECT_EQ(acima, 0);
+}
+
+// The marker of the second key pose stands at the frame that shows it: the loop frame
+// nearest the second key position. Here frame 50 falls 7e-7 rad before it, and the
+// first frame past it is 51.
+TEST_F(Estudo, MarcaDaSegundaChave)
+{
+    std::vector<int> teclas(8, KEY_A);
+    teclas.push_back(0);
+    for (int k : {KEY_RIGHT, KEY_D, KEY_W})
+        teclas.insert(teclas.end(), k == KEY_D ? 8 : 6, k);
+    teclas.push_back(0);
+    teclas.insert(teclas.end(), 8, KEY_D);
+    teclas.insert(teclas.end(), 6, KEY_X);
+    teclas.push_back(0);
+    for (int k : teclas)
+        passo_editor(&e, k == 0 ? KEY_ENTER : k, bmp);
+    ASSERT_EQ(e.n_chaves, 3);
+    prepara_reproducao(&r, &e);
+    ::grava(&r, &g);
+    prepara_play_estudo(&g, r.ori_chave, &play);
+    int perto = 0;
+    auto distancia = [&](int i) {
+        ponto a = g.q[i].pos, b = e.pos_chave[1];
+        return std::hypot(a.x - b.x, a.y - b.y, a.z - b.z);
+    };
+    for (int i = 1; i < g.n_laco; i++)
+        if (distancia(i) < distancia(perto))
+            perto = i;
+    EXPECT_EQ(perto, 50);
+    EXPECT_EQ(quadro_da_segunda_chave(&play), perto);
+}
+
+// The readout's panel never hides the letter: nine steps down the letter reaches into
+// it, in the editor and in a playback, and every pixel of the letter drawn alone is the
+// letter's colour in study mode's frame as well.
+TEST_F(Estudo, OPainelNaoEscondeALetra)
+{
+    BITMAP* fundo = create_bitmap(TELA_L, TELA_A);
+    BITMAP* so = create_bitmap(TELA_L, TELA_A);
+    camada_rastro camada = {create_bitmap(TELA_L, TELA_A), -2};
+    ASSERT_TRUE(fundo && so && camada.b);
+    clear_to_color(fundo, COR_LIMPO);
+    auto confere = [&](int cor, const char* o_que) {
+        int escondidos = 0, no_painel = 0;
+        for (int y = PAINEL_Y1; y <= AREA_Y2; y++)
+            for (int x = AREA_X1; x <= AREA_X2; x++)
+                if (getpixel(so, x, y) == cor) {
+                    no_painel++;
+                    escondidos += getpixel(bmp, x, y) != cor;
+                }
+        EXPECT_GT(no_painel, 50) << o_que;
+        EXPECT_EQ(escondidos, 0) << o_que;
+    };
+    for (int k = 0; k < 9; k++)
+        passo_editor(&e, KEY_X, fundo);
+    passo_editor(&e, 0, fundo);
+    compoe_editor_estudo(bmp, fundo, &e);
+    blit(fundo, so, 0, 0, 0, 0, TELA_L, TELA_A);
+    set_clip_rect(so, AREA_X1, AREA_Y1, AREA_X2, AREA_Y2);
+    desenha_letra(so, COR_EDITOR);
+    confere(COR_EDITOR, "editor");
+
+    std::vector<int> teclas(9, KEY_X);
+    for (int k : {0, (int)KEY_D, (int)KEY_D, (int)KEY_RIGHT, 0, (int)KEY_D, (int)KEY_D, (int)KEY_UP, 0})
+        teclas.push_back(k);
+    reinicia_editor(&e);
+    for (int k : teclas)
+        passo_editor(&e, k == 0 ? KEY_ENTER : k, fundo);
+    ASSERT_EQ(e.n_chaves, 3);
+    prepara_reproducao(&r, &e);
+    ::grava(&r, &g);
+    prepara_play_estudo(&g, r.ori_chave, &play);
+    for (int i : {0, 50, g.n - 1}) {
+        compoe_play_estudo(bmp, fundo, &camada, &play, i, {true, true}, 0, FASE_TOCANDO);
+        blit(fundo, so, 0, 0, 0, 0, TELA_L, TELA_A);
+        desenha_frame(so, g.q[i].pos, g.q[i].ori, COR_ANIMACAO);
+        confere(COR_ANIMACAO, "reprodução");
+    }
+    for (BITMAP* b : {fundo, so, camada.b})
+        destroy_bitmap(b);
 }
 
 }  // namespace

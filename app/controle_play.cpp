@@ -1,36 +1,24 @@
-// The control of a study-mode playback.
-#include "app/estudo/controle.h"
+// The pacing of a playback.
+#include "app/controle_play.h"
 
-#include <allegro.h>
+#include <algorithm>
 
-comando_play comando_da_tecla(int scancode, int caractere)
-{
-    switch (scancode) {
-    case KEY_SPACE: return PLAY_PAUSA;
-    case KEY_RIGHT: return PLAY_AVANCA;
-    case KEY_LEFT: return PLAY_VOLTA;
-    case KEY_PLUS_PAD: return PLAY_MAIS;
-    case KEY_MINUS:
-    case KEY_MINUS_PAD: return PLAY_MENOS;
-    case KEY_R: return PLAY_REINICIA;
-    default: break;
-    }
-    // The main keyboard's + is a shifted key, where it lies depending on the layout:
-    // known by its character.
-    if (caractere == '+')
-        return PLAY_MAIS;
-    return PLAY_NADA;
-}
+#include "app/plataforma/ritmo.h"
 
 long long periodo_us(int nivel)
 {
-    // 30 ms times 2^-nivel, exact in microseconds down to 7.5 ms.
+    // The frame times 2^-nivel, exact in microseconds down to 7.5 ms.
     return nivel >= 0 ? QUADRO_US >> nivel : QUADRO_US << -nivel;
 }
 
 controle_play inicia_controle(int n, int nivel, long long agora)
 {
     return {0, n, false, nivel, agora + periodo_us(nivel), n <= 0};
+}
+
+void retoma_controle(controle_play* c, long long agora)
+{
+    c->prazo = agora + periodo_us(c->nivel);
 }
 
 bool passo_controle(controle_play* c, comando_play cmd, long long agora)
@@ -41,7 +29,7 @@ bool passo_controle(controle_play* c, comando_play cmd, long long agora)
         c->pausado = !c->pausado;
         // Resumed: the frame on screen gets a whole period again.
         if (!c->pausado)
-            c->prazo = agora + periodo_us(c->nivel);
+            retoma_controle(c, agora);
         break;
     case PLAY_AVANCA:
         if (c->pausado && c->indice < c->n - 1)
@@ -53,20 +41,17 @@ bool passo_controle(controle_play* c, comando_play cmd, long long agora)
         break;
     case PLAY_MAIS:
     case PLAY_MENOS:
-        c->nivel += cmd == PLAY_MAIS ? 1 : -1;
-        if (c->nivel > NIVEL_MAXIMO)
-            c->nivel = NIVEL_MAXIMO;
-        if (c->nivel < NIVEL_MINIMO)
-            c->nivel = NIVEL_MINIMO;
-        // Only the time changes: the frame on screen lasts one period of the new speed.
-        c->prazo = agora + periodo_us(c->nivel);
+        c->nivel = std::clamp(c->nivel + (cmd == PLAY_MAIS ? 1 : -1), NIVEL_MINIMO, NIVEL_MAXIMO);
+        // The frame on screen keeps its deadline, or ends within the new speed's
+        // period when that comes sooner. A deadline moved to a whole new period at every
+        // press froze the playback under a held key: the display repeats a key every
+        // 40 ms, and at a quarter speed a frame lasts 120 ms.
+        c->prazo = std::min(c->prazo, agora + periodo_us(c->nivel));
         break;
     case PLAY_REINICIA:
-        if (c->pausado) {
-            c->indice = 0;
-            c->pausado = false;
-            c->prazo = agora + periodo_us(c->nivel);
-        }
+        c->indice = 0;
+        c->pausado = false;
+        retoma_controle(c, agora);
         break;
     case PLAY_NADA: break;
     }
@@ -78,7 +63,7 @@ bool passo_controle(controle_play* c, comando_play cmd, long long agora)
             // Fallen behind by more than a frame (a slow machine, a blocked display):
             // the next frame gets its whole period rather than a rush of frames.
             if (agora >= c->prazo)
-                c->prazo = agora + periodo_us(c->nivel);
+                retoma_controle(c, agora);
         } else {
             c->fim = true;
         }

@@ -1,23 +1,22 @@
-// The control of a study-mode playback: the frame on screen, pause, single steps, the
-// speed and the moment the next frame is due, as a pure function of the commands and of
-// the clock's readings, so that it is tested without a screen.
-#ifndef APP_ESTUDO_CONTROLE_H
-#define APP_ESTUDO_CONTROLE_H
+// The pacing of a playback: the frame on screen and the moment the next one is due, with
+// the commands of study mode's playback keys (pause, single steps, speed, start again),
+// as a pure function of the commands and of the clock's readings, so that it is tested
+// without a screen. The default mode's playback is this with no command at all.
+#ifndef APP_CONTROLE_PLAY_H
+#define APP_CONTROLE_PLAY_H
 
-// Microseconds a frame lasts at one time: 30 ms, as in every playback.
-constexpr long long QUADRO_US = 30000;
 // The speed is 2^nivel times: from a quarter to four times.
 constexpr int NIVEL_MINIMO = -2, NIVEL_MAXIMO = 2;
 
 // What a key asks of the playback.
 enum comando_play {
     PLAY_NADA,
-    PLAY_PAUSA,      // Space: pause, or resume
-    PLAY_AVANCA,     // Right, while paused: one frame forward
-    PLAY_VOLTA,      // Left, while paused: one frame back
-    PLAY_MAIS,       // + (main or keypad): twice the speed
-    PLAY_MENOS,      // - (main or keypad): half the speed
-    PLAY_REINICIA    // R, while paused: from frame 0 again, playing
+    PLAY_PAUSA,      // pause, or resume
+    PLAY_AVANCA,     // while paused: one frame forward
+    PLAY_VOLTA,      // while paused: one frame back
+    PLAY_MAIS,       // twice the speed
+    PLAY_MENOS,      // half the speed
+    PLAY_REINICIA    // from frame 0 again, playing
 };
 
 struct controle_play {
@@ -29,9 +28,6 @@ struct controle_play {
     bool fim;          // the last frame has had its time: the playback is over
 };
 
-// The commands of the study playback's keys: the scancode and the character readkey gave.
-comando_play comando_da_tecla(int scancode, int caractere);
-
 // How long a frame lasts at a speed level, in microseconds: 120, 60, 30, 15 or 7.5 ms.
 long long periodo_us(int nivel);
 
@@ -42,5 +38,9 @@ controle_play inicia_controle(int n, int nivel, long long agora);
 // so that a late call shows every frame all the same, only later. Returns true when the
 // frame on screen changed.
 bool passo_controle(controle_play* c, comando_play cmd, long long agora);
+
+// The frame on screen gets a whole period from agora: after the playback stood still
+// for something else (the help pages).
+void retoma_controle(controle_play* c, long long agora);
 
 #endif

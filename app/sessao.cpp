@@ -1,0 +1,184 @@
+// The session's loops, and the default mode.
+#include "app/sessao.h"
+
+#include "app/ajuda.h"
+#include "app/escape_segurado.h"
+#include "app/plataforma/apresenta.h"
+#include "app/plataforma/janela.h"
+#include "app/plataforma/ritmo.h"
+#include "app/quadro.h"
+#include "app/tela.h"
+#include "render/pose.h"
+#include "render/projecao.h"
+
+namespace {
+
+// The default editor's frame: the background with its imprints, and the letter being posed.
+void compoe_editor_padrao(const sessao* s, BITMAP* quadro)
+{
+    poe_fundo(quadro, s->fundo);
+    desenha_letra(quadro, COR_EDITOR);
+}
+
+// The default playback frame: the background, the letter, and the bar of a loop frame.
+void compoe_play_padrao(const sessao* s, BITMAP* quadro, int i, fase_play)
+{
+    const quadro_gravado& q = s->play.q[i];
+    poe_fundo(quadro, s->fundo);
+    desenha_frame(quadro, q.pos, q.ori, COR_ANIMACAO);
+    if (q.tipo == QUADRO_LACO)
+        desenha_andamento(quadro, q.barra);
+}
+
+void mostra_editor(const sessao* s)
+{
+    s->m->compoe_editor(s, temp);
+    apresenta(temp);
+}
+
+void mostra_play(const sessao* s, int i, fase_play fase)
+{
+    s->m->compoe_play(s, temp, i, fase);
+    apresenta(temp);
+}
+
+// The pose editor, from its start until three key poses are captured (true) or the
+// user leaves with Escape (false). esc_segurado: the editor starts from the menu, where
+// Escape is held down to reach it.
+bool edita(sessao* s, bool esc_segurado)
+{
+    escape_segurado esc = inicia_escape_segurado(esc_segurado);
+    reinicia_editor(&s->editor);
+    blit(s->limpo, s->fundo, 0, 0, AREA_X1, AREA_Y1, AREA_L, AREA_A);
+    if (s->m->novo_editor)
+        s->m->novo_editor(s);
+    mostra_editor(s);
+
+    for (;;) {
+        // Poll: at most one key a pass, without the repeats of an Escape held from the
+        // menu (the display's auto-repeat starts after about half a second).
+        int tecla = keypressed() ? readkey() >> 8 : 0;
+        tecla = filtra_escape(&esc, tecla, key[KEY_ESC] != 0);
+
+        // Update.
+        acao_editor acao = passo_editor(&s->editor, tecla, s->fundo);
+        if (acao == EDITOR_SAI || fechar_pedido())
+            return false;
+        if (acao == EDITOR_AJUDA)
+            abre_ajuda(s);
+
+        // Draw and present only after a key: a pass without one leaves the pose and
+        // the imprints as they were, so its frame would be the same pixels again.
+        // Copying that unchanged frame to the window 100 times a second cost the idle
+        // editor 4.4% of a core (8.6% with it, 4.2% without).
+        if (tecla != 0)
+            mostra_editor(s);
+
+        if (s->editor.n_chaves >= N_CHAVES)
+            return true;
+        espera_tick_ou_tecla();
+    }
+}
+
+// One play of the recorded frames from frame 0, one every 30 ms at one time. A mode
+// whose playback reads keys is woken by them; otherwise they wait in the buffer.
+void reproduz(sessao* s)
+{
+    controle_play c = inicia_controle(s->play.n, s->nivel, agora_us());
+    mostra_play(s, c.indice, FASE_TOCANDO);
+    for (;;) {
+        // Poll: one key a pass, when the playback reads them.
+        int k = s->m->tecla_play && keypressed() ? readkey() : 0;
+        if (fechar_pedido())
+            return;
+
+        // Update: the mode's answer to the key, the help, and the clock.
+        bool redesenha = false;
+        comando_play cmd = k ? s->m->tecla_play(s, k, &redesenha) : PLAY_NADA;
+        if (k >> 8 == KEY_H) {
+            abre_ajuda(s);
+            retoma_controle(&c, agora_us());
+            redesenha = true;
+        }
+        redesenha |= passo_controle(&c, cmd, agora_us()) || cmd != PLAY_NADA;
+        s->nivel = c.nivel;
+        if (c.fim)
+            break;
+
+        // Draw and present: a new frame, or the same one with a new view or heading.
+        if (redesenha)
+            mostra_play(s, c.indice, c.pausado ? FASE_PAUSADA : FASE_TOCANDO);
+
+        // Wait: while paused, for a key; while playing, for the frame's end or a key.
+        if (c.pausado)
+            espera_tick_ou_tecla();
+        else
+            espera_tecla_ate_us(c.prazo);
+    }
+    // The last frame as the menu shows it.
+    mostra_play(s, c.indice, FASE_MENU);
+}
+
+// What the menu shows after the help: the mode's, or the bare background.
+void mostra_menu(const sessao* s)
+{
+    if (s->m->compoe_menu)
+        s->m->compoe_menu(s, temp);
+    else
+        poe_fundo(temp, s->fundo);
+    apresenta(temp);
+}
+
+// The menu after a playback: R replays, H shows the help, the mode's keys, and Escape
+// held leads back to the editor with an empty keyboard buffer.
+void menu(sessao* s)
+{
+    for (;;) {
+        // Poll, update, draw and present.
+        int k = keypressed() ? readkey() : 0;
+        if (k && s->m->tecla_menu && s->m->tecla_menu(s, k)) {
+            // the mode's own key
+        } else if (k >> 8 == KEY_R) {
+            reproduz(s);
+        } else if (k >> 8 == KEY_H) {
+            abre_ajuda(s);
+            mostra_menu(s);
+        }
+        // Leaving goes by the held state of Escape, not by a press in the buffer.
+        const bool retido = s->m->retem_escape && s->m->retem_escape(s);
+        if ((key[KEY_ESC] && !retido) || fechar_pedido()) {
+            clear_keybuf();
+            return;
+        }
+        espera_tick_ou_tecla();
+    }
+}
+
+}  // namespace
+
+const modo MODO_PADRAO = {compoe_editor_padrao, compoe_play_padrao, nullptr, nullptr,
+                          nullptr, nullptr, nullptr, nullptr, nullptr};
+
+void abre_ajuda(const sessao* s)
+{
+    mostra_ajuda(s->m->terceira_pagina);
+}
+
+void roda_sessao(const modo* m, BITMAP* fundo, BITMAP* limpo)
+{
+    sessao s;
+    s.m = m;
+    s.fundo = fundo;
+    s.limpo = limpo;
+    s.nivel = 0;
+    bool vem_do_menu = false;
+    while (!fechar_pedido() && edita(&s, vem_do_menu)) {
+        prepara_reproducao(&s.rp, &s.editor);
+        grava(&s.rp, &s.play);
+        if (m->nova_gravacao)
+            m->nova_gravacao(&s);
+        reproduz(&s);
+        menu(&s);
+        vem_do_menu = true;
+    }
+}

@@ -1,0 +1,73 @@
+// The session: the loops of the program after its title, the pose editor, the playback
+// and the menu after it, written once for both modes. A mode is the record of what it
+// adds to them: how it composes the editor's frame and a playback's, a third help page,
+// the keys a playback reads, and its keys at the menu.
+#ifndef APP_SESSAO_H
+#define APP_SESSAO_H
+
+#include <allegro.h>
+
+#include "app/controle_play.h"
+#include "app/editor.h"
+#include "app/gravacao.h"
+#include "app/reproducao.h"
+
+// Where a playback frame is composed for: the phases that a mode's readout tells apart.
+enum fase_play {
+    FASE_TOCANDO,   // the playback running
+    FASE_PAUSADA,   // the playback paused
+    FASE_MENU       // the last frame, at the menu after the playback
+};
+
+struct sessao;
+
+// What a mode adds to the session's loops. Every function may be null but the two that
+// compose the frames.
+struct modo {
+    // The editor's frame, composed into quadro.
+    void (*compoe_editor)(const sessao* s, BITMAP* quadro);
+    // Frame i of the play, composed into quadro.
+    void (*compoe_play)(const sessao* s, BITMAP* quadro, int i, fase_play fase);
+    // What the menu shows once the help is closed; null: the bare background.
+    void (*compoe_menu)(const sessao* s, BITMAP* quadro);
+    // The help's third page, AJUDA_L x AJUDA_A, shown on F4; null for none.
+    BITMAP* terceira_pagina;
+    // The command of a key read during a playback (readkey's value), after the mode has
+    // done what it does itself with it; *redesenha: the frame must be composed again.
+    // A playback that reads keys opens the help on H. Null: a playback reads no key,
+    // and the keys wait in the buffer for the menu.
+    comando_play (*tecla_play)(sessao* s, int k, bool* redesenha);
+    // A key at the menu (readkey's value): true when the mode took it, and drew what it
+    // changed. Null: the menu's own keys only.
+    bool (*tecla_menu)(sessao* s, int k);
+    // True while the menu must not take Escape held down (the mode's own use of it).
+    bool (*retem_escape)(const sessao* s);
+    // The editor starts afresh, its background wiped.
+    void (*novo_editor)(sessao* s);
+    // A new play was recorded into s->play.
+    void (*nova_gravacao)(sessao* s);
+};
+
+// What the loops share for one run of the program.
+struct sessao {
+    const modo* m;            // the mode's additions
+    BITMAP* fundo;            // the background with the key imprints (main's)
+    BITMAP* limpo;            // the blank work area (main's)
+    estado_editor editor;     // the pose editor
+    estado_reproducao rp;     // the player, set up once per set of key poses
+    gravacao play;            // its frames
+    int nivel;                // the playback speed, 2^nivel times, kept across plays
+};
+
+// The default mode: the editor, the playback and the menu as they are, nothing added.
+extern const modo MODO_PADRAO;
+
+// Runs the session from the editor's first start until the user leaves (Escape in the
+// editor or the window's close button). fundo is the background picture, limpo the
+// blank work area, both of the screen's layout; temp, help1 and help2 are made.
+void roda_sessao(const modo* m, BITMAP* fundo, BITMAP* limpo);
+
+// Shows the help with the mode's third page: for a mode's own keys.
+void abre_ajuda(const sessao* s);
+
+#endif
