@@ -36,10 +36,10 @@ const char* const VELOCIDADE[] = {"1/4x", "1/2x", "1x", "2x", "4x"};
 
 }  // namespace
 
-void texto_posicao(char* s, int tam, ponto p)
+void texto_posicao(char* s, int tam, ponto v)
 {
-    std::snprintf(s, tam, "(%.2f, %.2f, %.2f)", sem_sinal_no_zero(p.x, 0.005),
-                  sem_sinal_no_zero(p.y, 0.005), sem_sinal_no_zero(p.z, 0.005));
+    std::snprintf(s, tam, "(%.2f, %.2f, %.2f)", sem_sinal_no_zero(v.x, 0.005),
+                  sem_sinal_no_zero(v.y, 0.005), sem_sinal_no_zero(v.z, 0.005));
 }
 
 void texto_quat(char* s, int tam, quat q)
@@ -98,26 +98,26 @@ leitura leitura_editor(const estado_editor* e)
     return r;
 }
 
-leitura leitura_play(const play_estudo* p, int i, bool comum, int nivel, fase_play fase)
+leitura leitura_play(const play_estudo* play, int i, bool comum, int nivel, fase_play fase)
 {
     leitura r;
-    const quadro_gravado& q = p->g->q[i];
-    const int caso = p->g->caso;
+    const quadro_gravado& q = play->g->q[i];
+    const int caso = play->g->caso;
     char a[TAM_VALOR];
     const char* vel = VELOCIDADE[nivel - NIVEL_MINIMO];
     const char* estado = fase == FASE_PAUSADA ? "   em pausa" : fase == FASE_MENU ? "   fim" : "";
     r.l[0].tipo = LINHA_TITULO;
     if (q.tipo == QUADRO_FINAL)
         std::snprintf(r.l[0].texto, TAM_LINHA, "Quadro final, após o %d: a terceira pose-chave   %s%s",
-                      p->g->n_laco - 1, vel, estado);
+                      play->g->n_laco - 1, vel, estado);
     else if (caso == CASO_3)
         std::snprintf(r.l[0].texto, TAM_LINHA, "Quadro %d de 0 a %d   t = %.4f   %s%s", q.barra,
-                      p->g->n_laco - 1, q.t, vel, estado);
+                      play->g->n_laco - 1, q.t, vel, estado);
     else
         // In cases 1 and 2 t runs along the path itself: an angle on the circle, or on
         // the straight path the fraction of the segment from the first key position.
         std::snprintf(r.l[0].texto, TAM_LINHA, "Quadro %d de 0 a %d   t = %.4f %s   %s%s", q.barra,
-                      p->g->n_laco - 1, q.t, p->reta ? "do segmento" : "rad no caminho", vel, estado);
+                      play->g->n_laco - 1, q.t, play->reta ? "do segmento" : "rad no caminho", vel, estado);
     linha(&r, 1, LINHA_TEXTO, "%s", METODO[caso]);
     r.l[2].tipo = LINHA_TEXTO;
     if (caso == CASO_3)
@@ -135,9 +135,9 @@ leitura leitura_play(const play_estudo* p, int i, bool comum, int nivel, fase_pl
     texto_giro(a, sizeof a, q.ori);
     linha(&r, 5, LINHA_TEXTO, "  = giro de %s", a);
     if (comum) {
-        texto_quat(a, sizeof a, p->comum[i]);
+        texto_quat(a, sizeof a, play->comum[i]);
         char graus[16];
-        std::snprintf(graus, sizeof graus, "%.1f°", graus_do_giro(p->comum[i]));
+        std::snprintf(graus, sizeof graus, "%.1f°", graus_do_giro(play->comum[i]));
         linha(&r, 6, LINHA_COMUM, "Método comum (slerp por pares): %s  %s", a, graus);
     } else if (fase == FASE_MENU) {
         linha(&r, 6, LINHA_NOTA, "R: repete  G: gráfico  T/C: rastro/comum  H: ajuda  Esc (segure): novas poses");

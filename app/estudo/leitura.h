@@ -34,7 +34,7 @@ struct leitura {
 };
 
 // "(x, y, z)" with two decimals.
-void texto_posicao(char* s, int tam, ponto p);
+void texto_posicao(char* s, int tam, ponto v);
 // "(w, x, y, z)" with four decimals.
 void texto_quat(char* s, int tam, quat q);
 // The angle of the turn that q stands for, in degrees: 2 atan2(|v|, w), from 0 to 360,
@@ -51,6 +51,6 @@ leitura leitura_editor(const estado_editor* e);
 // The readout of frame i of the play; comum: the ghost letter of the common method is
 // shown. nivel is the speed level (2^nivel times), told in the heading with the phase;
 // the hint line names the keys that the phase takes.
-leitura leitura_play(const play_estudo* p, int i, bool comum, int nivel, fase_play fase);
+leitura leitura_play(const play_estudo* play, int i, bool comum, int nivel, fase_play fase);
 
 #endif

@@ -6,26 +6,26 @@
 #include "interp/caminho.h"
 #include "interp/por_pares.h"
 
-void prepara_play_estudo(const gravacao* g, const quat ori_chave[N_CHAVES], play_estudo* p)
+void prepara_play_estudo(const gravacao* g, const quat ori_chave[N_CHAVES], play_estudo* play)
 {
-    p->g = g;
-    p->reta = interp::norma == 0;
-    p->u2 = interp::fracao_segunda_chave();
+    play->g = g;
+    play->reta = interp::norma == 0;
+    play->u2 = interp::fracao_segunda_chave();
     quat anterior = ori_chave[0];
     for (int i = 0; i < g->n; i++) {
-        p->u[i] = interp::fracao_do_caminho(g->q[i].s);
-        quat q = interp::orientacao_por_pares(ori_chave, p->u2, p->u[i]);
+        play->u[i] = interp::fracao_do_caminho(g->q[i].s);
+        quat q = interp::orientacao_por_pares(ori_chave, play->u2, play->u[i]);
         // The same guard as the player's own: nothing that is not finite is drawn.
-        p->comum[i] = finito(q) ? q : anterior;
-        anterior = p->comum[i];
+        play->comum[i] = finito(q) ? q : anterior;
+        anterior = play->comum[i];
     }
 }
 
-int quadro_da_segunda_chave(const play_estudo* p)
+int quadro_da_segunda_chave(const play_estudo* play)
 {
     int melhor = 0;
-    for (int i = 1; i < p->g->n_laco; i++)
-        if (std::fabs(p->u[i] - p->u2) < std::fabs(p->u[melhor] - p->u2))
+    for (int i = 1; i < play->g->n_laco; i++)
+        if (std::fabs(play->u[i] - play->u2) < std::fabs(play->u[melhor] - play->u2))
             melhor = i;
     return melhor;
 }

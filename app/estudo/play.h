@@ -20,10 +20,10 @@ struct play_estudo {
 
 // Fills *p for the play g of the key orientations ori_chave, right after the player's
 // set-up for them (the path's state is read).
-void prepara_play_estudo(const gravacao* g, const quat ori_chave[N_CHAVES], play_estudo* p);
+void prepara_play_estudo(const gravacao* g, const quat ori_chave[N_CHAVES], play_estudo* play);
 
 // The loop frame that shows the second key pose: the one whose fraction of the run lies
 // nearest u2 (the earlier of two as near).
-int quadro_da_segunda_chave(const play_estudo* p);
+int quadro_da_segunda_chave(const play_estudo* play);
 
 #endif

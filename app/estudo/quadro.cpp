@@ -25,9 +25,9 @@ int cor_da_linha(tipo_linha t)
 // Adds frame i's mark to the layer b, under the key imprints of fundo: within the mark's
 // rectangle every pixel of fundo that is not the blank work area is put back, so that
 // the trail never hides a key pose (the imprint of frame 0 lies exactly on the first).
-void marca(BITMAP* b, BITMAP* fundo, const play_estudo* p, int i)
+void marca(BITMAP* b, BITMAP* fundo, const play_estudo* play, int i)
 {
-    const quadro_gravado& q = p->g->q[i];
+    const quadro_gravado& q = play->g->q[i];
     caixa_rastro c = desenha_marca_rastro(b, i, q.pos, q.ori, COR_RASTRO, COR_MARCA);
     int x1 = c.x1 < AREA_X1 ? AREA_X1 : c.x1, x2 = c.x2 > AREA_X2 ? AREA_X2 : c.x2;
     int y1 = c.y1 < AREA_Y1 ? AREA_Y1 : c.y1, y2 = c.y2 > AREA_Y2 ? AREA_Y2 : c.y2;
@@ -47,7 +47,7 @@ void esquece_rastro(camada_rastro* c)
     c->ate = -2;
 }
 
-void rastro_ate(camada_rastro* c, BITMAP* fundo, const play_estudo* p, int i)
+void rastro_ate(camada_rastro* c, BITMAP* fundo, const play_estudo* play, int i)
 {
     if (c->ate == i)
         return;
@@ -58,7 +58,7 @@ void rastro_ate(camada_rastro* c, BITMAP* fundo, const play_estudo* p, int i)
     }
     set_clip_rect(c->b, AREA_X1, AREA_Y1, AREA_X2, AREA_Y2);
     while (c->ate < i)
-        marca(c->b, fundo, p, ++c->ate);
+        marca(c->b, fundo, play, ++c->ate);
 }
 
 void desenha_leitura(BITMAP* quadro, const leitura* l)
@@ -85,21 +85,21 @@ void compoe_editor_estudo(BITMAP* quadro, BITMAP* fundo, const estado_editor* e)
     desenha_letra(quadro, COR_EDITOR);
 }
 
-void compoe_play_estudo(BITMAP* quadro, BITMAP* fundo, camada_rastro* c, const play_estudo* p,
+void compoe_play_estudo(BITMAP* quadro, BITMAP* fundo, camada_rastro* c, const play_estudo* play,
                         int i, vista_estudo v, int nivel, fase_play fase)
 {
     if (v.rastro) {
-        rastro_ate(c, fundo, p, i);
+        rastro_ate(c, fundo, play, i);
         poe_fundo(quadro, c->b);
     } else {
         poe_fundo(quadro, fundo);
     }
-    const quadro_gravado& q = p->g->q[i];
+    const quadro_gravado& q = play->g->q[i];
     desenha_andamento(quadro, q.barra);
-    leitura l = leitura_play(p, i, v.comum, nivel, fase);
+    leitura l = leitura_play(play, i, v.comum, nivel, fase);
     desenha_leitura(quadro, &l);
     set_clip_rect(quadro, AREA_X1, AREA_Y1, AREA_X2, AREA_Y2);
     if (v.comum)
-        desenha_frame(quadro, q.pos, p->comum[i], COR_COMUM);
+        desenha_frame(quadro, q.pos, play->comum[i], COR_COMUM);
     desenha_frame(quadro, q.pos, q.ori, COR_ANIMACAO);
 }

@@ -38,7 +38,7 @@ void esquece_rastro(camada_rastro* c);
 
 // Brings the layer to frames 0..i of p over fundo: the marks after `ate` are added, or,
 // for an earlier i, the layer is made again from fundo. Either way the same pixels.
-void rastro_ate(camada_rastro* c, BITMAP* fundo, const play_estudo* p, int i);
+void rastro_ate(camada_rastro* c, BITMAP* fundo, const play_estudo* play, int i);
 
 // Draws the readout's panel over the blank part of the bottom of the work area, and its
 // lines over that, unclipped.
@@ -50,7 +50,7 @@ void compoe_editor_estudo(BITMAP* quadro, BITMAP* fundo, const estado_editor* e)
 // Frame i of p: the background (with the trail of frames 0..i when v.rastro), the bar
 // of frame i, the readout, the letter of the common method when v.comum and the
 // program's letter over it. nivel and fase go into the readout.
-void compoe_play_estudo(BITMAP* quadro, BITMAP* fundo, camada_rastro* c, const play_estudo* p,
+void compoe_play_estudo(BITMAP* quadro, BITMAP* fundo, camada_rastro* c, const play_estudo* play,
                         int i, vista_estudo v, int nivel, fase_play fase);
 
 #endif

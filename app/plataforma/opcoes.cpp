@@ -13,7 +13,7 @@ const char USO[] =
     "\n"
     "  --estudo     modo de estudo: os números do movimento, o rastro, o método\n"
     "               comum ao lado e o controle da reprodução (F4 na ajuda)\n"
-    "  --escala N   janela N vezes maior (N de 1 a 4; 1 é o normal)\n"
+    "  --escala N   janela N vezes maior (N de 1 a %d; 1 é o normal)\n"
     "  --ajuda, --help\n"
     "               mostra este texto e termina\n"
     "\n"
@@ -31,10 +31,12 @@ bool le_escala(const char* texto, int* escala)
     return true;
 }
 
+// A line naming the bad argument, then the usage. The formats take the argument, then
+// ESCALA_MAXIMA where they name the range.
 resultado_opcoes erro_de(std::FILE* erro, const char* formato, const char* arg)
 {
     std::fprintf(erro, "quat: ");
-    std::fprintf(erro, formato, arg);
+    std::fprintf(erro, formato, arg, ESCALA_MAXIMA);
     std::fprintf(erro, "\n\n");
     escreve_uso(erro);
     return OPCOES_ERRO;
@@ -44,7 +46,7 @@ resultado_opcoes erro_de(std::FILE* erro, const char* formato, const char* arg)
 
 void escreve_uso(std::FILE* saida)
 {
-    std::fputs(USO, saida);
+    std::fprintf(saida, USO, ESCALA_MAXIMA);
 }
 
 resultado_opcoes le_opcoes(int argc, char** argv, opcoes* o, std::FILE* erro)
@@ -58,12 +60,12 @@ resultado_opcoes le_opcoes(int argc, char** argv, opcoes* o, std::FILE* erro)
             o->estudo = true;
         } else if (std::strcmp(arg, "--escala") == 0) {
             if (i + 1 >= argc)
-                return erro_de(erro, "falta o valor de %s (de 1 a 4)", arg);
+                return erro_de(erro, "falta o valor de %s (de 1 a %d)", arg);
             if (!le_escala(argv[++i], &o->escala))
-                return erro_de(erro, "escala inválida: '%s' (use de 1 a 4)", argv[i]);
+                return erro_de(erro, "escala inválida: '%s' (use de 1 a %d)", argv[i]);
         } else if (std::strncmp(arg, "--escala=", 9) == 0) {
             if (!le_escala(arg + 9, &o->escala))
-                return erro_de(erro, "escala inválida: '%s' (use de 1 a 4)", arg + 9);
+                return erro_de(erro, "escala inválida: '%s' (use de 1 a %d)", arg + 9);
         } else {
             return erro_de(erro, "opção desconhecida: '%s'", arg);
         }

@@ -207,6 +207,29 @@ class ModoEstudo(H.TesteComTela):
         self.segura_ate("F3", lambda t: t.rgb == fim.rgb, "the last frame after F3 held")
         self.novo_editor(editor)
 
+    def test_ajuda_e_recomeco_sem_pausa(self):
+        # H and R act during a playback that is not paused: the help opens over it while
+        # the playback waits, F3 held gives it back running, and R starts it again.
+        self.inicia_estudo()
+        editor = self.ate_o_editor_estudo()
+        self.poe_chaves(editor)
+        self.tecla("Return", "minus", "minus")
+        self.espera(lambda t: H.largura_barra(t) >= 21, "the playback's bar 21 wide")
+        antes = self.foto()
+        self.tecla("h")
+        self.espera(lambda t: t.diferentes(antes, H.AJUDA) > H.area(H.AJUDA) // 4,
+                    "help page 1 over the playback after H")
+        aberta = self.espera_estavel("the help during the playback", quieta=0.6)
+        w = H.largura_barra(aberta)
+        self.segura_ate("F3", lambda t: H.largura_barra(t) > w and t.diferentes(aberta, H.AJUDA) > 1000,
+                        "the playback running on after F3 held")
+        self.espera(lambda t: H.largura_barra(t) >= w + 10, "the bar growing after the help")
+        self.tecla("r")
+        self.espera(lambda t: 0 < H.largura_barra(t) < w, "the bar starting over after R")
+        self.tecla("plus", "plus")
+        self.espera(lambda t: H.largura_barra(t) == 201, "the playback's bar full")
+        self.novo_editor(editor)
+
     def pausa_a_um_quarto(self, barra):
         """Study mode from its start: the key poses, the playback slowed to a quarter and
         paused once its bar is barra pixels wide or more; returns the editor's screen and
