@@ -2,7 +2,7 @@
 #include "app/plataforma/apresenta.h"
 
 #include "app/plataforma/amplia.h"
-#include "app/tela.h"
+#include "render/tela.h"
 #include "app/plataforma/x11_direto.h"
 
 namespace {
