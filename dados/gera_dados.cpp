@@ -76,7 +76,7 @@ void monta_paleta(PALETTE pal)
 void desenha_ajuda1(BITMAP* b)
 {
     exige_titulo(cabecalho_ajuda(b, "Editor de poses", "1/2",
-                                 "F2: página 2    F3 (segure): sai da ajuda"));
+                                 "F2: página 2    F3 (segure): sai da ajuda", COR_NOTA));
     pagina_texto pg{b, 56, MARGEM + 10 * LETRA};
     paragrafo(pg, "", "Coloque a letra E em três poses-chave; cada pose é uma posição "
                       "e uma orientação.");
@@ -105,7 +105,7 @@ void desenha_ajuda1(BITMAP* b)
 void desenha_ajuda2(BITMAP* b)
 {
     exige_titulo(cabecalho_ajuda(b, "Após o movimento", "2/2",
-                                 "F1: página 1    F3 (segure): sai da ajuda"));
+                                 "F1: página 1    F3 (segure): sai da ajuda", COR_NOTA));
     pagina_texto pg{b, 50, MARGEM + 13 * LETRA};
     secao(pg, "Teclas");
     tecla(pg, "R", "repete o mesmo movimento");

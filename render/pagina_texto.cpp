@@ -8,6 +8,17 @@ namespace {
 
 constexpr int LARGURA_UTIL = AJUDA_L - 2 * MARGEM;
 
+// The bands are the text's rows, LETRA high, across the panel inside its frame: no
+// other drawing of the page reaches them (the heading starts at row 22, the separators
+// lie on rows 46 and AJUDA_A - 28).
+constexpr int Y_CANTOS = 10;
+constexpr int Y_RODAPE = AJUDA_A - 18;
+
+void faixa(BITMAP* b, int y)
+{
+    rectfill(b, 2, y, AJUDA_L - 3, y + LETRA - 1, COR_PAINEL);
+}
+
 }  // namespace
 
 int largura_texto(const std::string& s)
@@ -114,16 +125,28 @@ void paragrafo(pagina_texto& pg, const std::string& destaque, const std::string&
     pg.y += 5;
 }
 
+void cantos_ajuda(BITMAP* b, const std::string& numero, int cor)
+{
+    faixa(b, Y_CANTOS);
+    texto(b, "Ajuda", MARGEM, Y_CANTOS, cor);
+    texto(b, numero, AJUDA_L - MARGEM - largura_texto(numero), Y_CANTOS, cor);
+}
+
+void rodape_ajuda(BITMAP* b, const std::string& rodape, int cor)
+{
+    faixa(b, Y_RODAPE);
+    texto_centro(b, rodape, AJUDA_L / 2, Y_RODAPE, cor);
+}
+
 bool cabecalho_ajuda(BITMAP* b, const std::string& titulo, const std::string& numero,
-                     const std::string& rodape)
+                     const std::string& rodape, int cor_nota)
 {
     clear_to_color(b, COR_PAINEL);
     moldura(b, 0, 0, AJUDA_L - 1, AJUDA_A - 1);
-    texto(b, "Ajuda", MARGEM, 10, COR_NOTA);
-    texto(b, numero, AJUDA_L - MARGEM - largura_texto(numero), 10, COR_NOTA);
+    cantos_ajuda(b, numero, cor_nota);
     bool feito = texto_grande_centro(b, titulo, AJUDA_L / 2, 22, COR_TITULO, 2);
     hline(b, MARGEM, 46, AJUDA_L - MARGEM - 1, COR_LUZ);
     hline(b, MARGEM, AJUDA_A - 28, AJUDA_L - MARGEM - 1, COR_LUZ);
-    texto_centro(b, rodape, AJUDA_L / 2, AJUDA_A - 18, COR_NOTA);
+    rodape_ajuda(b, rodape, cor_nota);
     return feito;
 }

@@ -52,9 +52,16 @@ void tecla(pagina_texto& pg, const std::string& nome, const std::string& acao);
 void paragrafo(pagina_texto& pg, const std::string& destaque, const std::string& s);
 
 // The panel of a help page, AJUDA_L x AJUDA_A: outer frame, "Ajuda" and the page's
-// number in the top corners, the large heading, two separator lines and the footer.
-// False if the heading could not be drawn.
+// number in the top corners, the large heading, two separator lines and the footer, the
+// corners and the footer in colour cor_nota. False if the heading could not be drawn.
 bool cabecalho_ajuda(BITMAP* b, const std::string& titulo, const std::string& numero,
-                     const std::string& rodape);
+                     const std::string& rodape, int cor_nota);
+
+// The two lines of a help page that name other pages, each drawn over its own band of
+// the panel's background: "Ajuda" and the page's number in the top corners, and the
+// footer. A page drawn before can be given another number and footer this way; on a
+// fresh panel they draw what cabecalho_ajuda draws.
+void cantos_ajuda(BITMAP* b, const std::string& numero, int cor);
+void rodape_ajuda(BITMAP* b, const std::string& rodape, int cor);
 
 #endif

@@ -7,7 +7,8 @@
 void desenha_pagina_estudo(BITMAP* b)
 {
     // Drawn without its heading if that fails: the page's keys still read.
-    cabecalho_ajuda(b, "Modo de estudo", "estudo", "F1, F2: páginas 1 e 2    F3 (segure): sai");
+    cabecalho_ajuda(b, "Modo de estudo", "estudo", "F1, F2: páginas 1 e 2    F3 (segure): sai",
+                    COR_NOTA);
     // The descriptions start one character past "R, H, Esc".
     pagina_texto pg{b, 54, MARGEM + 10 * LETRA};
     paragrafo(pg, "", "O painel sob a área de trabalho mostra a pose: posição, quatérnio e o "
