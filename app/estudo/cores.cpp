@@ -7,7 +7,8 @@ void poe_cores_estudo()
 {
     // 6-bit components. Blue and orange stand apart from the red key poses and the
     // green moving letter on the white work area; the imprints and the grid are pale so
-    // that they stay behind the letters.
+    // that they stay behind the letters. The two of text are lighter than the blue and
+    // the grey they stand for, enough to read on the panel.
     const struct {
         int indice;
         RGB cor;
@@ -16,6 +17,8 @@ void poe_cores_estudo()
         {COR_RASTRO, {63, 34, 0, 0}},
         {COR_MARCA, {44, 48, 58, 0}},
         {COR_GRADE, {54, 55, 58, 0}},
+        {COR_COMUM_TEXTO, {30, 44, 63, 0}},
+        {COR_NOTA_ESTUDO, {40, 43, 50, 0}},
     };
     for (const auto& c : cores)
         set_color(c.indice, &c.cor);

@@ -16,8 +16,8 @@ int cor_da_linha(tipo_linha t)
 {
     switch (t) {
     case LINHA_TITULO: return COR_TITULO;
-    case LINHA_COMUM: return COR_COMUM;
-    case LINHA_NOTA: return COR_NOTA;
+    case LINHA_COMUM: return COR_COMUM_TEXTO;
+    case LINHA_NOTA: return COR_NOTA_ESTUDO;
     default: return COR_TEXTO;
     }
 }

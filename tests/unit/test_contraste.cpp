@@ -1,0 +1,129 @@
+// The contrast of study mode's text on its backgrounds, by the relative luminance of
+// WCAG 2: every colour its readout draws text in, read from the drawing itself, and the
+// plot's, against the background they are drawn on, at least
+// 4.5:1 with the palette as the X server shows it.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <set>
+#include <string>
+
+#include "allegro_sem_tela.h"
+#include "app/estudo/cores.h"
+#include "app/estudo/quadro.h"
+#include "app/tela.h"
+
+namespace {
+
+constexpr double MINIMO = 4.5;
+
+// The datafile's palette (render/cores.h gives gera_dados its values), then study
+// mode's entries set over it by the program's own call.
+void poe_paleta()
+{
+    const struct {
+        int indice;
+        cor_rgb c;
+    } dados[] = {
+        {COR_PRETO, RGB_PRETO},   {COR_EDITOR, RGB_EDITOR}, {COR_ANIMACAO, RGB_ANIMACAO},
+        {COR_LIMPO, RGB_LIMPO},   {COR_TELA, RGB_TELA},     {COR_PAINEL, RGB_PAINEL},
+        {COR_LUZ, RGB_LUZ},       {COR_SOMBRA, RGB_SOMBRA}, {COR_TEXTO, RGB_TEXTO},
+        {COR_TITULO, RGB_TITULO}, {COR_TECLA, RGB_TECLA},   {COR_NOTA, RGB_NOTA},
+    };
+    for (const auto& d : dados) {
+        RGB c = {(unsigned char)d.c.r, (unsigned char)d.c.g, (unsigned char)d.c.b, 0};
+        set_color(d.indice, &c);
+    }
+    poe_cores_estudo();
+}
+
+// A 6-bit component as the X server shows it, 8 bits, then linear light.
+double linear(int v6)
+{
+    double c = (v6 * 255 / 63) / 255.0;
+    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+}
+
+double luminancia(int indice)
+{
+    RGB c;
+    get_color(indice, &c);
+    return 0.2126 * linear(c.r) + 0.7152 * linear(c.g) + 0.0722 * linear(c.b);
+}
+
+double contraste(int a, int b)
+{
+    double la = luminancia(a), lb = luminancia(b);
+    return (std::fmax(la, lb) + 0.05) / (std::fmin(la, lb) + 0.05);
+}
+
+// The colours in the rectangle other than the background and those left out.
+std::set<int> cores_em(BITMAP* b, int x1, int y1, int x2, int y2, int fundo,
+                       std::set<int> fora = {})
+{
+    std::set<int> cores;
+    for (int y = y1; y <= y2; y++)
+        for (int x = x1; x <= x2; x++) {
+            int c = getpixel(b, x, y);
+            if (c != fundo && !fora.count(c))
+                cores.insert(c);
+        }
+    return cores;
+}
+
+void confere(const std::set<int>& texto, int fundo, const std::string& onde)
+{
+    EXPECT_FALSE(texto.empty()) << onde << ": no text drawn";
+    for (int c : texto)
+        EXPECT_GE(contraste(c, fundo), MINIMO)
+            << onde << ": colour " << c << " on " << fundo << ", " << contraste(c, fundo) << ":1";
+}
+
+class Contraste : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        inicia_allegro_sem_tela();
+        poe_paleta();
+    }
+};
+
+// Each kind of line of the readout, drawn on its panel: every colour in its rows.
+TEST_F(Contraste, LinhasDaLeitura)
+{
+    BITMAP* b = create_bitmap(TELA_L, TELA_A);
+    ASSERT_NE(b, nullptr);
+    const struct {
+        tipo_linha tipo;
+        const char* nome;
+    } tipos[] = {{LINHA_TITULO, "title"}, {LINHA_TEXTO, "text"}, {LINHA_COMUM, "common"},
+                 {LINHA_NOTA, "note"}};
+    for (const auto& t : tipos) {
+        leitura l;
+        for (linha_leitura& k : l.l) {
+            k.tipo = t.tipo;
+            std::snprintf(k.texto, TAM_LINHA, "Quadro 50: (0.9914, -0.1305) H e F4 ção");
+        }
+        clear_to_color(b, COR_LIMPO);
+        desenha_leitura(b, &l);
+        // Below the panel's top line, which is no text.
+        confere(cores_em(b, AREA_X1, PAINEL_Y1 + 1, AREA_X2, AREA_Y2, COR_PAINEL),
+                COR_PAINEL, std::string("readout, ") + t.nome + " line");
+    }
+    destroy_bitmap(b);
+}
+
+// The plot is drawn on the blank work area; its curves and grid share rows with its
+// labels, so its text colours are named: the axes' labels, the legend and the heading
+// in the screen's dark blue, the second key pose's label in the key poses' red.
+TEST_F(Contraste, Grafico)
+{
+    const struct {
+        int cor;
+        const char* nome;
+    } textos[] = {{COR_TELA, "labels, legend, heading"}, {COR_EDITOR, "2nd key pose's label"}};
+    for (const auto& t : textos)
+        EXPECT_GE(contraste(t.cor, COR_LIMPO), MINIMO) << "plot, " << t.nome;
+}
+
+}  // namespace
