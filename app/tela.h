@@ -11,7 +11,8 @@
 // Drawing buffer, screen-sized: every frame is composed here, and it holds what the
 // screen shows once the frame is presented (app/plataforma/apresenta.h).
 extern BITMAP* temp;
-// Help page 1, the top-left 418x444 pixels of its datafile picture.
+// Help page 1, the top-left 418x444 pixels of its datafile picture (in study mode
+// renumbered as one of three pages, app/estudo/ajuda.h).
 extern BITMAP* help1;
 // Help page 2, likewise.
 extern BITMAP* help2;

@@ -1,14 +1,14 @@
-// Study mode's help page.
+// Study mode's help pages.
 #include "app/estudo/ajuda.h"
 
+#include "app/estudo/cores.h"
 #include "app/tela.h"
 #include "render/pagina_texto.h"
 
 void desenha_pagina_estudo(BITMAP* b)
 {
     // Drawn without its heading if that fails: the page's keys still read.
-    cabecalho_ajuda(b, "Modo de estudo", "estudo", "F1, F2: páginas 1 e 2    F3 (segure): sai",
-                    COR_NOTA);
+    cabecalho_ajuda(b, "Modo de estudo", "3/3", RODAPE_AJUDA_ESTUDO, COR_NOTA_ESTUDO);
     // The descriptions start one character past "R, H, Esc".
     pagina_texto pg{b, 54, MARGEM + 10 * LETRA};
     paragrafo(pg, "", "O painel sob a área de trabalho mostra a pose: posição, quatérnio e o "
@@ -29,4 +29,20 @@ void desenha_pagina_estudo(BITMAP* b)
     paragrafo(pg, "", "Slerp por pares, o de quase todo programa de animação: da 1ª à 2ª "
                       "orientação até a 2ª posição-chave, depois da 2ª à 3ª, cada trecho com "
                       "velocidade constante. No gráfico, a velocidade dele salta na 2ª pose-chave.");
+}
+
+// Pages 1 and 2 are the datafile's with two bands redrawn, not drawn afresh: drawn
+// afresh, their text would be written twice, in gera_dados and here, and the two could
+// drift apart; as copies they stay the default mode's pages word for word. Only the
+// corners and the footer name other pages, and render/pagina_texto draws each over a
+// band of its own.
+void prepara_paginas_estudo(BITMAP* p1, BITMAP* p2, BITMAP* p3)
+{
+    BITMAP* dados[] = {p1, p2};
+    const char* numero[] = {"1/3", "2/3"};
+    for (int i = 0; i < 2; i++) {
+        cantos_ajuda(dados[i], numero[i], COR_NOTA_ESTUDO);
+        rodape_ajuda(dados[i], RODAPE_AJUDA_ESTUDO, COR_NOTA_ESTUDO);
+    }
+    desenha_pagina_estudo(p3);
 }

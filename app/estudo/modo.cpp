@@ -110,7 +110,7 @@ const modo* prepara_modo_estudo()
         return nullptr;
     }
     poe_cores_estudo();
-    desenha_pagina_estudo(pagina);
+    prepara_paginas_estudo(help1, help2, pagina);
     estudo.terceira_pagina = pagina;
     return &estudo;
 }
