@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 
 #include "app/controle_play.h"
 
@@ -33,6 +34,9 @@ const char* const METODO[] = {
 };
 
 const char* const VELOCIDADE[] = {"1/4x", "1/2x", "1x", "2x", "4x"};
+
+// Where the help is, and study mode's page in it.
+const char* const AJUDA_NO_EDITOR = "H: ajuda   F4 nela: modo de estudo";
 
 }  // namespace
 
@@ -95,6 +99,11 @@ leitura leitura_editor(const estado_editor* e)
             linha(&r, 4 + k, LINHA_NOTA, "%s", rotulo);
         }
     }
+    // The last line is a hint in every state of the editor, which ends at the third
+    // capture: the help's keys follow it from column 40, past the longest hint (35).
+    char* ultima = r.l[LINHAS_LEITURA - 1].texto;
+    size_t n = std::strlen(ultima);
+    std::snprintf(ultima + n, TAM_LINHA - n, "%*s%s", n < 40 ? (int)(40 - n) : 1, "", AJUDA_NO_EDITOR);
     return r;
 }
 

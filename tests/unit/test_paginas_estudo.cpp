@@ -1,12 +1,13 @@
 // Study mode's help is three pages and says so: pages 1 and 2 are the datafile's,
 // renumbered, and the third its own, "1/3" to "3/3" in the top corner, each footer
-// naming F4 with the other keys.
+// naming F4 with the other keys; the editor's readout names H and F4.
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "fixtures.h"
 #include "app/estudo/ajuda.h"
+#include "app/estudo/leitura.h"
 #include "render/cores.h"
 #include "render/pagina_texto.h"
 #include "render/tela.h"
@@ -95,6 +96,26 @@ TEST_F(PaginasEstudo, SoOsCantosEORodapeMudam)
                     fora++;
         }
         EXPECT_EQ(fora, 0) << "page " << i + 1;
+    }
+}
+
+// The editor's readout names H, and F4 for study mode's page, before any capture and
+// after one and two; every line fits the work area.
+TEST_F(ComEditor, LeituraDoEditorNomeiaHEF4)
+{
+    for (int chaves = 0; chaves < 3; chaves++) {
+        if (chaves > 0) {
+            passo_editor(&e, KEY_D, bmp);
+            passo_editor(&e, KEY_ENTER, bmp);
+        }
+        leitura l = leitura_editor(&e);
+        bool nomeia = false;
+        for (const linha_leitura& k : l.l) {
+            std::string s = k.texto;
+            nomeia = nomeia || (s.find("H") != std::string::npos && s.find("F4") != std::string::npos);
+            EXPECT_LE(text_length(font, k.texto), AREA_L - 12) << k.texto;
+        }
+        EXPECT_TRUE(nomeia) << chaves << " keys: no line names H and F4";
     }
 }
 
