@@ -3,6 +3,7 @@
 
 #include "app/plataforma/apresenta.h"
 #include "app/plataforma/janela.h"
+#include "app/plataforma/reapresenta.h"
 #include "app/quadro.h"
 #include "app/plataforma/ritmo.h"
 #include "app/tela.h"
@@ -17,11 +18,17 @@ void mostra_ajuda(BITMAP* terceira)
     BITMAP* pagina = help1;
     const int x = (TELA_L - pagina->w) / 2, y = (TELA_A - pagina->h) / 2;
     sem_recorte(temp);
+    long long ultimo = 0;
+    bool mudou = true;
     for (;;) {
-        // Redrawn every pass; all pages have the same size, so a switch covers the old
-        // one, and only the page's rectangle is presented.
-        blit(pagina, temp, 0, 0, x, y, pagina->w, pagina->h);
-        apresenta_parte(temp, x, y, pagina->w, pagina->h);
+        // Drawn when the page changes and at the slow beat; all pages have the same
+        // size, so a switch covers the old one, and only the page's rectangle is
+        // presented.
+        if (hora_de_apresentar(&ultimo, mudou, ticks_ritmo())) {
+            blit(pagina, temp, 0, 0, x, y, pagina->w, pagina->h);
+            apresenta_parte(temp, x, y, pagina->w, pagina->h);
+        }
+        BITMAP* antes = pagina;
         if (keypressed()) {
             int tecla = readkey() >> 8;
             if (tecla == KEY_F1)
@@ -31,6 +38,7 @@ void mostra_ajuda(BITMAP* terceira)
             else if (tecla == KEY_F4 && terceira)
                 pagina = terceira;
         }
+        mudou = pagina != antes;
         // Leaving goes by the held state of F3, not by a press in the buffer.
         if (key[KEY_F3] || fechar_pedido())
             return;

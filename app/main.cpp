@@ -11,6 +11,7 @@
 #include "app/plataforma/caminho_dados.h"
 #include "app/plataforma/janela.h"
 #include "app/plataforma/opcoes.h"
+#include "app/plataforma/reapresenta.h"
 #include "app/plataforma/ritmo.h"
 #include "app/quadro.h"
 #include "app/sessao.h"
@@ -86,14 +87,19 @@ BITMAP* copia_de(BITMAP* origem, int w, int h)
 }
 
 // Shows the title picture until a key is pressed, drawn into the frame over the
-// background and repainted every pass. The key stays in the buffer: it is the first one
-// the pose editor takes.
+// background, and presented once and then at the slow beat (app/plataforma/reapresenta.h).
+// The key stays in the buffer: it is the first one the pose editor takes.
 void tela_titulo(BITMAP* titulo)
 {
     const int x = (TELA_L - TITULO_L) / 2, y = (TELA_A - TITULO_A) / 2;
+    long long ultimo = 0;
+    bool primeira = true;
     do {
-        blit(titulo, temp, 0, 0, x, y, TITULO_L, TITULO_A);
-        apresenta_parte(temp, x, y, TITULO_L, TITULO_A);
+        if (hora_de_apresentar(&ultimo, primeira, ticks_ritmo())) {
+            blit(titulo, temp, 0, 0, x, y, TITULO_L, TITULO_A);
+            apresenta_parte(temp, x, y, TITULO_L, TITULO_A);
+        }
+        primeira = false;
         espera_tick_ou_tecla();
     } while (!keypressed() && !fechar_pedido());
 }

@@ -14,8 +14,9 @@ pacotes_do_grupo() {
     case "$1" in
         # zlib: the PNG icons are drawn at build time.
         programa) echo "g++ make cmake pkg-config liballegro4-dev libx11-dev zlib1g-dev" ;;
-        # dpkg-dev and file: the tests build the Debian package (dpkg-shlibdeps, strip).
-        testes)   echo "libgtest-dev googletest python3 xvfb xdotool imagemagick x11-utils dpkg-dev file" ;;
+        # dpkg-dev and file: the tests build the Debian package (dpkg-shlibdeps, strip);
+        # libxdamage1: they count what the program draws on the display.
+        testes)   echo "libgtest-dev googletest python3 xvfb xdotool imagemagick x11-utils libxdamage1 dpkg-dev file" ;;
         figuras)  echo "python3 xvfb xdotool imagemagick" ;;
         # bench/programa.py sends its key presses through libXtst itself; the frame
         # benchmark's window copy runs under xvfb-run, which needs xauth.

@@ -18,7 +18,8 @@ void desenha_pagina_estudo(BITMAP* b)
     tecla(pg, "Direita", "em pausa: um quadro adiante");
     tecla(pg, "Esquerda", "em pausa: um quadro atrás");
     tecla(pg, "+ / -", "velocidade em dobro / pela metade, de 1/4x a 4x (1x: 30 ms por quadro)");
-    tecla(pg, "R", "em pausa: recomeça do quadro 0");
+    tecla(pg, "R", "recomeça do quadro 0");
+    tecla(pg, "H", "ajuda; o movimento espera por ela");
     tecla(pg, "T", "rastro: o centro a cada quadro, a letra a cada 10");
     tecla(pg, "C", "o método comum ao lado, em azul");
     secao(pg, "Depois do movimento");
