@@ -2,14 +2,19 @@
 // program: the program's mode, 640x480 in 256 colours, and nothing between a key and
 // the screen but the library. It sleeps on the X connection itself, has the library read
 // the events the moment they arrive, and on each key press repaints the work area in
-// the other of two colours, copies the whole frame to the screen, as the editor's
-// present step does, and flushes the connection. Escape or the close button ends it.
+// the other of two colours and copies the whole frame to the screen through the
+// program's own present step, which flushes the connection. Escape or the close button
+// ends it. `piso --escala N` opens the window N times as large, as `quat --escala N`
+// does, for the idle CPU of the enlarged mode.
 #include <allegro.h>
 #include <poll.h>
 
 #include <atomic>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 
+#include "app/plataforma/apresenta.h"
 #include "app/tela.h"
 #include "app/plataforma/x11_direto.h"
 
@@ -25,12 +30,20 @@ void ao_fechar()
 
 }  // namespace
 
-int main()
+int main(int argc, char** argv)
 {
+    int escala = 1;
+    if (argc == 3 && std::strcmp(argv[1], "--escala") == 0)
+        escala = std::atoi(argv[2]);
+    if (escala < 1 || escala > 4 || (argc != 1 && argc != 3)) {
+        std::fprintf(stderr, "uso: piso [--escala 1..4]\n");
+        return 2;
+    }
     if (allegro_init() != 0 || install_keyboard() != 0)
         return 1;
     set_color_depth(8);
-    if (set_gfx_mode(GFX_AUTODETECT, TELA_L, TELA_A, 0, 0) != 0) {
+    const int modo = escala == 1 ? GFX_AUTODETECT : GFX_AUTODETECT_WINDOWED;
+    if (set_gfx_mode(modo, TELA_L * escala, TELA_A * escala, 0, 0) != 0) {
         std::fprintf(stderr, "piso: %s\n", allegro_error);
         return 1;
     }
@@ -40,11 +53,10 @@ int main()
     set_color(COR_LIMPO, &branco);
     set_color(COR_EDITOR, &vermelho);
     BITMAP* quadro = create_bitmap(TELA_L, TELA_A);
-    if (!quadro || conexao_x() < 0)
+    if (!quadro || conexao_x() < 0 || !prepara_apresenta(escala))
         return 1;
     clear_to_color(quadro, COR_LIMPO);
-    blit(quadro, screen, 0, 0, 0, 0, TELA_L, TELA_A);
-    descarrega_x();
+    apresenta(quadro);
 
     int cor = COR_LIMPO;
     while (!fechar) {
@@ -56,10 +68,10 @@ int main()
                 fechar = true;
             cor = cor == COR_LIMPO ? COR_EDITOR : COR_LIMPO;
             rectfill(quadro, AREA_X1, AREA_Y1, AREA_X2, AREA_Y2, cor);
-            blit(quadro, screen, 0, 0, 0, 0, TELA_L, TELA_A);
-            descarrega_x();
+            apresenta(quadro);
         }
     }
+    libera_apresenta();
     destroy_bitmap(quadro);
     return 0;
 }
