@@ -10,7 +10,9 @@ its target and what it is compared against, all in one run:
   - playback length: from the third Enter (and from each R) until the progress bar is
     full; 101 frames of 30 ms, so 3.0 s within 5%;
   - frame intervals: the time between one frame of a playback and the next as the
-    screen shows them (the bar grows by 2 pixels a frame), median, p10, p90 and range.
+    screen shows them (the bar grows by 2 pixels a frame), median, p10, p90 and range;
+  - key latency during a study-mode playback (`estudo`), at 1x and at 1/4x: from a press
+    of T until the trail shows or goes, beside the floor program pressed in turn.
 
 The screen is read straight from the display's screen file, in well under a
 millisecond for the rows that matter, so every time is known to about a millisecond.
@@ -18,7 +20,9 @@ The key presses go to the display through its XTest extension from this process
 (libXtst, which xdotool brings), so that no process start-up is inside a timed one.
 
 Usage: python3 bench/programa.py --exe build/quat --piso build-bench/bench/piso
-                                 [--vezes N] [--toques N] [--semente N]
+                                 [--so base,estudo] [--vezes N] [--toques N]
+                                 [--toques-estudo N] [--semente N]
+--so runs only the parts named: `base` is everything before the last item.
 Exits 1 when something could not be measured; a figure outside its target is marked,
 not an error: the figures depend on the machine and on what else it is running.
 """
@@ -279,16 +283,201 @@ def ms(segundos):
     return segundos * 1e3
 
 
-def main():
-    ap = argparse.ArgumentParser()
-    ap.add_argument("--exe", required=True)
-    ap.add_argument("--piso", required=True, help="the floor program, bench/piso")
-    ap.add_argument("--vezes", type=int, default=3, help="replays measured after the first playback")
-    ap.add_argument("--toques", type=int, default=120, help="key presses timed, to each program")
-    ap.add_argument("--semente", type=int, default=1, help="seed of the pauses before the presses")
-    args = ap.parse_args()
-    exe = os.path.abspath(args.exe)
+# ----------------------------------------------------------------------------------
+# Key to screen during a study-mode playback
 
+# The work area above the readout's panel, where the trail is drawn.
+ACIMA_DO_PAINEL = (7, 44, 634, 371)
+LARANJA_RASTRO = tuple(H.de6(v) for v in (63, 34, 0))
+BARRA_Y = (H.BARRA_Y1 + H.BARRA_Y2) // 2
+# Three key poses far apart, so that the trail lies mostly clear of the letters.
+POSES_ESTUDO = [
+    ["a"] * 8 + ["Right"] * 3,
+    ["d"] * 8 + ["w"] * 6 + ["Up"] * 2,
+    ["d"] * 8 + ["x"] * 8 + ["Left"] * 2,
+]
+# A press waits for the answer to the one before, for this long, and then for a pause
+# drawn over one whole frame of the playback's speed, so that it falls at any phase of
+# the frame's wait as well as of the 10 ms cycles.
+FOLGA_ESTUDO = 0.040
+# Presses stop at frame 85 of 100: at 1x that leaves 450 ms for the pause, the answer
+# and the floor's press before the menu, which answers T too.
+QUADRO_ULTIMO_TOQUE = 85
+# Frame periods in seconds, by speed level (1x: 30 ms, each level down twice as long).
+NIVEIS_ESTUDO = ((0, "1x", 0.030), (-2, "1/4x", 0.120))
+
+
+def da_cor_bgrx(palavra, cor):
+    """True when a 32-bit pixel of the screen file (blue, green, red, unused) has the
+    colour."""
+    return da_cor(((palavra >> 16) & 0xff, (palavra >> 8) & 0xff, palavra & 0xff), cor)
+
+
+class Presenca:
+    """Whether any pixel of a colour is in a rectangle of the screen file, told by a search
+    for the exact pixel values the server stores for it (each within the tolerance of
+    its 6-bit to 8-bit conversion), found once on the screen: a byte search of the
+    rectangle takes a fraction of a millisecond, a per-pixel test of it several."""
+
+    def __init__(self, tela, ret, cor):
+        self.tela, self.ret, self.cor = tela, ret, cor
+        self.padroes = []
+
+    def aprende(self):
+        """Looks for the colour's values on the screen now: True once some are known."""
+        dados = self.tela.regiao(self.ret)
+        for v in set(memoryview(dados).cast("I")):
+            if da_cor_bgrx(v, self.cor):
+                p = v.to_bytes(4, "little")
+                if p not in self.padroes:
+                    self.padroes.append(p)
+        return bool(self.padroes)
+
+    def ha(self):
+        dados = self.tela.regiao(self.ret)
+        for p in self.padroes:
+            i = dados.find(p)
+            while i >= 0:
+                # A match across two pixels is not one.
+                if i % 4 == 0:
+                    return True
+                i = dados.find(p, i + 1)
+        return False
+
+
+def quadro_da_barra(tela):
+    """The playback frame the bar shows (its width is 2 pixels a frame, 1 at frame 0), or
+    None when there is no bar."""
+    linha = tela.regiao((H.BARRA_X, BARRA_Y, H.BARRA_X + 200, BARRA_Y))
+    w = 0
+    for v in memoryview(linha).cast("I"):
+        if not da_cor_bgrx(v, H.VERDE):
+            break
+        w += 1
+    return (w - 1) // 2 if w else None
+
+
+def poe_poses_estudo(teclado, tela):
+    """The three key poses, each captured with Enter; the third Enter starts the playback."""
+    for i, teclas in enumerate(POSES_ESTUDO):
+        for nome in teclas:
+            teclado.toca(nome)
+            time.sleep(0.015)
+        espera_estavel(tela, H.TELA, "the letter at key pose %d" % (i + 1), quieta=0.3)
+        teclado.toca("Return")
+        if i < 2:
+            espera_estavel(tela, H.TELA, "the editor after capture %d" % (i + 1), quieta=0.3)
+
+
+def espera_menu(tela, o_que):
+    """Waits for the bar to be full and the screen still: the menu after a playback."""
+    espera(lambda: quadro_da_barra(tela), lambda q: q == 100, "the bar full after %s" % o_que)
+    espera_estavel(tela, H.TELA, "the menu after %s" % o_que, quieta=0.3)
+
+
+def mede_estudo(exe, piso_exe, toques, semente):
+    """Presses of T during study-mode playbacks, at each speed of NIVEIS_ESTUDO, each
+    followed by one to the floor program after the same pause. A press's answer is the
+    first poll in which the trail (its orange pixels above the readout) is there when it
+    was not, or gone when it was: the playback's own frames only ever add to the trail
+    while it shows, and draw none while it is hidden. Replays with R give the presses
+    the playback time they need. Returns, for each speed, the latencies of the program,
+    those of the floor, and the frame period seen on the bar."""
+    xvfb = xvfb_piso = prog = piso = teclado = teclado_piso = None
+    try:
+        xvfb = H.Xvfb(memoria=True).inicia()
+        xvfb_piso = H.Xvfb(memoria=True).inicia()
+        tela, tela_piso = xvfb.tela_mapeada(), xvfb_piso.tela_mapeada()
+        teclado, teclado_piso = Teclado(xvfb.display), Teclado(xvfb_piso.display)
+        prog = H.Programa(exe, xvfb.env(), os.getcwd(), ["--estudo"])
+        piso = inicia_piso(piso_exe, xvfb_piso, tela_piso)
+
+        def vivo():
+            if not prog.vivo():
+                raise Falha("the program ended in study mode: %s" % prog.erros()[-2000:])
+        r = H.aquieta(lambda: tela.regiao(H.TITULO), 0.3, LIMITE, INTERVALO, vivo)
+        if r is None or not r[0].strip(b"\0"):
+            raise Falha("no title screen in study mode within %.0f s" % LIMITE)
+        teclado.toca("space")
+        espera_estavel(tela, H.TELA, "study mode's editor")
+        poe_poses_estudo(teclado, tela)
+
+        rastro = Presenca(tela, ACIMA_DO_PAINEL, LARANJA_RASTRO)
+        r = H.sonda(rastro.aprende, bool, 10, 0.01, vivo)
+        if r is None:
+            raise Falha("no trail on the screen during the first playback")
+        sorteio = random.Random(semente)
+        # The trail is on when study mode starts, and stays as the presses leave it.
+        ligado = True
+        resultados = []
+        primeira = True
+        for nivel, _, periodo in NIVEIS_ESTUDO:
+            latencias, do_piso, periodos = [], [], []
+            while len(latencias) < toques:
+                if not primeira:
+                    espera_menu(tela, "a playback")
+                    teclado.toca("r")
+                # Right after the third Enter or R: down to this speed (the speed is
+                # kept across replays, and stops at 1/4x).
+                for _ in range(-nivel):
+                    time.sleep(0.015)
+                    teclado.toca("minus")
+                # The new playback's first frames, not the full bar of the last.
+                espera(lambda: quadro_da_barra(tela),
+                       lambda q: q is not None and q < QUADRO_ULTIMO_TOQUE // 2,
+                       "the playback's first frames")
+                primeira = False
+                inicio = None
+                while True:
+                    # Ready for a press: a frame of this playback before the last one
+                    # pressed in, and the trail seen as the presses left it (it is empty
+                    # for the first frames).
+                    r = H.sonda(lambda: (quadro_da_barra(tela), rastro.ha()),
+                                lambda a: a[0] is not None and (a[0] > QUADRO_ULTIMO_TOQUE
+                                                                or a[1] == ligado),
+                                LIMITE, INTERVALO, vivo)
+                    if r is None:
+                        raise Falha("the trail did not show as expected during a playback")
+                    quadro = r[0][0]
+                    if quadro > QUADRO_ULTIMO_TOQUE or len(latencias) >= toques:
+                        break
+                    if inicio is None:
+                        inicio = (r[1], quadro)
+                    pausa = sorteio.uniform(0.0, periodo)
+                    time.sleep(FOLGA_ESTUDO + pausa)
+                    t0 = time.monotonic()
+                    teclado.envia("t", True)
+                    t1 = espera(rastro.ha, lambda h: h != ligado, "the trail toggled by T", 5)
+                    teclado.envia("t", False)
+                    ligado = not ligado
+                    q = quadro_da_barra(tela)
+                    if q is not None and q > QUADRO_ULTIMO_TOQUE + 10:
+                        raise Falha("a press of T was answered only near the playback's end")
+                    latencias.append(t1 - t0)
+                    do_piso.append(mede_latencia(teclado_piso, tela_piso, "t", pausa))
+                    if q is not None and q > inicio[1]:
+                        periodos.append((t1 - inicio[0]) / (q - inicio[1]))
+            resultados.append((latencias, do_piso, statistics.median(periodos)))
+        if not prog.vivo():
+            raise Falha("the program ended during the study-mode presses: %s" % prog.erros()[-2000:])
+        return resultados
+    finally:
+        for p in (prog, piso):
+            if p:
+                p.fecha()
+        for t in (teclado, teclado_piso):
+            if t:
+                t.fecha()
+        for x in (xvfb, xvfb_piso):
+            if x:
+                x.para()
+
+
+PARTES = ("base", "estudo")
+
+
+def mede_base(args, exe):
+    """The measurements of the program's default mode, printed."""
     xvfb = H.Xvfb(memoria=True).inicia()
     xvfb_piso = None
     prog = piso = teclado = teclado_piso = None
@@ -310,9 +499,6 @@ def main():
         duracoes, intervalos = mede_reproducoes(teclado, tela, args.vezes)
         if not prog.vivo():
             raise Falha("the program ended during the measurements: %s" % prog.erros()[-2000:])
-    except (Falha, subprocess.SubprocessError, RuntimeError) as e:
-        sys.stderr.write("programa.py: %s\n" % e)
-        return 1
     finally:
         for p in (prog, piso):
             if p:
@@ -352,6 +538,46 @@ def main():
           % (ms(statistics.median(intervalos)), ms(percentil(intervalos, 10)),
              ms(percentil(intervalos, 90)), ms(min(intervalos)), ms(max(intervalos)),
              len(intervalos)))
+
+
+def imprime_estudo(resultados):
+    print("tecla T até a tela mudar, durante a reprodução do modo de estudo "
+          "(mediana, p10 e p90; o programa mínimo pressionado em seguida, com pausa igual)")
+    for (_, nome, periodo), (lat, piso, visto) in zip(NIVEIS_ESTUDO, resultados):
+        m, mp = statistics.median(lat), statistics.median(piso)
+        razao = m / mp
+        print("  a %-4s (quadro de %3.0f ms; visto %5.1f ms)  %6.2f ms (p10 %.2f, p90 %.2f; de %.2f a "
+              "%.2f ms; %d toques)   mínimo %.2f ms (p10 %.2f, p90 %.2f)   razão %.2f (alvo < %.1f) %s"
+              % (nome, ms(periodo), ms(visto), ms(m), ms(percentil(lat, 10)), ms(percentil(lat, 90)),
+                 ms(min(lat)), ms(max(lat)), len(lat), ms(mp), ms(percentil(piso, 10)),
+                 ms(percentil(piso, 90)), razao, RAZAO_PISO_ALVO, marca(razao < RAZAO_PISO_ALVO)))
+
+
+def main():
+    ap = argparse.ArgumentParser()
+    ap.add_argument("--exe", required=True)
+    ap.add_argument("--piso", required=True, help="the floor program, bench/piso")
+    ap.add_argument("--so", default=",".join(PARTES),
+                    help="the parts to run, of %s (all by default)" % ",".join(PARTES))
+    ap.add_argument("--vezes", type=int, default=3, help="replays measured after the first playback")
+    ap.add_argument("--toques", type=int, default=120, help="key presses timed, to each program")
+    ap.add_argument("--toques-estudo", type=int, default=60,
+                    help="presses of T timed during study-mode playbacks, at each speed")
+    ap.add_argument("--semente", type=int, default=1, help="seed of the pauses before the presses")
+    args = ap.parse_args()
+    partes = [p for p in args.so.split(",") if p]
+    if not partes or any(p not in PARTES for p in partes):
+        ap.error("--so takes parts of %s" % ",".join(PARTES))
+    exe, piso = os.path.abspath(args.exe), os.path.abspath(args.piso)
+
+    try:
+        if "base" in partes:
+            mede_base(args, exe)
+        if "estudo" in partes:
+            imprime_estudo(mede_estudo(exe, piso, args.toques_estudo, args.semente))
+    except (Falha, subprocess.SubprocessError, RuntimeError) as e:
+        sys.stderr.write("programa.py: %s\n" % e)
+        return 1
     print("máquina: %s" % maquina())
     return 0
 
