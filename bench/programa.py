@@ -12,7 +12,10 @@ its target and what it is compared against, all in one run:
   - frame intervals: the time between one frame of a playback and the next as the
     screen shows them (the bar grows by 2 pixels a frame), median, p10, p90 and range;
   - key latency during a study-mode playback (`estudo`), at 1x and at 1/4x: from a press
-    of T until the trail shows or goes, beside the floor program pressed in turn.
+    of T until the trail shows or goes, beside the floor program pressed in turn;
+  - idle CPU on every still screen (`cpu`), at scale 1 and at scale 3: the program's
+    and its display server's, beside those of the floor program idling over the same
+    seconds on a display of its own.
 
 The screen is read straight from the display's screen file, in well under a
 millisecond for the rows that matter, so every time is known to about a millisecond.
@@ -20,9 +23,10 @@ The key presses go to the display through its XTest extension from this process
 (libXtst, which xdotool brings), so that no process start-up is inside a timed one.
 
 Usage: python3 bench/programa.py --exe build/quat --piso build-bench/bench/piso
-                                 [--so base,estudo] [--vezes N] [--toques N]
-                                 [--toques-estudo N] [--semente N]
---so runs only the parts named: `base` is everything before the last item.
+                                 [--so base,estudo,cpu] [--vezes N] [--toques N]
+                                 [--toques-estudo N] [--cpu-segundos S] [--escalas 1,3]
+                                 [--semente N]
+--so runs only the parts named: `base` is everything before the last two items.
 Exits 1 when something could not be measured; a figure outside its target is marked,
 not an error: the figures depend on the machine and on what else it is running.
 """
@@ -473,7 +477,148 @@ def mede_estudo(exe, piso_exe, toques, semente):
                 x.para()
 
 
-PARTES = ("base", "estudo")
+# ----------------------------------------------------------------------------------
+# Idle CPU on every still screen
+
+
+class Vista:
+    """The program's picture on a display n times its size, its window at the display's
+    corner: pixel (x, y) of the 640x480 frame is at (n x, n y). Its samples are the
+    frame's rows, one row of each block, enough to tell one still screen from another."""
+
+    def __init__(self, tela, n):
+        self.tela, self.n = tela, n
+
+    def quadro(self):
+        n = self.n
+        return b"".join(self.tela.regiao((0, y, 640 * n - 1, y)) for y in range(0, 480 * n, n))
+
+    def quadro_da_barra(self):
+        n, w = self.n, 0
+        linha = self.tela.regiao((H.BARRA_X * n, BARRA_Y * n, (H.BARRA_X + 200) * n, BARRA_Y * n))
+        for v in memoryview(linha).cast("I")[::n]:
+            if not da_cor_bgrx(v, H.VERDE):
+                break
+            w += 1
+        return (w - 1) // 2 if w else None
+
+
+def mede_cpu_telas(exe, piso_exe, n, segundos):
+    """The program at scale n through every screen that waits for a key, each measured,
+    once the screen has been still for half a second, for `segundos`: its CPU and its
+    display server's, and over the same seconds those of the floor program at the same
+    scale, idle all along on a display of its own. Returns a list of (screen, program,
+    its server, floor, its server), in percent of one core."""
+    tamanho = "%dx%dx24" % (640 * n, 480 * n)
+    args = ["--escala", str(n)] if n > 1 else []
+    xvfb = xvfb_piso = prog = piso = teclado = None
+    linhas = []
+    try:
+        xvfb = H.Xvfb(tamanho, memoria=True).inicia()
+        xvfb_piso = H.Xvfb(tamanho, memoria=True).inicia()
+        vista, vista_piso = Vista(xvfb.tela_mapeada(), n), Vista(xvfb_piso.tela_mapeada(), n)
+        teclado = Teclado(xvfb.display)
+        piso = H.Programa(piso_exe, xvfb_piso.env(), os.getcwd(), args)
+        r = H.sonda(vista_piso.quadro, lambda q: q.strip(b"\0"), LIMITE, 0.01)
+        if r is None or not piso.vivo():
+            raise Falha("the floor program showed nothing at scale %d: %s" % (n, piso.erros()[-2000:]))
+
+        def vivo():
+            if not prog.vivo():
+                raise Falha("the program ended: %s" % prog.erros()[-2000:])
+
+        def quieta(o_que):
+            r = H.aquieta(vista.quadro, 0.5, LIMITE, 0.01, vivo)
+            if r is None:
+                raise Falha("%s did not settle within %.0f s" % (o_que, LIMITE))
+            return r[0]
+
+        def muda(nomes, o_que):
+            antes = vista.quadro()
+            for nome in nomes:
+                teclado.toca(nome)
+                time.sleep(0.015)
+            if H.sonda(vista.quadro, lambda q: q != antes, LIMITE, 0.005, vivo) is None:
+                raise Falha("the screen did not change for %s" % o_que)
+            return quieta(o_que)
+
+        def segura_ate(nome, igual, o_que):
+            teclado.envia(nome, True)
+            try:
+                if H.sonda(vista.quadro, lambda q: q == igual, LIMITE, 0.005, vivo) is None:
+                    raise Falha("%s did not come back with %s held" % (o_que, nome))
+            finally:
+                teclado.envia(nome, False)
+            return quieta(o_que)
+
+        def mede(tela):
+            pids = (prog.proc.pid, xvfb.proc.pid, piso.proc.pid, xvfb_piso.proc.pid)
+            c0, t0 = [cpu_segundos(p) for p in pids], time.monotonic()
+            time.sleep(segundos)
+            c1, t1 = [cpu_segundos(p) for p in pids], time.monotonic()
+            linhas.append((tela,) + tuple(100.0 * (b - a) / (t1 - t0) for a, b in zip(c0, c1)))
+
+        def ate_a_reproducao(o_que):
+            # The key poses of mede_reproducoes; the third Enter is left to the caller.
+            for nome in ("Return", "Right", "d", "Return", "Up", "w"):
+                teclado.toca(nome)
+                time.sleep(0.03)
+            quieta(o_que)
+
+        for estudo in (False, True):
+            prog = H.Programa(exe, xvfb.env(), os.getcwd(), args + (["--estudo"] if estudo else []))
+            r = H.sonda(vista.quadro, lambda q: q.strip(b"\0"), LIMITE, 0.01, vivo)
+            if r is None:
+                raise Falha("no title screen at scale %d" % n)
+            quieta("the title")
+            if not estudo:
+                mede("título")
+            editor = muda(["space"], "the editor")
+            mede("editor (estudo)" if estudo else "editor")
+            if not estudo:
+                muda(["h"], "the help page")
+                mede("ajuda (H no editor)")
+                segura_ate("F3", editor, "the editor")
+                ate_a_reproducao("the editor with two key poses")
+                teclado.toca("Return")
+                espera(vista.quadro_da_barra, lambda q: q == 100, "the bar full")
+                quieta("the menu")
+                mede("menu após a reprodução")
+            else:
+                ate_a_reproducao("study mode's editor with two key poses")
+                teclado.toca("Return")
+                espera(vista.quadro_da_barra, lambda q: q is not None and q >= 20, "frame 20")
+                teclado.toca("space")
+                quieta("the paused playback")
+                mede("reprodução pausada (estudo)")
+                teclado.toca("space")
+                espera(vista.quadro_da_barra, lambda q: q == 100, "the bar full")
+                menu = quieta("study mode's menu")
+                mede("menu (estudo)")
+                muda(["g"], "the speed plot")
+                mede("gráfico de velocidade (estudo)")
+                teclado.toca("x")
+                if H.sonda(vista.quadro, lambda q: q == menu, LIMITE, 0.005, vivo) is None:
+                    raise Falha("the menu did not come back after the plot")
+                muda(["h"], "help page 1")
+                muda(["F4"], "study mode's help page")
+                mede("ajuda do estudo (F4)")
+            prog.fecha()
+            prog = None
+        return linhas
+    finally:
+        for p in (prog, piso):
+            if p:
+                p.fecha()
+        if teclado:
+            teclado.fecha()
+        for x in (xvfb, xvfb_piso):
+            if x:
+                x.para()
+
+
+
+PARTES = ("base", "estudo", "cpu")
 
 
 def mede_base(args, exe):
@@ -553,6 +698,24 @@ def imprime_estudo(resultados):
                  ms(percentil(piso, 90)), razao, RAZAO_PISO_ALVO, marca(razao < RAZAO_PISO_ALVO)))
 
 
+# Idle CPU on a screen against the floor program's over the same seconds.
+RAZAO_CPU_ALVO = 1.2
+
+
+def imprime_cpu(por_escala, segundos):
+    print("CPU parado em cada tela, %.0f s cada após a tela parar por 0,5 s (%% de um núcleo; "
+          "alvo: até %.1f vezes o programa mínimo, medido nos mesmos segundos)"
+          % (segundos, RAZAO_CPU_ALVO))
+    print("  %-6s %-31s %8s %8s %8s %8s %7s" % ("escala", "tela", "programa", "seu X", "mínimo",
+                                                "seu X", "razão"))
+    print("  %-6s %-31s %8s %8s %8s %8s %7s" % ("", "", "", "(Xvfb)", "(piso)", "(Xvfb)", ""))
+    for n, linhas in por_escala:
+        for tela, p, px, m, mx in linhas:
+            razao = p / m if m > 0 else float("inf")
+            print("  %-6d %-31s %7.1f%% %7.1f%% %7.1f%% %7.1f%% %7.2f %s"
+                  % (n, tela, p, px, m, mx, razao, marca(razao <= RAZAO_CPU_ALVO)))
+
+
 def main():
     ap = argparse.ArgumentParser()
     ap.add_argument("--exe", required=True)
@@ -563,18 +726,30 @@ def main():
     ap.add_argument("--toques", type=int, default=120, help="key presses timed, to each program")
     ap.add_argument("--toques-estudo", type=int, default=60,
                     help="presses of T timed during study-mode playbacks, at each speed")
+    ap.add_argument("--cpu-segundos", type=float, default=8.0,
+                    help="seconds of CPU measured on each still screen")
+    ap.add_argument("--escalas", default="1,3", help="window scales of the idle CPU on every screen")
     ap.add_argument("--semente", type=int, default=1, help="seed of the pauses before the presses")
     args = ap.parse_args()
     partes = [p for p in args.so.split(",") if p]
     if not partes or any(p not in PARTES for p in partes):
         ap.error("--so takes parts of %s" % ",".join(PARTES))
     exe, piso = os.path.abspath(args.exe), os.path.abspath(args.piso)
+    try:
+        escalas = [int(e) for e in args.escalas.split(",") if e]
+    except ValueError:
+        escalas = []
+    if not escalas or any(not 1 <= e <= 4 for e in escalas):
+        ap.error("--escalas takes scales from 1 to 4, separated by commas")
 
     try:
         if "base" in partes:
             mede_base(args, exe)
         if "estudo" in partes:
             imprime_estudo(mede_estudo(exe, piso, args.toques_estudo, args.semente))
+        if "cpu" in partes:
+            imprime_cpu([(n, mede_cpu_telas(exe, piso, n, args.cpu_segundos)) for n in escalas],
+                        args.cpu_segundos)
     except (Falha, subprocess.SubprocessError, RuntimeError) as e:
         sys.stderr.write("programa.py: %s\n" % e)
         return 1
