@@ -6,7 +6,6 @@
 #include <sys/eventfd.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstdint>
@@ -24,8 +23,7 @@ constexpr int LEITURAS_MAX = 64;
 
 // The moment inicia_ritmo was called: tick 0.
 relogio::time_point origem;
-// The end of the current wait; the next one ends whole ticks later. On the ticks of the
-// count until a key ends a wait early and a loop of frames starts there (espera_ticks).
+// The end of the current wait for a tick; the next one ends a tick later.
 relogio::time_point prazo;
 
 relogio::time_point momento(long long tick)
@@ -33,14 +31,14 @@ relogio::time_point momento(long long tick)
     return origem + TICK * tick;
 }
 
-// Moves the end of the wait `ticks` ticks on. Fallen behind by more than the period (a
-// slow frame, a blocked display): the beat starts afresh rather than rush through
-// frames to catch up.
-void avanca(int ticks)
+// Moves the end of the wait a tick on. Fallen behind by more than a tick (a slow pass,
+// a blocked display): the beat starts afresh rather than rush through passes to catch
+// up.
+void avanca()
 {
     const relogio::time_point agora = relogio::now();
-    prazo += TICK * ticks;
-    if (agora - prazo > TICK * ticks)
+    prazo += TICK;
+    if (agora - prazo > TICK)
         prazo = agora;
 }
 
@@ -127,20 +125,10 @@ long long agora_us()
     return std::chrono::duration_cast<std::chrono::microseconds>(relogio::now() - origem).count();
 }
 
-void espera_ticks(int ticks)
-{
-    // A key that ended the last wait early starts the frames between two ticks (the
-    // playback after its R): their beat starts there, or the first frame would last the
-    // rest of the unreached tick as well, 30 to 40 ms.
-    prazo = std::min(prazo, relogio::now());
-    avanca(ticks);
-    std::this_thread::sleep_until(prazo);
-}
-
 void espera_tick_ou_tecla()
 {
     if (relogio::now() >= prazo)
-        avanca(1);
+        avanca();
     espera_ate(prazo);
 }
 

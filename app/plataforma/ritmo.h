@@ -1,8 +1,8 @@
 // The pacing of the program's loops by a 100 Hz clock.
 //
-// Every polling loop sleeps until the next tick of a 100 Hz count instead of spinning a
-// processor core; a playback frame lasts three ticks, 30 ms. The loops that only answer
-// keys also wake the moment a key arrives.
+// Every loop sleeps until its next deadline instead of spinning a processor core, and
+// wakes the moment a key arrives: the loops that only answer keys on the ticks of a 100
+// Hz count, a playback at the end of its frame, 30 ms at normal speed.
 #ifndef APP_PLATAFORMA_RITMO_H
 #define APP_PLATAFORMA_RITMO_H
 
@@ -24,15 +24,10 @@ long long ticks_ritmo();
 // Microseconds since inicia_ritmo, on the same monotonic clock as the ticks.
 long long agora_us();
 
-// Waits until `ticks` ticks have passed since the previous call to espera_ticks (or
-// since the waiting last fell behind, or since a key ended the last wait early): one
-// pass of a loop every `ticks` ticks, without drift.
-void espera_ticks(int ticks);
-
 // The wait of the loops that only answer keys (the title, the editor, the menu, the
-// help viewer): like espera_ticks(1), but a key pressed or released, or the close
+// help viewer): until the next tick, or until a key pressed or released, or the close
 // button, ends it at once. A wait ended early leaves its tick to the next one, so the
-// passes without keys keep their 10 ms beat.
+// passes without keys keep their 10 ms beat, without drift.
 void espera_tick_ou_tecla();
 
 // Waits until tick `tick` of the count, or until a key or the close button, whichever

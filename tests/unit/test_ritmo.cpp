@@ -65,31 +65,4 @@ TEST(EsperaTecla, SemTeclasCadaEsperaDuraUmTick)
     EXPECT_GE(ticks_ritmo(), 5);
 }
 
-// A key that ends a wait between two ticks and starts a playback gives its first frame
-// the whole 30 ms from there, not only what was left of the tick.
-TEST(EsperaTecla, OQuadroDepoisDeUmaTeclaDuraSeusTicks)
-{
-    // The key must fall between ticks 1 and 2 of the count. A loaded machine can
-    // oversleep the 4 ms past tick 2; then the wait ends on its tick, not on the key, and
-    // that attempt proves nothing: it is made again.
-    for (int tentativa = 0; tentativa < 20; tentativa++) {
-        // No wake-up left over from an attempt given up.
-        while (espera_tecla_ate(ticks_ritmo() + 1)) {
-        }
-        inicia_ritmo();
-        espera_tick_ou_tecla();
-        std::this_thread::sleep_for(std::chrono::milliseconds(4));
-        acorda_espera();
-        const long long antes = ticks_ritmo();
-        espera_tick_ou_tecla();
-        const auto inicio = std::chrono::steady_clock::now();
-        if (antes != 1 || ticks_ritmo() != 1)
-            continue;
-        espera_ticks(TICKS_QUADRO);
-        EXPECT_GE(std::chrono::steady_clock::now() - inicio, std::chrono::milliseconds(10 * TICKS_QUADRO));
-        return;
-    }
-    GTEST_SKIP() << "the machine never woke within 6 ms of a 4 ms sleep";
-}
-
 }  // namespace
