@@ -21,13 +21,7 @@ void mostra_ajuda(BITMAP* terceira)
     long long ultimo = 0;
     bool mudou = true;
     for (;;) {
-        // Drawn when the page changes and at the slow beat; all pages have the same
-        // size, so a switch covers the old one, and only the page's rectangle is
-        // presented.
-        if (hora_de_apresentar(&ultimo, mudou, ticks_ritmo())) {
-            blit(pagina, temp, 0, 0, x, y, pagina->w, pagina->h);
-            apresenta_parte(temp, x, y, pagina->w, pagina->h);
-        }
+        // Poll.
         BITMAP* antes = pagina;
         if (keypressed()) {
             int tecla = readkey() >> 8;
@@ -38,10 +32,20 @@ void mostra_ajuda(BITMAP* terceira)
             else if (tecla == KEY_F4 && terceira)
                 pagina = terceira;
         }
-        mudou = pagina != antes;
+        mudou |= pagina != antes;
+
+        // Draw and present when the page changes and at the slow beat; all pages have
+        // the same size, so a switch covers the old one, and only the page's rectangle
+        // is presented.
+        if (hora_de_apresentar(&ultimo, mudou, ticks_ritmo())) {
+            blit(pagina, temp, 0, 0, x, y, pagina->w, pagina->h);
+            apresenta_parte(temp, x, y, pagina->w, pagina->h);
+        }
+        mudou = false;
+
         // Leaving goes by the held state of F3, not by a press in the buffer.
         if (key[KEY_F3] || fechar_pedido())
             return;
-        espera_tick_ou_tecla();
+        espera_tecla(ultimo + TICKS_REAPRESENTA);
     }
 }

@@ -100,7 +100,7 @@ void tela_titulo(BITMAP* titulo)
             apresenta_parte(temp, x, y, TITULO_L, TITULO_A);
         }
         primeira = false;
-        espera_tick_ou_tecla();
+        espera_tecla(ultimo + TICKS_REAPRESENTA);
     } while (!keypressed() && !fechar_pedido());
 }
 

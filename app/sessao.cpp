@@ -76,7 +76,12 @@ bool edita(sessao* s, bool esc_segurado)
 
         if (s->editor.n_chaves >= N_CHAVES)
             return true;
-        espera_tick_ou_tecla();
+        // Whether an Escape of the hold is over is told by a pass after its release,
+        // one with no key, so the passes go on while the hold is the editor's concern.
+        if (esc.ativo)
+            espera_tick_ou_tecla();
+        else
+            espera_tecla(ticks_ritmo() + TICKS_SEM_TECLA);
     }
 }
 
@@ -111,7 +116,7 @@ void reproduz(sessao* s)
 
         // Wait: while paused, for a key; while playing, for the frame's end or a key.
         if (c.pausado)
-            espera_tick_ou_tecla();
+            espera_tecla(ticks_ritmo() + TICKS_SEM_TECLA);
         else
             espera_tecla_ate_us(c.prazo);
     }
@@ -150,7 +155,7 @@ void menu(sessao* s)
             clear_keybuf();
             return;
         }
-        espera_tick_ou_tecla();
+        espera_tecla(ticks_ritmo() + TICKS_SEM_TECLA);
     }
 }
 

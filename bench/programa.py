@@ -131,10 +131,19 @@ class Teclado:
 
 
 def cpu_segundos(pid):
-    """User and system CPU time of a process, all its threads, in seconds."""
-    with open("/proc/%d/stat" % pid) as f:
-        campos = f.read().rsplit(")", 1)[1].split()
-    return (int(campos[11]) + int(campos[12])) / os.sysconf("SC_CLK_TCK")
+    """CPU time of a process's live threads, in seconds, from the scheduler's own count
+    in nanoseconds: the user and system times of /proc/PID/stat are whole ticks of
+    10 ms, and an idle screen's 1.5% over 8 s is 12 of them, so one tick more or less
+    moved a ratio to the floor by 8%."""
+    total = 0
+    pasta = "/proc/%d/task" % pid
+    for tarefa in os.listdir(pasta):
+        try:
+            with open("%s/%s/schedstat" % (pasta, tarefa)) as f:
+                total += int(f.read().split()[0])
+        except FileNotFoundError:
+            pass  # a thread that ended between the listing and the read
+    return total / 1e9
 
 
 def uso_de_cpu(pid, segundos):

@@ -6,6 +6,7 @@
 #include <sys/eventfd.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstdint>
@@ -130,6 +131,16 @@ void espera_tick_ou_tecla()
     if (relogio::now() >= prazo)
         avanca();
     espera_ate(prazo);
+}
+
+void espera_tecla(long long tick)
+{
+    // A key that arrives after this look signals the wait, which then returns at once.
+    // Without the eventfd nothing signals it: then the wait lasts a tick, as the others.
+    if (acordador() < 0)
+        tick = std::min(tick, ticks_ritmo() + 1);
+    if (!keypressed())
+        espera_ate(momento(tick));
 }
 
 bool espera_tecla_ate(long long tick)

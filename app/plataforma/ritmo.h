@@ -1,8 +1,9 @@
 // The pacing of the program's loops by a 100 Hz clock.
 //
 // Every loop sleeps until its next deadline instead of spinning a processor core, and
-// wakes the moment a key arrives: the loops that only answer keys on the ticks of a 100
-// Hz count, a playback at the end of its frame, 30 ms at normal speed.
+// wakes the moment a key arrives: the editor on the ticks of a 100 Hz count while an
+// Escape held from the menu is still its concern, a playback at the end of its frame
+// (30 ms at normal speed), and the loops with nothing to do until a key only then.
 #ifndef APP_PLATAFORMA_RITMO_H
 #define APP_PLATAFORMA_RITMO_H
 
@@ -24,11 +25,21 @@ long long ticks_ritmo();
 // Microseconds since inicia_ritmo, on the same monotonic clock as the ticks.
 long long agora_us();
 
-// The wait of the loops that only answer keys (the title, the editor, the menu, the
-// help viewer): until the next tick, or until a key pressed or released, or the close
+// The wait of a loop that answers keys and also has passes without one to make (the
+// editor while an Escape held from the menu may still repeat): until the next tick, or until a key pressed or released, or the close
 // button, ends it at once. A wait ended early leaves its tick to the next one, so the
 // passes without keys keep their 10 ms beat, without drift.
 void espera_tick_ou_tecla();
+
+// The wait of a loop with nothing to do until a key (a still page, a menu, a paused
+// playback): until a key pressed or released, or the close button, or tick `tick` at the
+// latest; at once while keys wait in the keyboard buffer, which such a loop reads one a
+// pass. Idle, it wakes only at `tick`, where a 10 ms beat woke the program 100 times a
+// second for nothing.
+void espera_tecla(long long tick);
+// The `tick` of a loop with nothing at all to do until a key, a second away: a bound,
+// not a beat, and the loop's pass then finds nothing new.
+constexpr int TICKS_SEM_TECLA = RITMO_HZ;
 
 // Waits until tick `tick` of the count, or until a key or the close button, whichever
 // comes first: true when it was not the tick. The step that espera_tick_ou_tecla takes.
