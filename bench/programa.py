@@ -146,6 +146,24 @@ def cpu_segundos(pid):
     return total / 1e9
 
 
+def despertares(pid):
+    """Times the threads of a process have been put to sleep and woken again (their
+    voluntary context switches): what an idle program costs is mostly how often it
+    wakes, and that count, unlike the time each wake takes, does not move with what
+    else the machine runs."""
+    total = 0
+    pasta = "/proc/%d/task" % pid
+    for tarefa in os.listdir(pasta):
+        try:
+            with open("%s/%s/status" % (pasta, tarefa)) as f:
+                for linha in f:
+                    if linha.startswith("voluntary_ctxt_switches:"):
+                        total += int(linha.split()[1])
+        except FileNotFoundError:
+            pass
+    return total
+
+
 def uso_de_cpu(pid, segundos):
     """Percent of one core used by the process over the next `segundos`."""
     c0, t0 = cpu_segundos(pid), time.monotonic()
@@ -566,10 +584,13 @@ def mede_cpu_telas(exe, piso_exe, n, segundos):
 
         def mede(tela):
             pids = (prog.proc.pid, xvfb.proc.pid, piso.proc.pid, xvfb_piso.proc.pid)
+            d0 = [despertares(p) for p in (prog.proc.pid, piso.proc.pid)]
             c0, t0 = [cpu_segundos(p) for p in pids], time.monotonic()
             time.sleep(segundos)
             c1, t1 = [cpu_segundos(p) for p in pids], time.monotonic()
-            linhas.append((tela,) + tuple(100.0 * (b - a) / (t1 - t0) for a, b in zip(c0, c1)))
+            d1 = [despertares(p) for p in (prog.proc.pid, piso.proc.pid)]
+            linhas.append((tela,) + tuple(100.0 * (b - a) / (t1 - t0) for a, b in zip(c0, c1))
+                          + tuple((b - a) / (t1 - t0) for a, b in zip(d0, d1)))
 
         def ate_a_reproducao(o_que):
             # The key poses of mede_reproducoes; the third Enter is left to the caller.
@@ -719,14 +740,22 @@ def imprime_cpu(por_escala, segundos):
     print("CPU parado em cada tela, %.0f s cada após a tela parar por 0,5 s (%% de um núcleo; "
           "alvo: até %.1f vezes o programa mínimo, medido nos mesmos segundos)"
           % (segundos, RAZAO_CPU_ALVO))
-    print("  %-6s %-31s %8s %8s %8s %8s %7s" % ("escala", "tela", "programa", "seu X", "mínimo",
-                                                "seu X", "razão"))
-    print("  %-6s %-31s %8s %8s %8s %8s %7s" % ("", "", "", "(Xvfb)", "(piso)", "(Xvfb)", ""))
+    print("  %-6s %-31s %8s %8s %8s %8s %7s %17s" % ("escala", "tela", "programa", "seu X", "mínimo",
+                                                     "seu X", "razão", "despertares/s"))
+    print("  %-6s %-31s %8s %8s %8s %8s %7s %17s" % ("", "", "", "(Xvfb)", "(piso)", "(Xvfb)", "",
+                                                     "programa  mínimo"))
+    soma_p = soma_m = 0.0
     for n, linhas in por_escala:
-        for tela, p, px, m, mx in linhas:
+        for tela, p, px, m, mx, dp, dm in linhas:
             razao = p / m if m > 0 else float("inf")
-            print("  %-6d %-31s %7.1f%% %7.1f%% %7.1f%% %7.1f%% %7.2f %s"
-                  % (n, tela, p, px, m, mx, razao, marca(razao <= RAZAO_CPU_ALVO)))
+            soma_p, soma_m = soma_p + p, soma_m + m
+            print("  %-6d %-31s %7.1f%% %7.1f%% %7.1f%% %7.1f%% %7.2f %8.0f %7.0f  %s"
+                  % (n, tela, p, px, m, mx, razao, dp, dm, marca(razao <= RAZAO_CPU_ALVO)))
+    # One screen's ratio moves by a quarter from one run to the next, the floor's own
+    # figure as much from one screen to the next: the sum over all of them is steadier.
+    if soma_m > 0:
+        print("  todas as telas juntas: programa %.1f%%, mínimo %.1f%%, razão %.2f %s"
+              % (soma_p, soma_m, soma_p / soma_m, marca(soma_p / soma_m <= RAZAO_CPU_ALVO)))
 
 
 def main():
