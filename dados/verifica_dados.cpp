@@ -6,16 +6,24 @@
 //   1. the layout: every property and every object's stored bytes are there, to the end
 //      of the file, within the limits of verifica_dados.h; a chunk stored uncompressed
 //      has both size fields equal;
-//   2. the contents, through the library's own chunk reader (which undoes the
-//      compression of a chunk compressed on its own): every chunk gives the bytes its
-//      header promises and its own layout fits in them; objects 0-3 are bitmaps of 8
-//      bits per pixel large enough, object 4 is a full palette, and any further object
-//      is one the loader reads whole (extra_completo).
+//   2. the contents, read exactly as the loader reads them, through the library's own
+//      chunk reader (which undoes the compression of a chunk compressed on its own):
+//      every header met is the one pass 1 read at that place, every chunk gives the
+//      bytes its header promises and its own layout fits in them, and what the loader
+//      will allocate stays within the limit; objects 0-3 are bitmaps of 8 bits per pixel
+//      large enough, object 4 is a full palette, and any further object is one the
+//      loader reads whole (extra_completo).
 // Pass 1 makes pass 2 safe: the chunk reader is only used on a file whose layout holds.
+// Pass 2 makes the loader safe: the reader of a compressed chunk takes only the bytes
+// its stream needs, fewer than the stored length when that length lies, and the loader
+// then reads the next header from inside the chunk; such a file is refused, as the
+// header found there is not the one pass 1 found.
 // Neither pass keeps the contents, only the few header fields of each chunk.
 #include "dados/verifica_dados.h"
 
 #include <allegro/internal/aintern.h>
+
+#include "dados/caminho_longo.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -60,60 +68,74 @@ bool pula_bytes(PACKFILE* f, long n)
     return true;
 }
 
-// What the file claims, counted in pass 1 against the limits.
+// What the file claims, counted against the limits.
 struct contagem {
     long bytes = 0;
     long entradas = 0;
 };
 
-// Counts one object or property claiming n bytes; false past a limit.
+// Counts one object or property taking n bytes; false past a limit.
 bool cabe(contagem* c, long n)
 {
     c->entradas++;
-    c->bytes += n;
+    c->bytes += n + CUSTO_ENTRADA_DADOS;
     return c->entradas <= LIMITE_ENTRADAS_DADOS && c->bytes <= LIMITE_BYTES_DADOS;
 }
 
-// Reads the properties before an object and its type; false when the file ends first,
-// or, when they are counted, when a property passes a limit.
-bool le_tipo(PACKFILE* f, int32_t* tipo, contagem* c)
+// The header of one object as pass 1 read it: its properties' ids and lengths, its type
+// and its two size fields.
+struct cabecalho {
+    std::vector<int32_t> propriedades;   // id, length, id, length...
+    int32_t tipo = 0, guardado = 0, tamanho = 0;
+};
+
+// Reads the properties before an object and its type, into *cab; false when the file
+// ends first, or when a property passes a limit or has the id FF FF FF FF, which marks
+// the end of the loader's list of properties: the loader keeps such a one after the
+// mark, where it is never freed.
+bool le_tipo(PACKFILE* f, cabecalho* cab, contagem* c)
 {
     for (;;) {
-        if (!le_long(f, tipo))
+        if (!le_long(f, &cab->tipo))
             return false;
-        if (*tipo != DAT_PROPERTY)
+        if (cab->tipo != DAT_PROPERTY)
             return true;
         int32_t id_prop, tamanho;
-        if (!le_long(f, &id_prop) || !le_long(f, &tamanho) || tamanho < 0)
+        if (!le_long(f, &id_prop) || !le_long(f, &tamanho) || tamanho < 0 || id_prop == DAT_END)
             return false;
-        if ((c && !cabe(c, tamanho)) || !pula_bytes(f, tamanho))
+        cab->propriedades.push_back(id_prop);
+        cab->propriedades.push_back(tamanho);
+        if (!cabe(c, tamanho) || !pula_bytes(f, tamanho))
             return false;
     }
 }
 
 // Pass 1 for one object: its stored bytes are all in the file, and its claim within the
-// limits. Gives the size its contents have once read (a negative size field marks a
-// chunk compressed on its own).
-bool le_disposicao(PACKFILE* f, contagem* c, int32_t* tamanho_lido)
+// limits. Its header goes to *cab (a negative size field marks a chunk compressed on its
+// own).
+bool le_disposicao(PACKFILE* f, contagem* c, cabecalho* cab)
 {
-    int32_t tipo, guardado, tamanho;
-    if (!le_tipo(f, &tipo, c) || !le_long(f, &guardado) || !le_long(f, &tamanho))
+    int32_t guardado, tamanho;
+    if (!le_tipo(f, cab, c) || !le_long(f, &guardado) || !le_long(f, &tamanho))
         return false;
     if (guardado < 0 || tamanho == INT32_MIN || (tamanho >= 0 && guardado != tamanho))
         return false;
+    cab->guardado = guardado;
+    cab->tamanho = tamanho;
     int32_t lido = tamanho < 0 ? -tamanho : tamanho;
     if (!cabe(c, guardado > lido ? guardado : lido))
         return false;
-    *tamanho_lido = lido;
     return pula_bytes(f, guardado);
 }
 
 // The contents of one chunk, read in order and not kept; `resta` of the bytes its
 // header promises are still to come. Reading stops there, as the loader's does: the
 // reader of a compressed chunk would go on decoding past the chunk's end.
+// `aloca` adds up what the loader allocates for the contents.
 struct pedaco {
     PACKFILE* f;
     long resta;
+    long aloca = 0;
 };
 
 bool pega(pedaco* p, unsigned char* b, long n)
@@ -173,8 +195,16 @@ int bytes_do_pixel(int bits)
     }
 }
 
+// Bytes of one pixel of a bitmap of that depth in memory: 32 bits take four, alpha or
+// not. The loader keeps each row's address beside the pixels.
+int bytes_na_memoria(int bits)
+{
+    return bits == 8 ? 1 : bits == 15 || bits == 16 ? 2 : bits == 24 ? 3 : 4;
+}
+
 // A bitmap chunk: depth, width, height, then the pixels row after row. bits 0 takes any
-// depth the loader knows.
+// depth the loader knows. What it allocates: the bitmap at its own depth, and for a
+// depth other than 8 the 8-bit copy it is converted to, both for a while.
 bool bitmap_completo(pedaco* p, int bits_exigidos, parte_usada minimo)
 {
     int bits, w, h;
@@ -183,6 +213,9 @@ bool bitmap_completo(pedaco* p, int bits_exigidos, parte_usada minimo)
     int px = bytes_do_pixel(bits);
     if (px == 0 || (bits_exigidos != 0 && bits != bits_exigidos) || w < minimo.largura || h < minimo.altura)
         return false;
+    p->aloca = (long)h * ((long)w * bytes_na_memoria(bits) + (long)sizeof(void*));
+    if (bits != 8)
+        p->aloca += (long)h * ((long)w + (long)sizeof(void*));
     return pula(p, (long)w * h * px);
 }
 
@@ -265,27 +298,34 @@ bool extra_completo(int32_t tipo, pedaco* p)
     return false;
 }
 
-// Pass 2 for object number i: its contents as the loader will read them.
-bool le_conteudo(PACKFILE* f, int i, int32_t tamanho_lido)
+// Pass 2 for object number i, whose header pass 1 read as `antes`: its contents as the
+// loader will read them, what the loader allocates for it counted in *c.
+bool le_conteudo(PACKFILE* f, int i, const cabecalho& antes, contagem* c)
 {
-    int32_t tipo;
-    if (!le_tipo(f, &tipo, nullptr))
+    cabecalho agora;
+    if (!le_tipo(f, &agora, c) || agora.tipo != antes.tipo || agora.propriedades != antes.propriedades)
         return false;
     PACKFILE* leitor = pack_fopen_chunk(f, FALSE);
     if (!leitor)
         return false;
-    pedaco p{leitor, tamanho_lido};
-    bool ok;
-    if (i <= DADO_AJUDA2)
-        ok = tipo == DAT_BITMAP && bitmap_completo(&p, 8, PARTE_USADA[i]);
-    else if (i == DADO_PALETA)
-        ok = tipo == DAT_PALETTE && pula(&p, TAMANHO_PALETA);
-    else
-        ok = extra_completo(tipo, &p);
+    // The chunk reader's own reading of the two size fields: the stored length, and the
+    // length once read, with the mark of a chunk compressed on its own.
+    bool comprimido = (leitor->normal.flags & PACKFILE_FLAG_PACK) != 0;
+    int32_t lido = antes.tamanho < 0 ? -antes.tamanho : antes.tamanho;
+    bool ok = _packfile_filesize == antes.guardado && _packfile_datasize == lido &&
+              comprimido == (antes.tamanho < 0);
+    pedaco p{leitor, lido};
+    if (ok && i <= DADO_AJUDA2)
+        ok = agora.tipo == DAT_BITMAP && bitmap_completo(&p, 8, PARTE_USADA[i]);
+    else if (ok && i == DADO_PALETA)
+        ok = agora.tipo == DAT_PALETTE && pula(&p, TAMANHO_PALETA);
+    else if (ok)
+        ok = extra_completo(agora.tipo, &p);
     // And the rest of the promised bytes, which the loader reads all the same.
     ok = ok && pula(&p, p.resta);
     pack_fclose_chunk(leitor);
-    return ok;
+    long maior = antes.guardado > lido ? antes.guardado : lido;
+    return ok && cabe(c, p.aloca > maior ? p.aloca : maior);
 }
 
 // Opens the file by that name and reads its header; the number of objects goes to *n.
@@ -303,21 +343,22 @@ PACKFILE* abre(const std::string& nome, int32_t* n)
     return f;
 }
 
-// The two passes over the file read by that name.
-bool verifica_por_nome(const std::string& nome)
+}  // namespace
+
+bool verifica_dados_por_nome(const std::string& nome)
 {
     int32_t n;
     PACKFILE* f = abre(nome, &n);
     if (!f)
         return false;
     contagem c;
-    std::vector<int32_t> tamanhos;
+    std::vector<cabecalho> cabecalhos;
     bool ok = true;
     for (int32_t i = 0; ok && i < n; i++) {
-        int32_t tamanho;
-        ok = le_disposicao(f, &c, &tamanho);
+        cabecalho cab;
+        ok = le_disposicao(f, &c, &cab);
         if (ok)
-            tamanhos.push_back(tamanho);
+            cabecalhos.push_back(cab);
     }
     pack_fclose(f);
     if (!ok)
@@ -326,50 +367,51 @@ bool verifica_por_nome(const std::string& nome)
     f = abre(nome, &n);
     if (!f)
         return false;
-    ok = n == (int32_t)tamanhos.size();
+    ok = n == (int32_t)cabecalhos.size();
+    contagem alocado;
     for (int32_t i = 0; ok && i < n; i++)
-        ok = le_conteudo(f, i, tamanhos[i]);
+        ok = le_conteudo(f, i, cabecalhos[i], &alocado);
     pack_fclose(f);
     return ok;
 }
 
-// Opens the file for the check only when it is a regular file: the opening of a FIFO
-// that nobody writes blocks for ever, and a directory or a device is no datafile. stat
-// refuses those before any opening; the descriptor is then opened without blocking and
-// looked at itself, so that nothing put in the file's place meanwhile gets through.
-// -1 when refused.
-int abre_regular(const char* caminho)
+int abre_dados(const char* caminho)
 {
+    // The file's folder first, then the file in it by name: stat refuses what is not a
+    // regular file before any opening, as the opening of a FIFO that nobody writes
+    // blocks for ever, and a directory or a device is no datafile; the descriptor is
+    // then opened without blocking and looked at itself, so that nothing put in the
+    // file's place meanwhile gets through.
+    std::string nome;
+    int pasta = abre_pasta_de(caminho, &nome);
+    if (pasta < 0)
+        return -1;
     struct stat st;
-    if (stat(caminho, &st) != 0 || !S_ISREG(st.st_mode))
-        return -1;
-    int fd = open(caminho, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0)
-        return -1;
-    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    int fd = -1;
+    if (fstatat(pasta, nome.c_str(), &st, 0) == 0 && S_ISREG(st.st_mode))
+        fd = openat(pasta, nome.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    close(pasta);
+    if (fd >= 0 && (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))) {
         close(fd);
-        return -1;
+        fd = -1;
     }
     return fd;
 }
 
-// The name by which the packfile routines read the open file: /proc/self/fd/N is that
-// same file whatever becomes of caminho meanwhile; without /proc, caminho itself.
-std::string nome_de_leitura(int fd, const char* caminho)
+std::string nome_do_aberto(int fd)
 {
     std::string proprio = "/proc/self/fd/" + std::to_string(fd);
     struct stat st;
-    return stat(proprio.c_str(), &st) == 0 ? proprio : std::string(caminho);
+    return stat(proprio.c_str(), &st) == 0 ? proprio : std::string();
 }
-
-}  // namespace
 
 bool verifica_dados(const char* caminho)
 {
-    int fd = abre_regular(caminho);
+    int fd = abre_dados(caminho);
     if (fd < 0)
         return false;
-    bool ok = verifica_por_nome(nome_de_leitura(fd, caminho));
+    std::string nome = nome_do_aberto(fd);
+    bool ok = !nome.empty() && verifica_dados_por_nome(nome);
     close(fd);
     return ok;
 }

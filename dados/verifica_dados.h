@@ -5,6 +5,8 @@
 
 #include <allegro.h>
 
+#include <string>
+
 #include "render/tela.h"
 
 // Indexes of the datafile objects, in the order the file holds them.
@@ -25,15 +27,25 @@ struct parte_usada {
 constexpr parte_usada PARTE_USADA[DADO_AJUDA2 + 1] = {
     {TITULO_L, TITULO_A}, {TELA_L, TELA_A}, {AJUDA_L, AJUDA_A}, {AJUDA_L, AJUDA_A}};
 
-// Most bytes the objects of a datafile may claim: the lengths of all property strings
-// and of all objects' contents (of a compressed object, the larger of its stored and
-// unpacked lengths). The program's own file claims 0.8 MB, and a 640x480 picture takes
-// 1.2 MB at the largest depth; the loader allocates whatever is claimed, so a claim of
-// 2 GB took 19 s and 2.1 GB of memory before the window opened. 64 MiB is 80 times the
+// Most bytes that loading a datafile may take, counted before the loader runs: for each
+// property its string, for each object the largest of its stored bytes, its unpacked
+// bytes and what the loader allocates for it (a bitmap of 15 to 32 bits per pixel takes
+// its pixels at 2 or 4 bytes each, then once more at 1 byte when the loader converts it
+// to the 8 bits of the program's screen), and for every entry CUSTO_ENTRADA_DADOS.
+// The program's own file counts 0.80 MB. The slowest contents to load are pixels of 15
+// or 16 bits, which the loader converts at 0.47 us a pixel (measured: 1 MiB of them took
+// 0.235 s, and a 64 MiB bitmap 17-20 s before the window opened); within 4 MiB, the five
+// objects included, there is room for 1.07 million of them, 0.5 s. 4 MiB is 5 times the
 // program's file.
-constexpr long LIMITE_BYTES_DADOS = 64L * 1024 * 1024;
-// Most objects and properties together: the program's file has 10, and the loader
-// allocates each one on its own.
+constexpr long LIMITE_BYTES_DADOS = 4L * 1024 * 1024;
+// What the loader keeps for each entry beside its contents: its slot in the list of
+// objects or of properties and the allocator's own bytes (measured: 64 for an empty
+// object, 72 on average with a name), doubled for the copy a list makes as it grows.
+constexpr long CUSTO_ENTRADA_DADOS = 128;
+// Most entries, objects and properties together: the program's file has 10 (five
+// objects, each with its name), and the loader allocates each one on its own. A file
+// whose objects all have names holds at most 2,048 objects; with only the five standard
+// ones named, 4,091.
 constexpr long LIMITE_ENTRADAS_DADOS = 4096;
 
 // True when caminho names a regular file that is a complete datafile within the limits
@@ -41,6 +53,18 @@ constexpr long LIMITE_ENTRADAS_DADOS = 4096;
 // is used, whose object 4 is a palette, and whose further objects are all of kinds the
 // library's loader reads without failing.
 bool verifica_dados(const char* caminho);
+
+// The file of a path of any length opened for reading, when it is a regular file (and
+// not a FIFO, a device or a folder, which are never opened for reading); -1 otherwise.
+int abre_dados(const char* caminho);
+
+// The name by which the library reads the file open on fd, /proc/self/fd/N: the same
+// file whatever becomes of its path, and a name without '#', which the library would
+// read as a reference to an object inside another datafile. "" without /proc.
+std::string nome_do_aberto(int fd);
+
+// verifica_dados for the file that the library reads by that name.
+bool verifica_dados_por_nome(const std::string& nome);
 
 // True when a loaded datafile holds those same five objects (a second look, after loading).
 bool dados_utilizaveis(const DATAFILE* dados);

@@ -26,6 +26,7 @@ struct objeto {
     bytes conteudo;
     bool com_nome = true;           // a NAME property before it, as the packing tool writes
     bool comprimido_sozinho = false;
+    int32_t id_do_nome = DAT_NAME;  // the id of that property
 };
 
 void poe16(bytes* b, int v)
@@ -126,7 +127,7 @@ protected:
         for (const objeto& o : objs) {
             if (o.com_nome) {
                 pack_mputl(DAT_PROPERTY, f);
-                pack_mputl(DAT_NAME, f);
+                pack_mputl(o.id_do_nome, f);
                 pack_mputl(4, f);
                 pack_fwrite("NOME", 4, f);
             }
@@ -300,6 +301,54 @@ TEST_F(VerificaDados, PedacoComprimidoQuePrometeMais)
     EXPECT_FALSE(verifica_dados(caminho.c_str()));
 }
 
+// A chunk compressed on its own is read by the loader only as far as its stream goes,
+// whatever its stored length says: 16 bytes of 16 different values take 18, stored here
+// as 30, the last 12 the header of an object claiming 2 GB. A layout read by the stored
+// length saw a small object 6 there instead, and the loader then asked for 2,147,483,647
+// bytes and aborted the program. Refused; the same file without the hidden header loads.
+TEST_F(VerificaDados, PedacoComprimidoNaoEscondeObjeto)
+{
+    std::vector<objeto> objs = padrao();
+    objeto curtinho{DAT_DATA, {}, false, true};
+    for (int k = 0; k < 16; k++)
+        curtinho.conteudo.push_back((unsigned char)(7 * k + 1));
+    objs.push_back(curtinho);
+    objs.push_back(objeto{DAT_DATA, bytes(4, 9), false});
+    grava(objs);
+    bytes b = le_arquivo();
+    // Object 6 (16 bytes) is at the end; object 5's 18 stored bytes and its 12 bytes of
+    // header before it.
+    const size_t seis = b.size() - 16, dados5 = seis - 18, guardado5 = dados5 - 8;
+    ASSERT_EQ(b[guardado5 + 3], 18) << "the compressed stream is not 18 bytes long";
+    bytes cabecalho_grande;
+    poe32(&cabecalho_grande, DAT_DATA);
+    poe32(&cabecalho_grande, 0x7FFFFFFF);
+    poe32(&cabecalho_grande, 0x7FFFFFFF);
+
+    bytes escondido = b;
+    escondido[guardado5 + 3] = 30;
+    escondido.insert(escondido.begin() + (long)seis, cabecalho_grande.begin(), cabecalho_grande.end());
+    escondido[11] = 7;   // seven objects
+    escreve_arquivo(escondido, escondido.size());
+    EXPECT_FALSE(verifica_dados(caminho.c_str())) << "a 2 GB object behind a stored length";
+
+    escreve_arquivo(b, b.size());
+    EXPECT_TRUE(aceita_e_carrega()) << "the same file without the hidden header";
+}
+
+// A property with the id FF FF FF FF, the mark that ends the loader's list of
+// properties, is refused: the loader keeps it past that mark and never frees it.
+TEST_F(VerificaDados, PropriedadeDeIdFinal)
+{
+    for (int i : {0, 4, 5}) {
+        std::vector<objeto> objs = padrao();
+        objs.push_back(objeto{DAT_DATA, bytes(3, 1)});
+        objs[i].id_do_nome = DAT_END;
+        grava(objs);
+        EXPECT_FALSE(verifica_dados(caminho.c_str())) << "before object " << i;
+    }
+}
+
 // Random damage to the headers never lets through a file that fails to load; random
 // bytes and odd paths are refused.
 TEST_F(VerificaDados, DanosAleatoriosECaminhosEstranhos)
@@ -418,17 +467,44 @@ TEST_F(VerificaDados, ObjetoAMaisRecusado)
 // loader 2.1 GB of memory before the window opened).
 TEST_F(VerificaDados, Limites)
 {
-    // The standard objects and their names, counted as the limit counts them.
+    // The standard objects and their names, counted as the limit counts them: a name's
+    // 4 bytes, an 8-bit bitmap's rows with each row's address, the palette's bytes, and
+    // for each entry its cost; `resta` is left for a sixth object.
     long usados = 0;
-    for (const objeto& o : padrao())
-        usados += 4 + (long)o.conteudo.size();
+    for (const objeto& o : padrao()) {
+        long conteudo = (long)o.conteudo.size();
+        if (o.tipo == DAT_BITMAP) {
+            long w = (o.conteudo[2] << 8) | o.conteudo[3], h = (o.conteudo[4] << 8) | o.conteudo[5];
+            conteudo = h * (w + (long)sizeof(void*));
+        }
+        usados += 4 + conteudo + 2 * CUSTO_ENTRADA_DADOS;
+    }
+    const long resta = LIMITE_BYTES_DADOS - usados - CUSTO_ENTRADA_DADOS;
     std::vector<objeto> no_limite = padrao();
-    no_limite.push_back(objeto{DAT_DATA, bytes(LIMITE_BYTES_DADOS - usados, 0), false});
+    no_limite.push_back(objeto{DAT_DATA, bytes(resta, 0), false});
     grava(no_limite);
-    EXPECT_TRUE(aceita_e_carrega()) << "objects claiming " << LIMITE_BYTES_DADOS << " bytes";
+    EXPECT_TRUE(aceita_e_carrega()) << "objects taking " << LIMITE_BYTES_DADOS << " bytes";
     no_limite.back().conteudo.push_back(0);
     grava(no_limite);
     EXPECT_FALSE(verifica_dados(caminho.c_str())) << "one byte past the limit";
+
+    // A bitmap counts what the loader allocates, more than its bytes in the file: a
+    // 32-bit pixel is 3 bytes there and 4 in memory, then 1 more in the 8-bit copy it is
+    // converted to; each of the two bitmaps keeps its rows' addresses. Checked at the
+    // largest height that fits and one row more, whose file bytes would still fit.
+    const long w = 1000, por_linha = (4 * w + (long)sizeof(void*)) + (w + (long)sizeof(void*));
+    const long h = resta / por_linha;
+    for (long altura : {h, h + 1}) {
+        std::vector<objeto> com_bitmap = padrao();
+        com_bitmap.push_back(bitmap(32, (int)w, (int)altura));
+        com_bitmap.back().com_nome = false;
+        ASSERT_LT((long)com_bitmap.back().conteudo.size(), resta);
+        grava(com_bitmap);
+        if (altura == h)
+            EXPECT_TRUE(aceita_e_carrega()) << "a 32-bit bitmap at the limit";
+        else
+            EXPECT_FALSE(verifica_dados(caminho.c_str())) << "a 32-bit bitmap one row past the limit";
+    }
 
     // Five objects with five names, then empty objects up to the limit of entries.
     std::vector<objeto> entradas = padrao();
