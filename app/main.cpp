@@ -9,6 +9,7 @@
 #include "app/estudo/modo.h"
 #include "app/plataforma/apresenta.h"
 #include "app/plataforma/caminho_dados.h"
+#include "app/plataforma/carrega_dados.h"
 #include "app/plataforma/janela.h"
 #include "app/plataforma/opcoes.h"
 #include "app/plataforma/reapresenta.h"
@@ -51,20 +52,6 @@ int falha(recursos* rc, const char* o_que)
     allegro_exit();
     std::fprintf(stderr, "quat: %s: %s\n", o_que, motivo);
     return 1;
-}
-
-// Loads the datafile only after it has been checked whole: the library's loader
-// crashes on a file it cannot read to the end.
-DATAFILE* carrega_dados(const char* caminho)
-{
-    if (!verifica_dados(caminho))
-        return nullptr;
-    DATAFILE* dados = load_datafile(caminho);
-    if (dados && !dados_utilizaveis(dados)) {
-        unload_datafile(dados);
-        dados = nullptr;
-    }
-    return dados;
 }
 
 // The graphics mode: 640x480 by the library's choice of driver, full screen where the

@@ -6,6 +6,7 @@ import ctypes
 import os
 import random
 import shutil
+import struct
 import sys
 import tempfile
 import unittest
@@ -358,6 +359,37 @@ class Caminhos(H.TesteComTela):
                 os.remove(os.path.join(pasta, "quat.dat"))
                 rc, saida, erros = H.roda_ate_o_fim(exe, self.xvfb.env(), self.pasta)
                 self.assertEqual((rc, saida), (1, mensagem_de_erro(pasta)), erros[-3000:])
+
+    def test_pasta_com_cerquilha(self):
+        # The library reads a path "A#B" as the object B inside the datafile A. Beside each
+        # folder, a file named like its part before the '#' holds, as the objects after
+        # the '#', a datafile whose sixth object has the type FF FF FF FF, on which the
+        # loader crashes; the program still starts from the datafile beside it.
+        def objeto(tipo, conteudo, nome):
+            nome = nome.encode()
+            return (b"prop" + b"NAME" + struct.pack(">i", len(nome)) + nome + tipo +
+                    struct.pack(">ii", len(conteudo), len(conteudo)) + conteudo)
+        reais = le(H.dados_reais())
+        n = struct.unpack(">i", reais[8:12])[0]
+        mau = struct.pack(">i", n + 1) + reais[12:] + struct.pack(">iii", -1, 0, 0)
+        for pasta, isca, dentro in (("x#y", "x", ["y", "quat.dat"]),
+                                    ("a#b#c", "a", ["b#c", "quat.dat"])):
+            with self.subTest(pasta=pasta):
+                base = tempfile.mkdtemp(prefix="cerquilha-", dir=self.pasta)
+                conteudo = mau
+                for nome in reversed(dentro):
+                    conteudo = struct.pack(">i", 1) + objeto(b"FILE", conteudo, nome)
+                with open(os.path.join(base, isca), "wb") as f:
+                    f.write(b"slh.ALL." + conteudo)
+                os.mkdir(os.path.join(base, pasta))
+                exe = os.path.join(base, pasta, "quat")
+                shutil.copy2(H.EXE, exe)
+                shutil.copy2(H.dados_reais(), os.path.join(base, pasta, "quat.dat"))
+                self.inicia(exe)
+                self.ate_o_editor()
+                self.tecla("Escape")
+                self.termina_com(0)
+                self.assertEqual(self.prog.saida(), b"")
 
     def test_sem_tela(self):
         # No display at all: a message on standard error and status 1, not a crash.

@@ -1,0 +1,12 @@
+// The loading of the program's datafile, only once it has been checked.
+#ifndef APP_PLATAFORMA_CARREGA_DADOS_H
+#define APP_PLATAFORMA_CARREGA_DADOS_H
+
+#include <allegro.h>
+
+// The datafile at caminho (a path of any length), loaded once the check of
+// dados/verifica_dados.h has passed on that same file, and its objects found usable;
+// null otherwise.
+DATAFILE* carrega_dados(const char* caminho);
+
+#endif
