@@ -5,6 +5,7 @@
 
 #include <atomic>
 
+#include "app/plataforma/conexao_perdida.h"
 #include "app/plataforma/ritmo.h"
 #include "app/plataforma/x11_direto.h"
 
@@ -33,6 +34,8 @@ void prepara_janela()
     // a window that will not close is the first thing a desktop user meets. Where the
     // driver has no close button this fails, and Escape remains the way out.
     set_close_button_callback(ao_fechar);
+
+    termina_se_perder_o_x();
 }
 
 bool fechar_pedido()

@@ -6,8 +6,9 @@
 // The window's title, in UTF-8 (the library's default text format).
 constexpr char TITULO_JANELA[] = "Animação com Quatérnios";
 
-// Before the graphics mode (after allegro_init): the title, and the library asked to
-// report the window manager's close button.
+// Before the graphics mode (after allegro_init): the title, the library asked to
+// report the window manager's close button, and the end of the process when the X
+// connection is lost (app/plataforma/conexao_perdida.h).
 void prepara_janela();
 
 // Right after the graphics mode is set: what the library leaves undone on the X window

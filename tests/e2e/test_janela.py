@@ -1,10 +1,11 @@
 """The program's window as the desktop sees it: the window manager's close button on
 every screen, and one top-level window with the program's title under the library's
 full-screen driver (the default on a display without XF86VidMode, such as this one) and
-under its windowed driver."""
+under its windowed driver; the end of the program when its X connection is lost."""
 
 import os
 import shutil
+import subprocess
 import sys
 import time
 
@@ -114,6 +115,52 @@ class UmaJanela(BaseJanela):
                 self.fecha_e_termina()
                 self.prog.fecha()
                 self.prog = None
+
+
+class ConexaoPerdida(BaseJanela):
+    """A lost X connection ends the program at once, with status 1 and a message. The
+    program used to print Xlib's "X connection to :N broken" and stay alive until killed.
+    """
+
+    def termina_pela_conexao(self):
+        self.termina_com(1)
+        self.assertIn("conexão com o servidor X foi perdida", self.prog.erros())
+
+    def test_cliente_morto(self):
+        # What xkill and a window manager's "force quit" do: the server closes the
+        # program's connection. Under each driver, on the title and in the editor.
+        for driver in (None, "XWIN"):
+            exe = self.com_driver(driver) if driver else None
+            for tela in ("title", "editor"):
+                with self.subTest(driver=driver or "default", tela=tela):
+                    self.inicia(exe)
+                    if tela == "title":
+                        self.espera_titulo()
+                    else:
+                        self.ate_o_editor()
+                    subprocess.run(["xkill", "-display", self.xvfb.display, "-id",
+                                    str(self.janela_do_programa())], check=True, timeout=60,
+                                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+                    self.termina_pela_conexao()
+                    self.prog.fecha()
+                    self.prog = None
+
+    def test_servidor_some(self):
+        # The X server itself killed, on a display of this test alone, once the program's
+        # window is on it.
+        outro = H.Xvfb(memoria=False)
+        self.addCleanup(outro.para)
+        outro.inicia()
+        self.prog = H.Programa(H.EXE, outro.env(), self.pasta)
+        x = janelas_x.Tela(outro.display)
+        try:
+            r = H.sonda(lambda: [w for w in x.de_topo() if x.mapeada(w)], bool, H.ESPERA, 0.01)
+        finally:
+            x.fecha()
+        self.assertIsNotNone(r, "no window on the display")
+        outro.proc.kill()
+        outro.proc.wait(10)
+        self.termina_pela_conexao()
 
 
 if __name__ == "__main__":

@@ -1,0 +1,29 @@
+// Ending the process on a lost X connection.
+#include "app/plataforma/conexao_perdida.h"
+
+#include <X11/Xlib.h>
+#include <unistd.h>
+
+namespace {
+
+// Xlib's own handler calls exit(1), and the functions registered with atexit then shut
+// the graphics library down, which waits for the library's input thread; that thread
+// is the one that met the error, or waits on the lost connection, and never returns, so
+// the process stayed alive until killed (6 of 6 tries). Nothing of the library is
+// needed after the connection is gone: the process ends here without running them.
+// Called on whichever thread met the error, possibly holding the library's locks: only
+// write and _exit.
+int ao_perder_o_x(Display*)
+{
+    static const char mensagem[] = "quat: a conexão com o servidor X foi perdida\n";
+    ssize_t escrito = write(STDERR_FILENO, mensagem, sizeof mensagem - 1);
+    (void)escrito;
+    _exit(1);
+}
+
+}  // namespace
+
+void termina_se_perder_o_x()
+{
+    XSetIOErrorHandler(ao_perder_o_x);
+}
