@@ -39,6 +39,15 @@ void devolve_janela()
     XUNLOCK();
 }
 
+// Lists WM_DELETE_WINDOW in the WM_PROTOCOLS of the window. A window manager that
+// follows the ICCCM sends that message to the window it shows when asked to close it,
+// and kills the client of a window that does not list it.
+void aceita_fechar(Display* d, Window w)
+{
+    Atom fechar = XInternAtom(d, "WM_DELETE_WINDOW", False);
+    XSetWMProtocols(d, w, &fechar, 1);
+}
+
 }  // namespace
 
 void descarrega_x()
@@ -88,11 +97,15 @@ void completa_janela_x(const char* titulo_utf8)
     Display* d = _xwin.display;
     if (_xwin.wm_window != None) {
         poe_nome_utf8(d, _xwin.wm_window, titulo_utf8);
+        aceita_fechar(d, _xwin.wm_window);
         if (_xwin.fs_window != None) {
             // The full-screen window is the one the desktop sees: the same title, the
             // library's Latin-1 WM_NAME included.
             XStoreName(d, _xwin.fs_window, _xwin.window_title);
             poe_nome_utf8(d, _xwin.fs_window, titulo_utf8);
+            // The library lists the close message only on its managed window, which is
+            // not the one shown here.
+            aceita_fechar(d, _xwin.fs_window);
             XReparentWindow(d, _xwin.wm_window, _xwin.fs_window, 0, 0);
             _add_exit_func(devolve_janela, "devolve_janela");
         }

@@ -25,6 +25,9 @@ void le_eventos_x();
 //   - the UTF-8 title. The library sets only WM_NAME, in Latin-1; window managers and
 //     taskbars of today read _NET_WM_NAME, UTF-8, and show "quat" or a mangled title
 //     without it.
+//   - the close message listed in WM_PROTOCOLS of the window that is shown, under either
+//     driver: the library lists it only on its managed window, which the full-screen
+//     driver does not show.
 //   - one top-level window under the full-screen driver. The library makes its managed
 //     window, 320x200 and unmapped, at allegro_init; the full-screen driver then shows
 //     the picture in a window of its own over the whole screen and leaves that first one

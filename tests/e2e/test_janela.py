@@ -117,6 +117,27 @@ class UmaJanela(BaseJanela):
                 self.prog = None
 
 
+class Protocolo(BaseJanela):
+    """The window that the screen shows lists the close message, under each driver, as
+    xprop reads it: a window manager asks only a window that lists it to close, and
+    kills the client of one that does not. Under the full-screen driver only the
+    library's 320x200 window inside the shown one listed it."""
+
+    def test_janela_mostrada_aceita_fechar(self):
+        for driver in (None, "XWIN"):
+            with self.subTest(driver=driver or "default"):
+                self.inicia(self.com_driver(driver) if driver else None)
+                self.ate_o_editor()
+                janela = self.janela_do_programa()
+                r = subprocess.run(["xprop", "-display", self.xvfb.display, "-id", str(janela),
+                                    "WM_PROTOCOLS"], capture_output=True, text=True, timeout=60)
+                self.confere(r.returncode == 0 and "WM_DELETE_WINDOW" in r.stdout.split(),
+                             "WM_PROTOCOLS of the window shown: %s" % (r.stdout + r.stderr).strip())
+                self.fecha_e_termina()
+                self.prog.fecha()
+                self.prog = None
+
+
 class ConexaoPerdida(BaseJanela):
     """A lost X connection ends the program at once, with status 1 and a message. The
     program used to print Xlib's "X connection to :N broken" and stay alive until killed.
