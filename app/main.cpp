@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <string>
 
+#include <unistd.h>
+
 #include "app/editor.h"
 #include "app/estudo/modo.h"
 #include "app/plataforma/apresenta.h"
@@ -129,11 +131,19 @@ int main(int argc, char* argv[])
     set_gfx_mode(GFX_VGA, 320, 200, 0, 0);
     set_color_depth(8);
 
-    std::string caminho = caminho_dos_dados(argv[0]);
-    rc.dados = carrega_dados(caminho.c_str());
+    // The datafile in the program's own folder, or nowhere: another quat.dat in the
+    // current folder is never read.
+    pasta_do_programa pasta = acha_pasta_do_programa();
+    if (pasta.fd < 0) {
+        allegro_exit();
+        std::fprintf(stderr, "quat: não foi possível achar a pasta do programa, onde fica %s\n", NOME_DADOS);
+        return 1;
+    }
+    rc.dados = carrega_dados(pasta.fd, NOME_DADOS);
+    close(pasta.fd);
     if (!rc.dados) {
         allegro_exit();
-        std::printf("Erro ao rodar %s!\n\n", caminho.c_str());
+        std::printf("Erro ao rodar %s%s!\n\n", pasta.caminho.c_str(), NOME_DADOS);
         return 1;
     }
 

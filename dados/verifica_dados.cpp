@@ -375,26 +375,32 @@ bool verifica_dados_por_nome(const std::string& nome)
     return ok;
 }
 
-int abre_dados(const char* caminho)
+int abre_dados_em(int pasta, const char* nome)
 {
-    // The file's folder first, then the file in it by name: stat refuses what is not a
-    // regular file before any opening, as the opening of a FIFO that nobody writes
-    // blocks for ever, and a directory or a device is no datafile; the descriptor is
-    // then opened without blocking and looked at itself, so that nothing put in the
-    // file's place meanwhile gets through.
-    std::string nome;
-    int pasta = abre_pasta_de(caminho, &nome);
-    if (pasta < 0)
-        return -1;
+    // stat refuses what is not a regular file before any opening, as the opening of a
+    // FIFO that nobody writes blocks for ever, and a directory or a device is no
+    // datafile; the descriptor is then opened without blocking and looked at itself, so
+    // that nothing put in the file's place meanwhile gets through.
     struct stat st;
     int fd = -1;
-    if (fstatat(pasta, nome.c_str(), &st, 0) == 0 && S_ISREG(st.st_mode))
-        fd = openat(pasta, nome.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    close(pasta);
+    if (fstatat(pasta, nome, &st, 0) == 0 && S_ISREG(st.st_mode))
+        fd = openat(pasta, nome, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd >= 0 && (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))) {
         close(fd);
         fd = -1;
     }
+    return fd;
+}
+
+int abre_dados(const char* caminho)
+{
+    // The file's folder first, then the file in it by name.
+    std::string nome;
+    int pasta = abre_pasta_de(caminho, &nome);
+    if (pasta < 0)
+        return -1;
+    int fd = abre_dados_em(pasta, nome.c_str());
+    close(pasta);
     return fd;
 }
 

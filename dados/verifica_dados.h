@@ -58,6 +58,9 @@ bool verifica_dados(const char* caminho);
 // not a FIFO, a device or a folder, which are never opened for reading); -1 otherwise.
 int abre_dados(const char* caminho);
 
+// The same for the file of that name in the folder open on pasta.
+int abre_dados_em(int pasta, const char* nome);
+
 // The name by which the library reads the file open on fd, /proc/self/fd/N: the same
 // file whatever becomes of its path, and a name without '#', which the library would
 // read as a reference to an object inside another datafile. "" without /proc.

@@ -1,12 +1,29 @@
-// Where the program's datafile is: beside the executable's real path.
+// Where the program's datafile is: in the folder of the executable's real path.
 #ifndef APP_PLATAFORMA_CAMINHO_DADOS_H
 #define APP_PLATAFORMA_CAMINHO_DADOS_H
 
 #include <string>
 
-// "quat.dat" beside the executable's real path, so that a start through PATH or through
-// a symlink in another folder still finds it, at any length of that path; the library's
-// own guess at the executable, then argv0, only when the system does not tell the path.
-std::string caminho_dos_dados(const char* argv0);
+// The name of the datafile in the program's folder.
+constexpr char NOME_DADOS[] = "quat.dat";
+
+// The folder that holds the running executable's real file, so that a start through
+// PATH or through a symlink in another folder still finds the datafile, at any length
+// of that folder's path; never the current folder.
+struct pasta_do_programa {
+    int fd = -1;           // the folder opened with O_PATH, -1 when it was not found
+    std::string caminho;   // its path, ending in '/', for messages
+};
+
+// The system names the executable's real path; that path is walked to its folder and
+// the file found there checked to be the executable itself (the same device and
+// inode), so that nothing moved into its place meanwhile is taken for it. fd is -1
+// when the system does not tell the path (no /proc) or the file there is another.
+pasta_do_programa acha_pasta_do_programa();
+
+// The executable's real path as the system's list of this process's mappings names
+// it, "" when it is not there; for a path of 4,096 bytes or more, on which the system's
+// own link to the executable fails.
+std::string executavel_pelo_mapa();
 
 #endif

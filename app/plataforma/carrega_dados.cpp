@@ -7,13 +7,13 @@
 
 #include "dados/verifica_dados.h"
 
-DATAFILE* carrega_dados(const char* caminho)
+DATAFILE* carrega_dados(int pasta, const char* nome_dados)
 {
     // The library's loader crashes on a file it cannot read to the end, so it is given
     // only a file checked whole. Both read the file open here by its /proc name, not by
-    // caminho: the library reads a path "A#B" as the object B inside the datafile A, so
+    // its path: the library reads a path "A#B" as the object B inside the datafile A, so
     // a '#' in the program's folder had it load another file, never checked.
-    int fd = abre_dados(caminho);
+    int fd = abre_dados_em(pasta, nome_dados);
     if (fd < 0)
         return nullptr;
     std::string nome = nome_do_aberto(fd);

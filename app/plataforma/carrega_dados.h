@@ -4,9 +4,9 @@
 
 #include <allegro.h>
 
-// The datafile at caminho (a path of any length), loaded once the check of
+// The datafile `nome` in the folder open on pasta, loaded once the check of
 // dados/verifica_dados.h has passed on that same file, and its objects found usable;
 // null otherwise.
-DATAFILE* carrega_dados(const char* caminho);
+DATAFILE* carrega_dados(int pasta, const char* nome);
 
 #endif

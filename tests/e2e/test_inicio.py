@@ -360,6 +360,53 @@ class Caminhos(H.TesteComTela):
                 rc, saida, erros = H.roda_ate_o_fim(exe, self.xvfb.env(), self.pasta)
                 self.assertEqual((rc, saida), (1, mensagem_de_erro(pasta)), erros[-3000:])
 
+    def test_pasta_alem_de_4096_bytes(self):
+        # The program's folder 4,500 bytes long, past the 4,096 at which the system's link
+        # to the executable fails, made and filled relative to a folder of 2,500 bytes,
+        # the current one, which holds a decoy quat.dat. With the datafile beside it the
+        # program starts, the decoy a file of zeros; without it, the decoy the real
+        # datafile, the message names the datafile that is missing and the decoy is not
+        # read. The program read the current folder's file instead: the first run printed
+        # "Erro ao rodar quat.dat!", the second started from the decoy.
+        meio = self.pasta_longa(2500)
+        partes = ["q" * 199] * 10
+        relativa = os.path.join(*partes)
+        longa = os.path.join(meio, relativa)
+        self.assertGreater(len(longa), 4096)
+        fd = os.open(meio, os.O_RDONLY | os.O_DIRECTORY)
+        try:
+            for nome in partes:
+                os.mkdir(nome, dir_fd=fd)
+                dentro = os.open(nome, os.O_RDONLY | os.O_DIRECTORY, dir_fd=fd)
+                os.close(fd)
+                fd = dentro
+
+            def copia(origem, nome, modo):
+                with open(origem, "rb") as o, open(nome, "wb", opener=lambda n, f: os.open(
+                        n, f, modo, dir_fd=fd)) as d:
+                    shutil.copyfileobj(o, d)
+            copia(H.EXE, "quat", 0o755)
+            copia(H.dados_reais(), "quat.dat", 0o644)
+            exe = os.path.join(relativa, "quat")
+            isca = os.path.join(meio, "quat.dat")
+
+            with open(isca, "wb") as f:
+                f.write(bytes(len(le(H.dados_reais()))))
+            self.inicia(exe, cwd=meio)
+            self.ate_o_editor()
+            self.tecla("Escape")
+            self.termina_com(0)
+            self.assertEqual(self.prog.saida(), b"")
+
+            os.unlink("quat.dat", dir_fd=fd)
+            shutil.copy2(H.dados_reais(), isca)
+            rc, saida, erros = H.roda_ate_o_fim(exe, self.xvfb.env(), meio)
+            esperada = ("Erro ao rodar %s/quat.dat!\n\n" % os.path.join(os.path.realpath(meio),
+                                                                      relativa)).encode()
+            self.assertEqual((rc, saida), (1, esperada), erros[-3000:])
+        finally:
+            os.close(fd)
+
     def test_pasta_com_cerquilha(self):
         # The library reads a path "A#B" as the object B inside the datafile A. Beside each
         # folder, a file named like its part before the '#' holds, as the objects after
