@@ -32,20 +32,26 @@ constexpr parte_usada PARTE_USADA[DADO_AJUDA2 + 1] = {
 // bytes and what the loader allocates for it (a bitmap of 15 to 32 bits per pixel takes
 // its pixels at 2 or 4 bytes each, then once more at 1 byte when the loader converts it
 // to the 8 bits of the program's screen), and for every entry CUSTO_ENTRADA_DADOS.
-// The program's own file counts 0.80 MB. The slowest contents to load are pixels of 15
-// or 16 bits, which the loader converts at 0.47 us a pixel (measured: 1 MiB of them took
-// 0.235 s, and a 64 MiB bitmap 17-20 s before the window opened); within 4 MiB, the five
-// objects included, there is room for 1.07 million of them, 0.5 s. 4 MiB is 5 times the
-// program's file.
-constexpr long LIMITE_BYTES_DADOS = 4L * 1024 * 1024;
+// The program's own file counts 0.80 MB and its five pictures have fixed sizes, so a
+// real datafile of this program stays near that; 2 MiB is 2.6 times as much. The
+// slowest contents to load are pixels of 15 or 16 bits, which the loader converts at
+// about 0.4 us a pixel: with 4 MiB a 16-bit picture beside the five objects took the
+// start to the title from 0.05 s to 0.50 s (median of 5, one run 0.97 s), with 64 MiB
+// 17-20 s. At 2 MiB the slowest files accepted, measured from the start to the title
+// (median of 5 starts, slowest start): a 16-bit picture of 1024x416, the most that
+// fits, 0.21 s (0.23 s), the same compressed on its own 0.23 s (0.39 s) and in a file
+// compressed whole 0.24 s (0.38 s); at 24 or 32 bits, 0.15-0.17 s; the 4,091 objects of
+// the limit of entries, 0.07 s (0.10 s).
+constexpr long LIMITE_BYTES_DADOS = 2L * 1024 * 1024;
 // What the loader keeps for each entry beside its contents: its slot in the list of
 // objects or of properties and the allocator's own bytes (measured: 64 for an empty
 // object, 72 on average with a name), doubled for the copy a list makes as it grows.
 constexpr long CUSTO_ENTRADA_DADOS = 128;
 // Most entries, objects and properties together: the program's file has 10 (five
-// objects, each with its name), and the loader allocates each one on its own. A file
-// whose objects all have names holds at most 2,048 objects; with only the five standard
-// ones named, 4,091.
+// objects, each with its name), and the loader allocates each one on its own. So the
+// limit counts properties with the objects: a file whose objects all have names holds
+// at most 2,048 objects; with only the five standard ones named, 4,091 objects are
+// accepted and 4,092 refused.
 constexpr long LIMITE_ENTRADAS_DADOS = 4096;
 
 // True when caminho names a regular file that is a complete datafile within the limits
