@@ -1,0 +1,355 @@
+// Reading and writing the text of a file of key-pose sets.
+#include "aula/formato_poses.h"
+
+#include <charconv>
+#include <cmath>
+#include <string_view>
+#include <system_error>
+
+namespace {
+
+// The most of a quoted word a message shows, in characters: enough to recognise it.
+constexpr size_t CITACAO_MAXIMA = 32;
+
+// Numbers on a pose line: the position's three, the orientation's four.
+constexpr size_t NUMEROS_NA_POSE = 7;
+
+// Where a character of UTF-8 starts: any byte but a continuation byte (10xxxxxx).
+bool inicio_de_caractere(unsigned char c)
+{
+    return (c & 0xC0) != 0x80;
+}
+
+// A word of the file as a message quotes it: cut after CITACAO_MAXIMA characters, and
+// a control character shown as '?', for the message goes to a terminal.
+std::string citacao(std::string_view s)
+{
+    std::string r;
+    size_t caracteres = 0;
+    for (size_t i = 0; i < s.size(); i++) {
+        unsigned char c = (unsigned char)s[i];
+        if (inicio_de_caractere(c) && ++caracteres > CITACAO_MAXIMA)
+            return "'" + r + "...'";
+        r += c < 0x20 || c == 0x7F ? '?' : (char)c;
+    }
+    return "'" + r + "'";
+}
+
+// The number's shortest text that reads back as the same value, without the locale.
+std::string texto_numero(float v)
+{
+    char b[32];
+    auto r = std::to_chars(b, b + sizeof b, v);
+    return std::string(b, r.ptr);
+}
+
+std::string texto_fixo(double v, int casas)
+{
+    char b[64];
+    auto r = std::to_chars(b, b + sizeof b, v, std::chars_format::fixed, casas);
+    return std::string(b, r.ptr);
+}
+
+bool branco(char c)
+{
+    return c == ' ' || c == '\t';
+}
+
+// The words of a line, split at spaces and tabs.
+std::vector<std::string_view> palavras(std::string_view linha)
+{
+    std::vector<std::string_view> r;
+    size_t i = 0;
+    while (i < linha.size()) {
+        while (i < linha.size() && branco(linha[i]))
+            i++;
+        size_t ini = i;
+        while (i < linha.size() && !branco(linha[i]))
+            i++;
+        if (i > ini)
+            r.push_back(linha.substr(ini, i - ini));
+    }
+    return r;
+}
+
+// The float a word writes, or why it writes none. A leading '+' is taken, as a person
+// may write one; what from_chars takes besides ("inf", "nan") is refused as not finite.
+std::string le_numero(std::string_view p, float* v)
+{
+    std::string_view s = p;
+    if (s.size() > 1 && s[0] == '+' && s[1] != '-' && s[1] != '+')
+        s.remove_prefix(1);
+    auto r = std::from_chars(s.data(), s.data() + s.size(), *v, std::chars_format::general);
+    if (r.ec == std::errc() && r.ptr == s.data() + s.size()) {
+        if (!std::isfinite(*v))
+            return citacao(p) + " não é um número finito";
+        return "";
+    }
+    if (r.ec == std::errc::result_out_of_range && r.ptr == s.data() + s.size())
+        return "o número " + citacao(p) + " está fora do alcance de um float";
+    if (p.find(',') != std::string_view::npos)
+        return citacao(p) + " não é um número: as casas decimais vão depois de um ponto, não de uma vírgula";
+    return citacao(p) + " não é um número";
+}
+
+// Why a name cannot stand between the quotes, or "".
+std::string confere_nome(std::string_view nome)
+{
+    if (nome.empty())
+        return "o nome do conjunto está vazio";
+    size_t i = 0;
+    while (i < nome.size()) {
+        unsigned char c = (unsigned char)nome[i];
+        if (c == '"')
+            return "o nome do conjunto tem uma aspa dupla";
+        if (c < 0x20 || c == 0x7F)
+            return "o nome do conjunto tem um caractere de controle";
+        // UTF-8: the number of continuation bytes, and the least value that many
+        // encode, so that an overlong form or a surrogate is refused too.
+        int seguem;
+        unsigned long minimo;
+        unsigned long v;
+        if (c < 0x80) {
+            i++;
+            continue;
+        } else if ((c & 0xE0) == 0xC0) {
+            seguem = 1, minimo = 0x80, v = c & 0x1F;
+        } else if ((c & 0xF0) == 0xE0) {
+            seguem = 2, minimo = 0x800, v = c & 0x0F;
+        } else if ((c & 0xF8) == 0xF0) {
+            seguem = 3, minimo = 0x10000, v = c & 0x07;
+        } else {
+            return "o nome do conjunto não é texto UTF-8";
+        }
+        if (nome.size() - i <= (size_t)seguem)
+            return "o nome do conjunto não é texto UTF-8";
+        for (int k = 1; k <= seguem; k++) {
+            unsigned char d = (unsigned char)nome[i + k];
+            if ((d & 0xC0) != 0x80)
+                return "o nome do conjunto não é texto UTF-8";
+            v = (v << 6) | (d & 0x3F);
+        }
+        if (v < minimo || v > 0x10FFFF || (v >= 0xD800 && v <= 0xDFFF))
+            return "o nome do conjunto não é texto UTF-8";
+        i += seguem + 1;
+    }
+    return "";
+}
+
+const char* const EIXO_POS[] = {"x", "y", "z"};
+const char* const EIXO_QUAT[] = {"w", "x", "y", "z"};
+
+// Why a position cannot be a key pose's, or "".
+std::string confere_posicao(ponto p)
+{
+    const float v[] = {p.x, p.y, p.z};
+    for (int k = 0; k < 3; k++) {
+        if (!std::isfinite(v[k]))
+            return std::string("a coordenada ") + EIXO_POS[k] + " não é um número finito";
+        if (std::fabs(v[k]) > LIMITE_COORDENADA)
+            return std::string("a coordenada ") + EIXO_POS[k] + " = " + texto_numero(v[k]) +
+                   " passa do limite de ±" + texto_numero(LIMITE_COORDENADA);
+    }
+    return "";
+}
+
+// The length of q, in double precision; a quaternion that is not finite has none.
+double norma(quat q)
+{
+    return std::sqrt((double)q.w * q.w + (double)q.x * q.x + (double)q.y * q.y + (double)q.z * q.z);
+}
+
+// Why q cannot be a key orientation, or "".
+std::string confere_orientacao(quat q)
+{
+    const float v[] = {q.w, q.x, q.y, q.z};
+    for (int k = 0; k < 4; k++)
+        if (!std::isfinite(v[k]))
+            return std::string("o componente ") + EIXO_QUAT[k] + " do quatérnio não é um número finito";
+    double n = norma(q);
+    if (n == 0)
+        return "o quatérnio é nulo, não dá uma orientação";
+    if (!(std::fabs(n - 1) <= TOLERANCIA_NORMA))
+        return "a norma do quatérnio é " + texto_fixo(n, 6) + ", mais de 1% longe de 1";
+    return "";
+}
+
+// q at unit length: as written when it is that already to single precision.
+quat unitario(quat q)
+{
+    double n = norma(q);
+    if (std::fabs(n - 1) <= TOLERANCIA_UNITARIO)
+        return q;
+    return {(float)(q.w / n), (float)(q.x / n), (float)(q.y / n), (float)(q.z / n)};
+}
+
+// The reading of one text, line by line.
+struct leitor {
+    const std::string& nome;
+    poses_lidas r;
+    int linha_do_conjunto = 0;  // the line of the set being read, 0 before the first
+    int poses = 0;              // poses read of that set
+
+    bool falha(int linha, const std::string& o_que)
+    {
+        r.conjuntos.clear();
+        r.erro = nome + ":" + std::to_string(linha) + ": " + o_que;
+        return false;
+    }
+
+    // The set being read has its three poses, or there is none.
+    bool fecha_conjunto()
+    {
+        if (linha_do_conjunto == 0 || poses == POSES_POR_CONJUNTO)
+            return true;
+        return falha(linha_do_conjunto, "o conjunto \"" + r.conjuntos.back().nome + "\" tem " +
+                                            std::to_string(poses) + (poses == 1 ? " pose" : " poses") +
+                                            ", precisa de " + std::to_string(POSES_POR_CONJUNTO));
+    }
+
+    bool conjunto(int linha, std::string_view resto)
+    {
+        if (!fecha_conjunto())
+            return false;
+        size_t i = 0;
+        while (i < resto.size() && branco(resto[i]))
+            i++;
+        if (i == resto.size() || resto[i] != '"')
+            return falha(linha, "o nome do conjunto vai entre aspas duplas: conjunto \"nome\"");
+        size_t fim = resto.find('"', i + 1);
+        if (fim == std::string_view::npos)
+            return falha(linha, "falta a aspa que fecha o nome do conjunto");
+        for (size_t k = fim + 1; k < resto.size(); k++)
+            if (!branco(resto[k]))
+                return falha(linha, "texto depois da aspa que fecha o nome: " + citacao(resto.substr(k)));
+        std::string_view nome_conjunto = resto.substr(i + 1, fim - i - 1);
+        std::string motivo = confere_nome(nome_conjunto);
+        if (!motivo.empty())
+            return falha(linha, motivo);
+        r.conjuntos.push_back(conjunto_poses{std::string(nome_conjunto), {}});
+        linha_do_conjunto = linha;
+        poses = 0;
+        return true;
+    }
+
+    bool pose(int linha, const std::vector<std::string_view>& p)
+    {
+        if (linha_do_conjunto == 0)
+            return falha(linha, "pose antes de qualquer linha conjunto");
+        if (poses == POSES_POR_CONJUNTO)
+            return falha(linha, "o conjunto \"" + r.conjuntos.back().nome + "\" já tem " +
+                                    std::to_string(POSES_POR_CONJUNTO) + " poses");
+        if (p.size() - 1 != NUMEROS_NA_POSE)
+            return falha(linha, "esperava " + std::to_string(NUMEROS_NA_POSE) + " números, li " +
+                                    std::to_string(p.size() - 1));
+        float v[NUMEROS_NA_POSE];
+        for (size_t k = 0; k < NUMEROS_NA_POSE; k++) {
+            std::string motivo = le_numero(p[k + 1], &v[k]);
+            if (!motivo.empty())
+                return falha(linha, motivo);
+        }
+        pose_chave c{{v[0], v[1], v[2]}, {v[3], v[4], v[5], v[6]}};
+        std::string motivo = confere_posicao(c.pos);
+        if (motivo.empty())
+            motivo = confere_orientacao(c.ori);
+        if (!motivo.empty())
+            return falha(linha, motivo);
+        c.ori = unitario(c.ori);
+        r.conjuntos.back().pose[poses++] = c;
+        return true;
+    }
+
+    bool cabecalho(const std::vector<std::string_view>& p)
+    {
+        if (p.size() == 2 && p[0] == "quat-poses" && p[1] != "1")
+            return falha(1, "versão " + citacao(p[1]) + " do formato, que este programa não conhece: ele lê a versão 1");
+        if (p.size() != 2 || p[0] != "quat-poses")
+            return falha(1, std::string("esperava a primeira linha \"") + CABECALHO_POSES + "\"");
+        return true;
+    }
+
+    void le(std::string_view texto)
+    {
+        const std::string_view BOM = "\xEF\xBB\xBF";
+        if (texto.substr(0, BOM.size()) == BOM)
+            texto.remove_prefix(BOM.size());
+        if (texto.find_first_not_of(" \t\r\n") == std::string_view::npos) {
+            r.erro = nome + ": o arquivo está vazio";
+            return;
+        }
+        int linha = 0;
+        size_t ini = 0;
+        while (ini < texto.size()) {
+            size_t fim = texto.find('\n', ini);
+            if (fim == std::string_view::npos)
+                fim = texto.size();
+            std::string_view l = texto.substr(ini, fim - ini);
+            ini = fim + 1;
+            linha++;
+            if (!l.empty() && l.back() == '\r')
+                l.remove_suffix(1);
+            std::vector<std::string_view> p = palavras(l);
+            if (linha == 1) {
+                if (!cabecalho(p))
+                    return;
+                continue;
+            }
+            if (p.empty() || p[0][0] == '#')
+                continue;
+            bool ok;
+            if (p[0] == "conjunto")
+                ok = conjunto(linha, l.substr(p[0].data() + p[0].size() - l.data()));
+            else if (p[0] == "pose")
+                ok = pose(linha, p);
+            else
+                ok = falha(linha, "esperava uma linha conjunto, pose ou # (comentário), li " + citacao(p[0]));
+            if (!ok)
+                return;
+        }
+        if (!fecha_conjunto())
+            return;
+        if (r.conjuntos.empty())
+            r.erro = nome + ": o arquivo não tem nenhum conjunto de poses";
+    }
+};
+
+}  // namespace
+
+poses_lidas le_texto_poses(const std::string& texto, const std::string& nome)
+{
+    leitor l{nome, {}};
+    l.le(texto);
+    return l.r;
+}
+
+std::string confere_conjunto(const conjunto_poses& c)
+{
+    std::string motivo = confere_nome(c.nome);
+    for (int k = 0; k < POSES_POR_CONJUNTO && motivo.empty(); k++) {
+        motivo = confere_posicao(c.pose[k].pos);
+        if (motivo.empty())
+            motivo = confere_orientacao(c.pose[k].ori);
+        if (!motivo.empty())
+            motivo = "pose " + std::to_string(k + 1) + ": " + motivo;
+    }
+    return motivo;
+}
+
+std::string texto_conjunto(const conjunto_poses& c)
+{
+    std::string s = "conjunto \"" + c.nome + "\"\n";
+    for (const pose_chave& p : c.pose) {
+        s += "pose " + texto_numero(p.pos.x) + " " + texto_numero(p.pos.y) + " " + texto_numero(p.pos.z);
+        s += "   " + texto_numero(p.ori.w) + " " + texto_numero(p.ori.x) + " " + texto_numero(p.ori.y) +
+             " " + texto_numero(p.ori.z) + "\n";
+    }
+    return s;
+}
+
+std::string texto_poses(const std::vector<conjunto_poses>& conjuntos)
+{
+    std::string s = std::string(CABECALHO_POSES) + "\n";
+    for (const conjunto_poses& c : conjuntos)
+        s += texto_conjunto(c);
+    return s;
+}

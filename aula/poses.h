@@ -1,0 +1,41 @@
+// The record of a set of key poses as the file of lessons holds it, and the limits a
+// set must keep to be read or saved.
+#ifndef AULA_POSES_H
+#define AULA_POSES_H
+
+#include <string>
+
+#include "quat/tipos.h"
+
+// Key poses in a set: the program's playback goes through three.
+constexpr int POSES_POR_CONJUNTO = 3;
+
+// Largest magnitude of a position coordinate. The letter at rest sits at the origin and
+// the editor moves it a fraction of a unit a press, so a coordinate past 1000 is a typo
+// (a lost decimal point), not a pose anyone placed.
+constexpr float LIMITE_COORDENADA = 1000.0f;
+
+// How far from 1 the length of a written orientation may be: 1%. Four decimals, as
+// the readout shows them, are within 0.01% of unit length; a quaternion 1% off has a
+// wrong or missing digit, which scaling it to unit length would silently hide.
+constexpr double TOLERANCIA_NORMA = 0.01;
+
+// A quaternion no further than this from unit length is kept as written instead of
+// being scaled. One normalised in single precision is within 1.8e-7 of unit length
+// (measured over 10^7 random ones), and scaling it again changes a component in one
+// case of four: the margin lets every file the program writes read back bit for bit.
+constexpr double TOLERANCIA_UNITARIO = 1e-6;
+
+// One key pose: the letter's position and its orientation, a unit quaternion.
+struct pose_chave {
+    ponto pos;
+    quat ori;
+};
+
+// A named set of three key poses, a lesson's case.
+struct conjunto_poses {
+    std::string nome;  // UTF-8, without a double quote or a control character
+    pose_chave pose[POSES_POR_CONJUNTO];
+};
+
+#endif
