@@ -262,7 +262,8 @@ struct leitor {
     bool cabecalho(const std::vector<std::string_view>& p)
     {
         if (p.size() == 2 && p[0] == "quat-poses" && p[1] != "1")
-            return falha(1, "versão " + citacao(p[1]) + " do formato, que este programa não conhece: ele lê a versão 1");
+            return falha(1, "versão " + citacao(p[1]) +
+                                " do formato, que este programa não conhece: ele lê a versão 1");
         if (p.size() != 2 || p[0] != "quat-poses")
             return falha(1, std::string("esperava a primeira linha \"") + CABECALHO_POSES + "\"");
         return true;

@@ -19,7 +19,7 @@
 namespace {
 
 const std::string CAB = "quat-poses 1\n";
-// One set with its three poses, the example of the format's own description.
+// One set with its three poses, as the README shows the format.
 const std::string CASO_3 =
     "conjunto \"Caso 3: três giros diferentes\"\n"
     "pose  0.0 -2.4 1.2   0.95771 -0.03378 -0.12608 0.25660\n"
@@ -70,12 +70,14 @@ TEST(FormatoPoses, TabelaDeTextosBonsERuins)
         {"another format", "quat-pose 1\n" + CASO_3, "aula.txt:1: esperava a primeira linha \"quat-poses 1\"", 0},
         {"a header without its version", "quat-poses\n" + CASO_3,
          "aula.txt:1: esperava a primeira linha \"quat-poses 1\"", 0},
-        {"a comment before the header", "# c\n" + CAB + CASO_3, "aula.txt:1: esperava a primeira linha \"quat-poses 1\"", 0},
+        {"a comment before the header", "# c\n" + CAB + CASO_3,
+         "aula.txt:1: esperava a primeira linha \"quat-poses 1\"", 0},
         {"a second header", CAB + CASO_3 + CAB,
          "aula.txt:6: esperava uma linha conjunto, pose ou # (comentário), li 'quat-poses'", 0},
         {"six numbers", CAB + CASO_3 + "conjunto \"B\"\npose 0 0 0 1 0 0\n",
          "aula.txt:7: esperava 7 números, li 6", 0},
-        {"eight numbers", CAB + "conjunto \"A\"\npose 0 0 0 1 0 0 0 0\n", "aula.txt:3: esperava 7 números, li 8", 0},
+        {"eight numbers", CAB + "conjunto \"A\"\npose 0 0 0 1 0 0 0 0\n",
+         "aula.txt:3: esperava 7 números, li 8", 0},
         {"a trailing comment on a pose", CAB + "conjunto \"A\"\npose 0 0 0 1 0 0 0 # x\n",
          "aula.txt:3: esperava 7 números, li 9", 0},
         {"a decimal comma", CAB + "conjunto \"A\"\npose 0 1,5 0 1 0 0 0\n",
@@ -83,9 +85,10 @@ TEST(FormatoPoses, TabelaDeTextosBonsERuins)
         {"a word", CAB + "conjunto \"A\"\npose 0 0 abc 1 0 0 0\n", "aula.txt:3: 'abc' não é um número", 0},
         {"hexadecimal", CAB + "conjunto \"A\"\npose 0x1 0 0 1 0 0 0\n", "aula.txt:3: '0x1' não é um número", 0},
         {"two signs", CAB + "conjunto \"A\"\npose +-1 0 0 1 0 0 0\n", "aula.txt:3: '+-1' não é um número", 0},
-        {"infinity", CAB + "conjunto \"A\"\npose inf 0 0 1 0 0 0\n", "aula.txt:3: 'inf' não é um número finito", 0},
-        {"not a number", CAB + "conjunto \"A\"\npose 0 0 0 nan 0 0 0\n", "aula.txt:3: 'nan' não é um número finito",
-         0},
+        {"infinity", CAB + "conjunto \"A\"\npose inf 0 0 1 0 0 0\n",
+         "aula.txt:3: 'inf' não é um número finito", 0},
+        {"not a number", CAB + "conjunto \"A\"\npose 0 0 0 nan 0 0 0\n",
+         "aula.txt:3: 'nan' não é um número finito", 0},
         {"past a float", CAB + "conjunto \"A\"\npose 0 0 0 1e39 0 0 0\n",
          "aula.txt:3: o número '1e39' está fora do alcance de um float", 0},
         {"a coordinate past the limit", CAB + "conjunto \"A\"\npose 0 -1000.5 0 1 0 0 0\n",
@@ -98,9 +101,10 @@ TEST(FormatoPoses, TabelaDeTextosBonsERuins)
          "aula.txt:2: o conjunto \"A\" tem 2 poses, precisa de 3", 0},
         {"one pose, then the end", CAB + CASO_3 + "conjunto \"B\"\n" + POSE,
          "aula.txt:6: o conjunto \"B\" tem 1 pose, precisa de 3", 0},
-        {"a set without poses", CAB + "conjunto \"A\"\n", "aula.txt:2: o conjunto \"A\" tem 0 poses, precisa de 3", 0},
-        {"four poses", CAB + CASO_3 + POSE, "aula.txt:6: o conjunto \"Caso 3: três giros diferentes\" já tem 3 poses",
-         0},
+        {"a set without poses", CAB + "conjunto \"A\"\n",
+         "aula.txt:2: o conjunto \"A\" tem 0 poses, precisa de 3", 0},
+        {"four poses", CAB + CASO_3 + POSE,
+         "aula.txt:6: o conjunto \"Caso 3: três giros diferentes\" já tem 3 poses", 0},
         {"a pose before any set", CAB + POSE, "aula.txt:2: pose antes de qualquer linha conjunto", 0},
         {"a name without quotes", CAB + "conjunto A\n",
          "aula.txt:2: o nome do conjunto vai entre aspas duplas: conjunto \"nome\"", 0},
@@ -111,11 +115,14 @@ TEST(FormatoPoses, TabelaDeTextosBonsERuins)
         {"text after the closing quote", CAB + "conjunto \"A\" \"B\"\n",
          "aula.txt:2: texto depois da aspa que fecha o nome: '\"B\"'", 0},
         {"an empty name", CAB + "conjunto \"\"\n", "aula.txt:2: o nome do conjunto está vazio", 0},
-        {"a tab in the name", CAB + "conjunto \"a\tb\"\n", "aula.txt:2: o nome do conjunto tem um caractere de controle",
+        {"a tab in the name", CAB + "conjunto \"a\tb\"\n",
+         "aula.txt:2: o nome do conjunto tem um caractere de controle", 0},
+        {"a Latin-1 name", CAB + "conjunto \"a\xE7\xE3o\"\n", "aula.txt:2: o nome do conjunto não é texto UTF-8",
          0},
-        {"a Latin-1 name", CAB + "conjunto \"a\xE7\xE3o\"\n", "aula.txt:2: o nome do conjunto não é texto UTF-8", 0},
-        {"an overlong '/'", CAB + "conjunto \"\xC0\xAF\"\n", "aula.txt:2: o nome do conjunto não é texto UTF-8", 0},
-        {"a surrogate", CAB + "conjunto \"\xED\xA0\x80\"\n", "aula.txt:2: o nome do conjunto não é texto UTF-8", 0},
+        {"an overlong '/'", CAB + "conjunto \"\xC0\xAF\"\n", "aula.txt:2: o nome do conjunto não é texto UTF-8",
+         0},
+        {"a surrogate", CAB + "conjunto \"\xED\xA0\x80\"\n", "aula.txt:2: o nome do conjunto não é texto UTF-8",
+         0},
         {"a name cut inside a character", CAB + "conjunto \"a\xC3\"\n",
          "aula.txt:2: o nome do conjunto não é texto UTF-8", 0},
         {"an unknown line, quoted in part and without its control characters",
@@ -188,14 +195,17 @@ TEST(FormatoPoses, NormalizacaoEORegraDe1PorCento)
 // one that cannot be read.
 TEST(FormatoPoses, OConferidoDoGravadorEODoLeitor)
 {
-    const conjunto_poses bom{"A", {{{0, 0, 0}, {1, 0, 0, 0}}, {{1000, -1000, 0}, {0, 0, 0, 1}}, {{0, 0, 0}, {1, 0, 0, 0}}}};
+    // The limits themselves are allowed.
+    const conjunto_poses bom{
+        "A", {{{0, 0, 0}, {1, 0, 0, 0}}, {{1000, -1000, 0}, {0, 0, 0, 1}}, {{0, 0, 0}, {1, 0, 0, 0}}}};
     EXPECT_EQ(confere_conjunto(bom), "");
     struct {
         const char* intencao;
         conjunto_poses c;
         std::string motivo;
     } casos[] = {
-        {"a quote in the name", {"a\"b", {bom.pose[0], bom.pose[1], bom.pose[2]}}, "o nome do conjunto tem uma aspa dupla"},
+        {"a quote in the name", {"a\"b", {bom.pose[0], bom.pose[1], bom.pose[2]}},
+         "o nome do conjunto tem uma aspa dupla"},
         {"a line end in the name", {"a\nb", {bom.pose[0], bom.pose[1], bom.pose[2]}},
          "o nome do conjunto tem um caractere de controle"},
         {"no name", {"", {bom.pose[0], bom.pose[1], bom.pose[2]}}, "o nome do conjunto está vazio"},
@@ -254,7 +264,8 @@ void confere_bit_a_bit(const std::vector<conjunto_poses>& a, const std::vector<c
             const float u[] = {p.pos.x, p.pos.y, p.pos.z, p.ori.w, p.ori.x, p.ori.y, p.ori.z};
             const float v[] = {q.pos.x, q.pos.y, q.pos.z, q.ori.w, q.ori.x, q.ori.y, q.ori.z};
             for (int j = 0; j < 7; j++)
-                ASSERT_EQ(bits(u[j]), bits(v[j])) << "set " << i << " pose " << k << " number " << j << ": " << u[j];
+                ASSERT_EQ(bits(u[j]), bits(v[j]))
+                    << "set " << i << " pose " << k << " number " << j << ": " << u[j];
         }
     }
 }

@@ -156,12 +156,15 @@ TEST_F(GravaPoses, RecusasDeixamTudoComoEstava)
         {"a quote in the name", caminho, aspas,
          caminho + ": o conjunto não pode ser gravado: o nome do conjunto tem uma aspa dupla"},
         {"a pose past the limit", em("novo.txt"), longe,
-         em("novo.txt") + ": o conjunto não pode ser gravado: pose 2: a coordenada x = 2000 passa do limite de ±1000"},
+         em("novo.txt") +
+             ": o conjunto não pode ser gravado: pose 2: a coordenada x = 2000 passa do limite de ±1000"},
         {"a fault in the file", em("ruim.txt"), CONJUNTO,
          em("ruim.txt") + ":3: esperava 7 números, li 6; o conjunto não foi gravado"},
-        {"a folder", em("pasta"), CONJUNTO, em("pasta") + ": é uma pasta, não um arquivo; o conjunto não foi gravado"},
+        {"a folder", em("pasta"), CONJUNTO,
+         em("pasta") + ": é uma pasta, não um arquivo; o conjunto não foi gravado"},
         {"past 1 MiB", em("grande.txt"), CONJUNTO,
-         em("grande.txt") + ": com este conjunto o arquivo passaria do limite de 1 MiB; o conjunto não foi gravado"},
+         em("grande.txt") +
+             ": com este conjunto o arquivo passaria do limite de 1 MiB; o conjunto não foi gravado"},
     };
     for (const auto& c : casos)
         EXPECT_EQ(acrescenta_conjunto(c.caminho, c.c), c.erro) << c.intencao;
@@ -209,8 +212,9 @@ TEST_F(GravaPoses, FalhaAoEscrever)
     EXPECT_EQ(nomes(), "poses.txt\n");
 }
 
-// A rename that fails after the new file is written whole, here onto a file the file
-// system holds immutable, and onto a folder: the old one stays, the new one is removed.
+// A target that cannot be replaced: a folder, refused before a new file is made; and a
+// file the file system holds immutable, on which the rename itself fails once the new
+// file is written whole. The old one stays, the new one is removed.
 TEST_F(GravaPoses, FalhaAoRenomear)
 {
     ASSERT_EQ(mkdir(em("pasta").c_str(), 0700), 0);
