@@ -7,6 +7,7 @@
 #include "quat/algebra.h"
 #include "quat/rotacao.h"
 #include "render/modelo.h"
+#include "render/pose.h"
 #include "render/projecao.h"
 
 float ang_passo;
@@ -95,4 +96,17 @@ acao_editor passo_editor(estado_editor* e, int tecla, BITMAP* fundo)
     default: break;
     }
     return EDITOR_SEGUE;
+}
+
+void captura_pose(estado_editor* e, ponto pos, quat ori, BITMAP* fundo)
+{
+    // The vertices from the quaternion, as the player poses its letter: typed, they are
+    // the steps' rotations of the vertices instead, which can differ in the last bit.
+    const vertices_pose v = poe_vertices(pos, ori);
+    for (int i = 0; i < N_VERTICES; i++)
+        p[i] = P[i] = v.v[i];
+    e->pos_atual = pos;
+    e->ori_atual = ori;
+    if (e->n_chaves < N_CHAVES)
+        captura(e, fundo);
 }

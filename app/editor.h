@@ -49,4 +49,8 @@ void reinicia_editor(estado_editor* e);
 // imprints the letter into `fundo`, clipped to the work area.
 acao_editor passo_editor(estado_editor* e, int tecla, BITMAP* fundo);
 
+// Captures the pose (pos, ori) as if it had been typed: the letter is put there, its
+// imprint drawn into fundo, and it becomes the next key pose (when fewer than three).
+void captura_pose(estado_editor* e, ponto pos, quat ori, BITMAP* fundo);
+
 #endif

@@ -3,10 +3,12 @@
 #include <allegro.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include <unistd.h>
 
+#include "app/conjuntos.h"
 #include "app/editor.h"
 #include "app/estudo/modo.h"
 #include "app/plataforma/apresenta.h"
@@ -19,6 +21,7 @@
 #include "app/quadro.h"
 #include "app/sessao.h"
 #include "app/tela.h"
+#include "aula/caminho_poses.h"
 #include "dados/verifica_dados.h"
 #include "render/modelo.h"
 
@@ -103,6 +106,14 @@ int main(int argc, char* argv[])
     case OPCOES_ERRO: return OPCOES_STATUS_ERRO;
     case OPCOES_RODA: break;
     }
+    // The file of sets is read before anything opens: a bad one ends the program with
+    // the message that names its line, and nothing is drawn.
+    aula licao{{}, "", false};
+    std::string erro;
+    if (op.poses && (!le_aula(op.poses, true, &licao, &erro) || !tem_conjunto(licao, op.conjunto, &erro))) {
+        std::fprintf(stderr, "quat: %s\n", erro.c_str());
+        return OPCOES_STATUS_ERRO;
+    }
     recursos rc = {nullptr, nullptr, nullptr};
 
     prepara_passos();
@@ -141,6 +152,22 @@ int main(int argc, char* argv[])
     }
     rc.dados = carrega_dados(pasta.fd, NOME_DADOS);
     close(pasta.fd);
+    // Study mode without a file of its own has the lesson that comes with the program.
+    // Without it study mode still runs, its keys 1-9 then doing nothing, unless a set
+    // of it was asked for.
+    if (op.estudo && !op.poses && rc.dados) {
+        const std::string licoes = pasta.caminho + NOME_LICOES;
+        if (!le_aula(licoes, false, &licao, &erro) || !tem_conjunto(licao, op.conjunto, &erro)) {
+            if (op.conjunto > 0) {
+                libera(&rc);
+                allegro_exit();
+                std::fprintf(stderr, "quat: %s\n", erro.c_str());
+                return OPCOES_STATUS_ERRO;
+            }
+            std::fprintf(stderr, "quat: sem a lição pronta: %s\n", erro.c_str());
+            licao.conjuntos.clear();
+        }
+    }
     if (!rc.dados) {
         allegro_exit();
         std::printf("Erro ao rodar %s%s!\n\n", pasta.caminho.c_str(), NOME_DADOS);
@@ -190,7 +217,11 @@ int main(int argc, char* argv[])
         if (!m)
             return falha(&rc, "não foi possível criar as imagens do modo de estudo");
     }
-    roda_sessao(m, rc.fundo, rc.limpo);
+    // A set is saved to the file of --poses, or else to the user's own file of sets.
+    std::string destino = op.poses ? op.poses : "", sem_destino;
+    if (!op.poses)
+        destino = caminho_poses_padrao(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"), &sem_destino);
+    roda_sessao(m, rc.fundo, rc.limpo, &licao, op.conjunto - 1, destino, sem_destino);
     if (op.estudo)
         libera_modo_estudo();
 

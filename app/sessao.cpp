@@ -42,16 +42,39 @@ void mostra_play(const sessao* s, int i, fase_play fase)
     apresenta(temp);
 }
 
-// The pose editor, from its start until three key poses are captured (true) or the
-// user leaves with Escape (false). esc_segurado: the editor starts from the menu, where
-// Escape is held down to reach it.
-bool edita(sessao* s, bool esc_segurado)
+// The editor afresh: no key poses, the background wiped of their imprints.
+void comeca_editor(sessao* s)
 {
-    escape_segurado esc = inicia_escape_segurado(esc_segurado);
     reinicia_editor(&s->editor);
     blit(s->limpo, s->fundo, 0, 0, AREA_X1, AREA_Y1, AREA_L, AREA_A);
     if (s->m->novo_editor)
         s->m->novo_editor(s);
+    s->conjunto = -1;
+}
+
+// Set n of the lesson captured as if typed, into an editor started afresh.
+void poe_conjunto(sessao* s, int n)
+{
+    if (s->editor.n_chaves > 0)
+        comeca_editor(s);
+    const conjunto_poses& c = s->licao->conjuntos[n];
+    for (const pose_chave& k : c.pose)
+        captura_pose(&s->editor, k.pos, k.ori, s->fundo);
+    s->conjunto = s->ultimo_conjunto = n;
+}
+
+// The pose editor, from its start until three key poses are captured (true) or the
+// user leaves with Escape (false). esc_segurado: the editor starts from the menu, where
+// Escape is held down to reach it. conjunto: the set, from 0, that the editor captures
+// at once, -1 for none.
+bool edita(sessao* s, bool esc_segurado, int conjunto)
+{
+    escape_segurado esc = inicia_escape_segurado(esc_segurado);
+    comeca_editor(s);
+    if (conjunto >= 0) {
+        poe_conjunto(s, conjunto);
+        return true;
+    }
     mostra_editor(s);
 
     for (;;) {
@@ -59,6 +82,14 @@ bool edita(sessao* s, bool esc_segurado)
         // menu (the display's auto-repeat starts after about half a second).
         int tecla = keypressed() ? readkey() >> 8 : 0;
         tecla = filtra_escape(&esc, tecla, key[KEY_ESC] != 0);
+
+        // A set of the lesson takes the place of the three captures.
+        const int n = s->licao ? conjunto_da_tecla(tecla, s->ultimo_conjunto,
+                                                   (int)s->licao->conjuntos.size()) : -1;
+        if (n >= 0) {
+            poe_conjunto(s, n);
+            return true;
+        }
 
         // Update.
         acao_editor acao = passo_editor(&s->editor, tecla, s->fundo);
@@ -169,15 +200,25 @@ void abre_ajuda(const sessao* s)
     mostra_ajuda(s->m->terceira_pagina);
 }
 
-void roda_sessao(const modo* m, BITMAP* fundo, BITMAP* limpo)
+void roda_sessao(const modo* m, BITMAP* fundo, BITMAP* limpo, aula* licao, int primeiro,
+                 const std::string& destino, const std::string& sem_destino)
 {
     sessao s;
     s.m = m;
     s.fundo = fundo;
     s.limpo = limpo;
     s.nivel = 0;
+    s.licao = licao && !licao->conjuntos.empty() ? licao : nullptr;
+    s.destino = destino;
+    s.sem_destino = sem_destino;
+    s.conjunto = s.ultimo_conjunto = -1;
     bool vem_do_menu = false;
-    while (!fechar_pedido() && edita(&s, vem_do_menu)) {
+    // The key that ended the title is the editor's first one; a set played at once
+    // leaves no editor to take it, and a playback must not.
+    if (s.licao && primeiro >= 0)
+        clear_keybuf();
+    while (!fechar_pedido() && edita(&s, vem_do_menu, s.licao ? primeiro : -1)) {
+        primeiro = -1;
         prepara_reproducao(&s.rp, &s.editor);
         grava(&s.rp, &s.play);
         if (m->nova_gravacao)

@@ -7,6 +7,9 @@
 
 #include <allegro.h>
 
+#include <string>
+
+#include "app/conjuntos.h"
 #include "app/controle_play.h"
 #include "app/editor.h"
 #include "app/gravacao.h"
@@ -57,6 +60,11 @@ struct sessao {
     estado_reproducao rp;     // the player, set up once per set of key poses
     gravacao play;            // its frames
     int nivel;                // the playback speed, 2^nivel times, kept across plays
+    aula* licao;              // the sets that the editor's keys play (main's); null for none
+    std::string destino;      // where a set is saved: the file of --poses, else the user's; "" for nowhere
+    std::string sem_destino;  // why there is nowhere, when destino is ""
+    int conjunto;             // the set of this play, from 0; -1 for poses typed
+    int ultimo_conjunto;      // the set played last, from 0, for PgUp and PgDn; -1 for none
 };
 
 // The default mode: the editor, the playback and the menu as they are, nothing added.
@@ -65,7 +73,10 @@ extern const modo MODO_PADRAO;
 // Runs the session from the editor's first start until the user leaves (Escape in the
 // editor or the window's close button). fundo is the background picture, limpo the
 // blank work area, both of the screen's layout; temp, help1 and help2 are made.
-void roda_sessao(const modo* m, BITMAP* fundo, BITMAP* limpo);
+// licao: the sets of key poses, null for none; primeiro: the set, from 0, played at
+// once, -1 for none; destino and sem_destino as in sessao.
+void roda_sessao(const modo* m, BITMAP* fundo, BITMAP* limpo, aula* licao, int primeiro,
+                 const std::string& destino, const std::string& sem_destino);
 
 // Shows the help with the mode's third page: for a mode's own keys.
 void abre_ajuda(const sessao* s);

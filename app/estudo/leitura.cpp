@@ -40,6 +40,29 @@ const char* const AJUDA_NO_EDITOR = "H: ajuda   F4 nela: modo de estudo";
 
 }  // namespace
 
+void corta_texto(char* d, int tam, const char* s, int colunas)
+{
+    // bytes: the start of s that fits whole so far; corte: the longest start that
+    // leaves room for the "..." that ends a text cut (the font has no ellipsis).
+    const int total = (int)std::strlen(s);
+    int bytes = 0, n = 0, corte = 0;
+    while (bytes < total) {
+        int k = 1;
+        while (bytes + k < total && ((unsigned char)s[bytes + k] & 0xC0) == 0x80)
+            k++;
+        if (n + 1 <= colunas - 3 && bytes + k + 3 < tam)
+            corte = bytes + k;
+        if (n + 1 > colunas || bytes + k >= tam)
+            break;
+        bytes += k;
+        n++;
+    }
+    if (bytes >= total)
+        std::snprintf(d, tam, "%s", s);
+    else
+        std::snprintf(d, tam, "%.*s...", corte, s);
+}
+
 void texto_posicao(char* s, int tam, ponto v)
 {
     std::snprintf(s, tam, "(%.2f, %.2f, %.2f)", sem_sinal_no_zero(v.x, 0.005),
@@ -127,6 +150,15 @@ leitura leitura_play(const play_estudo* play, int i, bool comum, int nivel, fase
         // the straight path the fraction of the segment from the first key position.
         std::snprintf(r.l[0].texto, TAM_LINHA, "Quadro %d de 0 a %d   t = %.4f %s   %s%s", q.barra,
                       play->g->n_laco - 1, q.t, play->reta ? "do segmento" : "rad no caminho", vel, estado);
+    if (play->conjunto[0]) {
+        // The set after the heading, as much of it as the line holds.
+        size_t n = std::strlen(r.l[0].texto);
+        int colunas = COLUNAS_LEITURA - (int)n - 3;
+        if (colunas > 8 && n + 4 < sizeof r.l[0].texto) {
+            std::strcat(r.l[0].texto, "   ");
+            corta_texto(r.l[0].texto + n + 3, TAM_LINHA - (int)n - 3, play->conjunto, colunas);
+        }
+    }
     linha(&r, 1, LINHA_TEXTO, "%s", METODO[caso]);
     r.l[2].tipo = LINHA_TEXTO;
     if (caso == CASO_3)
@@ -143,13 +175,16 @@ leitura leitura_play(const play_estudo* play, int i, bool comum, int nivel, fase
     linha(&r, 4, LINHA_TEXTO, "  quatérnio (w, x, y, z) = %s", a);
     texto_giro(a, sizeof a, q.ori);
     linha(&r, 5, LINHA_TEXTO, "  = giro de %s", a);
-    if (comum) {
+    if (fase == FASE_MENU && play->aviso[0]) {
+        r.l[6].tipo = LINHA_NOTA;
+        corta_texto(r.l[6].texto, TAM_LINHA, play->aviso, COLUNAS_LEITURA);
+    } else if (comum) {
         texto_quat(a, sizeof a, play->comum[i]);
         char graus[16];
         std::snprintf(graus, sizeof graus, "%.1f°", graus_do_giro(play->comum[i]));
         linha(&r, 6, LINHA_COMUM, "Método comum (slerp por pares): %s  %s", a, graus);
     } else if (fase == FASE_MENU) {
-        linha(&r, 6, LINHA_NOTA, "R: repete  G: gráfico  T/C: rastro/comum  H: ajuda  Esc (segure): novas poses");
+        linha(&r, 6, LINHA_NOTA, "R: repete  G: gráfico  T/C: rastro/comum  P: grava  Esc (segure): novas poses");
     } else {
         linha(&r, 6, LINHA_NOTA, "C: método comum   T: rastro   espaço: pausa   H e F4: ajuda");
     }

@@ -15,6 +15,12 @@
 // work area is 628 pixels wide: 78 characters of the 8-pixel font.
 constexpr int LINHAS_LEITURA = 7;
 constexpr int TAM_LINHA = 128;
+// Characters of a line that the panel shows, from 6 pixels into the work area.
+constexpr int COLUNAS_LEITURA = 77;
+
+// At most `colunas` characters of the UTF-8 text s, cut at a character, never inside
+// one, and within `tam` bytes with the terminator; "..." ends a text that was cut.
+void corta_texto(char* d, int tam, const char* s, int colunas);
 
 // How a line is shown.
 enum tipo_linha {

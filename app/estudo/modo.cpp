@@ -1,6 +1,10 @@
 // Study mode's record and its state for the session.
 #include "app/estudo/modo.h"
 
+#include <cstdio>
+#include <string>
+
+#include "app/conjuntos.h"
 #include "app/estudo/ajuda.h"
 #include "app/estudo/cores.h"
 #include "app/estudo/grafico.h"
@@ -58,9 +62,34 @@ comando_play tecla_play(sessao*, int k, bool* redesenha)
     return comando_da_tecla(k >> 8, k & 0xff);
 }
 
-// At the menu: G shows the plot until any key, T and C redraw the last frame.
+// P at the menu: the three key poses saved as a new set, and the menu's line says
+// where, or why not; so do standard output and standard error.
+void grava(sessao* s)
+{
+    bool ok = false;
+    std::string msg = s->destino.empty() ? s->sem_destino
+                                         : grava_conjunto(&s->editor, s->destino, s->licao, &ok);
+    if (ok) {
+        std::printf("%s\n", msg.c_str());
+        std::fflush(stdout);
+    } else {
+        std::fprintf(stderr, "quat: não gravei o conjunto: %s\n", msg.c_str());
+        msg = "não gravei: " + msg;
+    }
+    std::snprintf(play.aviso, sizeof play.aviso, "%s", msg.c_str());
+}
+
+// At the menu: G shows the plot until any key, T and C redraw the last frame, P saves
+// the set; the line that P writes stays until the next of these keys.
 bool tecla_menu(sessao* s, int k)
 {
+    if (k >> 8 == KEY_P && !grafico) {
+        grava(s);
+        compoe_menu(s, temp);
+        apresenta(temp);
+        return true;
+    }
+    play.aviso[0] = '\0';
     if (grafico) {
         grafico = false;
         esc_do_grafico = k >> 8 == KEY_ESC;
@@ -92,6 +121,10 @@ void novo_editor(sessao*)
 void nova_gravacao(sessao* s)
 {
     prepara_play_estudo(&s->play, s->rp.ori_chave, &play);
+    play.conjunto[0] = play.aviso[0] = '\0';
+    if (s->licao && s->conjunto >= 0)
+        std::snprintf(play.conjunto, sizeof play.conjunto, "%d/%d: %s", s->conjunto + 1,
+                      (int)s->licao->conjuntos.size(), s->licao->conjuntos[s->conjunto].nome.c_str());
     esquece_rastro(&rastro);
     grafico = false;
 }

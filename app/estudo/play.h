@@ -10,8 +10,13 @@
 #include "app/gravacao.h"
 #include "quat/tipos.h"
 
+// Bytes of the texts a play carries for the readout, with the terminator.
+constexpr int TAM_TEXTO_PLAY = 128;
+
 struct play_estudo {
     const gravacao* g;             // the player's frames
+    char conjunto[TAM_TEXTO_PLAY]; // "N/M: name" of the set played, "" for poses typed
+    char aviso[TAM_TEXTO_PLAY];    // what the menu says of a save (P), "" for nothing
     bool reta;                     // the path is the straight segment from the first key position to the third
     float u2;                      // fraction of the run at the second key position
     float u[MAX_GRAVADOS];         // fraction of the run at each frame, 0 at the first key position, 1 at the third

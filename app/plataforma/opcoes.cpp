@@ -6,7 +6,7 @@
 namespace {
 
 const char USO[] =
-    "uso: quat [--estudo] [--escala N]\n"
+    "uso: quat [--estudo] [--escala N] [--poses ARQUIVO] [--conjunto N]\n"
     "\n"
     "Animação com quatérnios: posicione a letra E em três poses-chave e veja o\n"
     "movimento que passa por elas.\n"
@@ -14,12 +14,18 @@ const char USO[] =
     "  --estudo     modo de estudo: os números do movimento, o rastro, o método\n"
     "               comum ao lado e o controle da reprodução (F4 na ajuda)\n"
     "  --escala N   janela N vezes maior (N de 1 a %d; 1 é o normal)\n"
+    "  --poses ARQUIVO\n"
+    "               conjuntos de poses-chave: no editor, as teclas 1 a 9 tocam\n"
+    "               um deles, PgUp e PgDn passam de um a outro; P no fim do\n"
+    "               movimento (modo de estudo) grava o conjunto nele\n"
+    "  --conjunto N toca o conjunto N logo depois do título (com --poses, ou\n"
+    "               com --estudo, da lição que vem com o programa)\n"
     "  --ajuda, --help\n"
     "               mostra este texto e termina\n"
     "\n"
     "Status de saída: 0 ao sair (Esc no editor ou o botão de fechar da janela),\n"
     "1 se os dados ou o modo gráfico falharem,\n"
-    "2 se a linha de comando estiver errada.\n";
+    "2 se a linha de comando ou o arquivo de poses estiverem errados.\n";
 
 // The scale from its text: one digit from 1 to ESCALA_MAXIMA and nothing else, so that
 // "2x", "02" or " 2" are refused rather than read as something the user did not type.
@@ -29,6 +35,23 @@ bool le_escala(const char* texto, int* escala)
         return false;
     *escala = texto[0] - '0';
     return true;
+}
+
+// The set number from its text: digits only, from 1 to CONJUNTO_MAXIMO, so that "+3",
+// "3x" or "03" (read as octal by some tools) are refused.
+bool le_conjunto(const char* texto, int* conjunto)
+{
+    size_t n = std::strlen(texto);
+    if (n == 0 || n > 5 || texto[0] == '0')
+        return false;
+    int v = 0;
+    for (size_t i = 0; i < n; i++) {
+        if (texto[i] < '0' || texto[i] > '9')
+            return false;
+        v = v * 10 + (texto[i] - '0');
+    }
+    *conjunto = v;
+    return v <= CONJUNTO_MAXIMO;
 }
 
 // A line naming the bad argument, then the usage. The formats take the argument, then
@@ -51,7 +74,7 @@ void escreve_uso(std::FILE* saida)
 
 resultado_opcoes le_opcoes(int argc, char** argv, opcoes* o, std::FILE* erro)
 {
-    *o = {false, 1};
+    *o = {false, 1, nullptr, 0};
     for (int i = 1; i < argc; i++) {
         const char* arg = argv[i];
         if (std::strcmp(arg, "--ajuda") == 0 || std::strcmp(arg, "--help") == 0)
@@ -66,9 +89,28 @@ resultado_opcoes le_opcoes(int argc, char** argv, opcoes* o, std::FILE* erro)
         } else if (std::strncmp(arg, "--escala=", 9) == 0) {
             if (!le_escala(arg + 9, &o->escala))
                 return erro_de(erro, "escala inválida: '%s' (use de 1 a %d)", arg + 9);
+        } else if (std::strcmp(arg, "--poses") == 0) {
+            if (i + 1 >= argc || argv[i + 1][0] == '\0')
+                return erro_de(erro, "falta o arquivo de %s", arg);
+            o->poses = argv[++i];
+        } else if (std::strncmp(arg, "--poses=", 8) == 0) {
+            if (arg[8] == '\0')
+                return erro_de(erro, "falta o arquivo de %s", "--poses");
+            o->poses = arg + 8;
+        } else if (std::strcmp(arg, "--conjunto") == 0) {
+            if (i + 1 >= argc)
+                return erro_de(erro, "falta o número de %s", arg);
+            if (!le_conjunto(argv[++i], &o->conjunto))
+                return erro_de(erro, "conjunto inválido: '%s' (use um número a partir de 1)", argv[i]);
+        } else if (std::strncmp(arg, "--conjunto=", 11) == 0) {
+            if (!le_conjunto(arg + 11, &o->conjunto))
+                return erro_de(erro, "conjunto inválido: '%s' (use um número a partir de 1)", arg + 11);
         } else {
             return erro_de(erro, "opção desconhecida: '%s'", arg);
         }
     }
+    // Without a file the default mode has no sets to play.
+    if (o->conjunto > 0 && !o->poses && !o->estudo)
+        return erro_de(erro, "%s precisa de --poses ARQUIVO, ou de --estudo", "--conjunto");
     return OPCOES_RODA;
 }

@@ -1,6 +1,7 @@
 // The command line: the options, their parsing, and the usage text.
 //
-// quat [--estudo] [--escala N]; --ajuda or --help prints the usage. Parsed before the
+// quat [--estudo] [--escala N] [--poses ARQUIVO] [--conjunto N]; --ajuda or --help
+// prints the usage. Parsed before the
 // graphics library starts, so that asking for help or mistyping an option needs no
 // display and opens no window.
 #ifndef APP_PLATAFORMA_OPCOES_H
@@ -13,9 +14,14 @@ constexpr int ESCALA_MAXIMA = 4;
 
 // What the command line asks for.
 struct opcoes {
-    bool estudo;   // study mode: the readout, the trail, the common method, playback control
-    int escala;    // the window is escala times 640x480, each pixel a square; 1 to ESCALA_MAXIMA
+    bool estudo;          // study mode: the readout, the trail, the common method, playback control
+    int escala;           // the window is escala times 640x480, each pixel a square; 1 to ESCALA_MAXIMA
+    const char* poses;    // the file of key-pose sets the editor's keys 1-9 play; null for none
+    int conjunto;         // the set, from 1, played straight after the title; 0 for none
 };
+
+// Largest set number the command line takes: a file of 1 MiB holds fewer sets.
+constexpr int CONJUNTO_MAXIMO = 99999;
 
 // What the parse leaves the program to do.
 enum resultado_opcoes {
@@ -27,7 +33,8 @@ enum resultado_opcoes {
 // The exit status of a bad command line, apart from the 1 of a failure at start-up.
 constexpr int OPCOES_STATUS_ERRO = 2;
 
-// Parses argv[1..argc-1] into *o (the defaults first: no study mode, scale 1). On a bad
+// Parses argv[1..argc-1] into *o (the defaults first: no study mode, scale 1, no file
+// of sets, no set). On a bad
 // argument writes to erro a line naming it, then the usage.
 resultado_opcoes le_opcoes(int argc, char** argv, opcoes* o, std::FILE* erro);
 

@@ -387,11 +387,11 @@ TEST_F(Estudo, LeituraDoEditorEDaReproducao)
     EXPECT_EQ(std::string(l.l[6].texto).rfind("Método comum (slerp por pares): (", 0), 0u);
 
     // The hint names the keys of the phase: the playback's, then the menu's, where
-    // Space does nothing.
+    // Space does nothing (H for the help is on the screen's top band).
     const std::string tocando = leitura_play(&play, 100, false, 0, FASE_TOCANDO).l[6].texto;
     const std::string no_menu = leitura_play(&play, 100, false, 0, FASE_MENU).l[6].texto;
     EXPECT_NE(tocando.find("espaço: pausa"), std::string::npos) << tocando;
-    for (const char* k : {"R: ", "G: ", "Esc", "H: "})
+    for (const char* k : {"R: ", "G: ", "P: ", "Esc"})
         EXPECT_NE(no_menu.find(k), std::string::npos) << no_menu;
     EXPECT_EQ(no_menu.find("espaço"), std::string::npos) << no_menu;
 

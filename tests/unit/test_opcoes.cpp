@@ -59,6 +59,29 @@ TEST(Opcoes, AceitasDaoAsOpcoes)
     }
 }
 
+// The file of sets and the set played at once: the default mode needs the file for a
+// set, study mode has its own lesson.
+TEST(Opcoes, PosesEConjunto)
+{
+    struct {
+        std::vector<std::string> args;
+        const char* poses;
+        int conjunto;
+    } casos[] = {
+        {{"--poses", "aula.txt"}, "aula.txt", 0},
+        {{"--poses=a b.txt", "--conjunto", "12"}, "a b.txt", 12},
+        {{"--estudo", "--conjunto=8"}, nullptr, 8},
+        {{"--conjunto", "99999", "--poses", "x"}, "x", 99999},
+    };
+    for (auto& c : casos) {
+        resultado res = analisa(c.args);
+        SCOPED_TRACE(testing::PrintToString(c.args));
+        ASSERT_EQ(res.r, OPCOES_RODA) << res.erro;
+        EXPECT_STREQ(res.o.poses, c.poses);
+        EXPECT_EQ(res.o.conjunto, c.conjunto);
+    }
+}
+
 // Help wins over the other options; a bad argument before it is still an error.
 TEST(Opcoes, AjudaEErros)
 {
@@ -81,6 +104,13 @@ TEST(Opcoes, AjudaEErros)
         {{"--escala", ""}, "''"},
         {{"--escala=-1"}, "'-1'"},
         {{"--bad", "--help"}, "'--bad'"},
+        {{"--poses"}, "--poses"},
+        {{"--poses="}, "--poses"},
+        {{"--poses", "a.txt", "--conjunto", "0"}, "'0'"},
+        {{"--poses", "a.txt", "--conjunto", "03"}, "'03'"},
+        {{"--poses", "a.txt", "--conjunto=+3"}, "'+3'"},
+        {{"--poses", "a.txt", "--conjunto", "100000"}, "'100000'"},
+        {{"--conjunto", "2"}, "--conjunto precisa de --poses"},
     };
     for (auto& c : ruins) {
         resultado res = analisa(c.args);

@@ -1,0 +1,73 @@
+// The sets of key poses of a session.
+#include "app/conjuntos.h"
+
+#include <allegro.h>
+
+#include <ctime>
+
+#include "aula/arquivo_poses.h"
+#include "aula/grava_poses.h"
+
+bool le_aula(const std::string& caminho, bool do_usuario, aula* a, std::string* erro)
+{
+    poses_lidas l = le_arquivo_poses(caminho);
+    if (!l.erro.empty()) {
+        *erro = l.erro;
+        return false;
+    }
+    a->conjuntos = std::move(l.conjuntos);
+    a->arquivo = caminho;
+    a->do_usuario = do_usuario;
+    return true;
+}
+
+bool tem_conjunto(const aula& a, int n, std::string* erro)
+{
+    if (n <= (int)a.conjuntos.size())
+        return true;
+    *erro = a.arquivo + ": não há conjunto " + std::to_string(n) + " (há " +
+            std::to_string(a.conjuntos.size()) + ")";
+    return false;
+}
+
+int conjunto_da_tecla(int tecla, int ultimo, int n)
+{
+    if (n <= 0)
+        return -1;
+    if (tecla >= KEY_1 && tecla <= KEY_9)
+        return tecla - KEY_1 < n ? tecla - KEY_1 : -1;
+    if (tecla == KEY_PGDN)
+        return ultimo < 0 ? 0 : (ultimo + 1) % n;
+    if (tecla == KEY_PGUP)
+        return ultimo < 0 ? n - 1 : (ultimo + n - 1) % n;
+    return -1;
+}
+
+conjunto_poses conjunto_do_editor(const estado_editor* e, int n, const std::string& quando)
+{
+    conjunto_poses c;
+    c.nome = "conjunto " + std::to_string(n) + ", " + quando;
+    for (int k = 0; k < POSES_POR_CONJUNTO; k++)
+        c.pose[k] = {e->pos_chave[k], e->ori_chave[k]};
+    return c;
+}
+
+std::string grava_conjunto(const estado_editor* e, const std::string& caminho, aula* a, bool* ok)
+{
+    // The set's number is its place in the file it goes to: one past the sets there.
+    poses_lidas antes = le_arquivo_poses(caminho);
+    const int n = (int)antes.conjuntos.size() + 1;
+    char quando[32];
+    std::time_t agora = std::time(nullptr);
+    std::tm local;
+    if (!localtime_r(&agora, &local) || !std::strftime(quando, sizeof quando, "%Y-%m-%d %H:%M", &local))
+        quando[0] = '\0';
+    conjunto_poses c = conjunto_do_editor(e, n, quando);
+    std::string erro = acrescenta_conjunto(caminho, c);
+    *ok = erro.empty();
+    if (!*ok)
+        return erro;
+    if (a && a->do_usuario && a->arquivo == caminho)
+        a->conjuntos.push_back(c);
+    return "conjunto " + std::to_string(n) + " gravado em " + caminho;
+}
