@@ -2,10 +2,12 @@
 // runs next, and the shutdown.
 #include <allegro.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "app/conjuntos.h"
@@ -108,9 +110,15 @@ int main(int argc, char* argv[])
     }
     // The file of sets is read before anything opens: a bad one ends the program with
     // the message that names its line, and nothing is drawn.
-    aula licao{{}, "", false};
+    // In study mode a file yet to be made is a lesson yet to be saved: P makes it.
+    aula licao{{}, op.poses ? op.poses : "", op.poses != nullptr};
     std::string erro;
-    if (op.poses && (!le_aula(op.poses, true, &licao, &erro) || !tem_conjunto(licao, op.conjunto, &erro))) {
+    struct stat st;
+    const bool nova = op.poses && op.estudo && lstat(op.poses, &st) != 0 && errno == ENOENT;
+    if (nova && op.conjunto == 0) {
+        std::fprintf(stderr, "quat: %s ainda não existe; P no fim do movimento grava nele o primeiro conjunto\n",
+                     op.poses);
+    } else if (op.poses && (!le_aula(op.poses, true, &licao, &erro) || !tem_conjunto(licao, op.conjunto, &erro))) {
         std::fprintf(stderr, "quat: %s\n", erro.c_str());
         return OPCOES_STATUS_ERRO;
     }

@@ -208,16 +208,18 @@ void roda_sessao(const modo* m, BITMAP* fundo, BITMAP* limpo, aula* licao, int p
     s.fundo = fundo;
     s.limpo = limpo;
     s.nivel = 0;
-    s.licao = licao && !licao->conjuntos.empty() ? licao : nullptr;
+    s.licao = licao;
     s.destino = destino;
     s.sem_destino = sem_destino;
     s.conjunto = s.ultimo_conjunto = -1;
     bool vem_do_menu = false;
     // The key that ended the title is the editor's first one; a set played at once
     // leaves no editor to take it, and a playback must not.
-    if (s.licao && primeiro >= 0)
+    if (!licao || primeiro >= (int)licao->conjuntos.size())
+        primeiro = -1;
+    if (primeiro >= 0)
         clear_keybuf();
-    while (!fechar_pedido() && edita(&s, vem_do_menu, s.licao ? primeiro : -1)) {
+    while (!fechar_pedido() && edita(&s, vem_do_menu, primeiro)) {
         primeiro = -1;
         prepara_reproducao(&s.rp, &s.editor);
         grava(&s.rp, &s.play);

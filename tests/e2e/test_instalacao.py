@@ -47,6 +47,9 @@ class Instalacao(H.TesteComTela):
         self.assertTrue(os.access(os.path.join(pasta, "quat"), os.X_OK))
         with open(os.path.join(pasta, "quat.dat"), "rb") as f, open(H.dados_reais(), "rb") as g:
             self.assertEqual(f.read(), g.read(), "the installed datafile is not the build's")
+        # The ready-made lesson of study mode beside it.
+        with open(os.path.join(pasta, "licoes.txt"), "rb") as f:
+            self.assertTrue(f.read().startswith(b"quat-poses 1\n"), "no lesson installed beside the datafile")
         self.assertTrue(os.path.islink(link))
         self.assertEqual(os.readlink(link), os.path.join("..", "lib", "quat", "quat"))
 

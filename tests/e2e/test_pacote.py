@@ -27,6 +27,7 @@ TAMANHOS_ICONE = (16, 22, 24, 32, 48, 64, 128, 256)
 ARQUIVOS = {
     "usr/lib/quat/quat": 0o755,
     "usr/lib/quat/quat.dat": 0o644,
+    "usr/lib/quat/licoes.txt": 0o644,
     "usr/share/applications/quat.desktop": 0o644,
     "usr/share/doc/quat/changelog.gz": 0o644,
     "usr/share/doc/quat/copyright": 0o644,
