@@ -11,8 +11,8 @@ void desenha_pagina_estudo(BITMAP* b)
     cabecalho_ajuda(b, "Modo de estudo", "3/3", RODAPE_AJUDA_ESTUDO, COR_NOTA_ESTUDO);
     // The descriptions start one character past "R, H, Esc".
     pagina_texto pg{b, 54, MARGEM + 10 * LETRA};
-    paragrafo(pg, "", "O painel sob a área de trabalho mostra a pose: posição, quatérnio e o "
-                      "giro em graus em torno de um eixo.");
+    paragrafo(pg, "", "O painel mostra a pose e os números. No editor, 1 a 9, PgUp e PgDn "
+                      "tocam os conjuntos da lição.");
     secao(pg, "Durante o movimento");
     tecla(pg, "Espaço", "pausa / continua");
     tecla(pg, "Direita", "em pausa: um quadro adiante");
@@ -24,7 +24,8 @@ void desenha_pagina_estudo(BITMAP* b)
     tecla(pg, "C", "o método comum ao lado, em azul");
     secao(pg, "Depois do movimento");
     tecla(pg, "G", "gráfico da velocidade angular; qualquer tecla o fecha");
-    tecla(pg, "T / C", "rastro / método comum no último quadro");
+    tecla(pg, "T / C", "rastro / método comum, no fim");
+    tecla(pg, "P", "grava as poses num conjunto novo");
     tecla(pg, "R, H, Esc", "como na página 2");
     secao(pg, "O método comum");
     paragrafo(pg, "", "Slerp por pares, o de quase todo programa de animação: da 1ª à 2ª "
