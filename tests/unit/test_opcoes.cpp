@@ -11,7 +11,8 @@ namespace {
 
 struct resultado {
     resultado_opcoes r;
-    opcoes o;
+    opcoes o;            // its poses taken out into `poses`: it points into the arguments
+    std::string poses;   // the file of --poses, "" for none
     std::string erro;
 };
 
@@ -25,6 +26,8 @@ resultado analisa(std::vector<std::string> args)
     std::FILE* erro = std::tmpfile();
     resultado res;
     res.r = le_opcoes((int)argv.size(), argv.data(), &res.o, erro);
+    res.poses = res.r == OPCOES_RODA && res.o.poses ? res.o.poses : "";
+    res.o.poses = nullptr;
     std::rewind(erro);
     char buf[4096];
     size_t n = std::fread(buf, 1, sizeof buf, erro);
@@ -77,7 +80,7 @@ TEST(Opcoes, PosesEConjunto)
         resultado res = analisa(c.args);
         SCOPED_TRACE(testing::PrintToString(c.args));
         ASSERT_EQ(res.r, OPCOES_RODA) << res.erro;
-        EXPECT_STREQ(res.o.poses, c.poses);
+        EXPECT_EQ(res.poses, c.poses ? c.poses : "");
         EXPECT_EQ(res.o.conjunto, c.conjunto);
     }
 }
