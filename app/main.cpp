@@ -1,5 +1,5 @@
 // The entry point: start-up, the title screen, the choice of the mode whose session
-// runs next, and the shutdown.
+// runs next, and the shutdown; or the export, which needs no display.
 #include <allegro.h>
 
 #include <cstdio>
@@ -9,6 +9,7 @@
 
 #include "app/editor.h"
 #include "app/estudo/modo.h"
+#include "app/exporta/exporta.h"
 #include "app/plataforma/apresenta.h"
 #include "app/plataforma/caminho_dados.h"
 #include "app/plataforma/carrega_dados.h"
@@ -103,6 +104,9 @@ int main(int argc, char* argv[])
     case OPCOES_ERRO: return OPCOES_STATUS_ERRO;
     case OPCOES_RODA: break;
     }
+    // An export opens no display: it ends here, before the library looks for one.
+    if (op.formato != SAIDA_NENHUMA)
+        return exporta(op);
     recursos rc = {nullptr, nullptr, nullptr};
 
     prepara_passos();

@@ -48,10 +48,7 @@ void mostra_play(const sessao* s, int i, fase_play fase)
 bool edita(sessao* s, bool esc_segurado)
 {
     escape_segurado esc = inicia_escape_segurado(esc_segurado);
-    reinicia_editor(&s->editor);
-    blit(s->limpo, s->fundo, 0, 0, AREA_X1, AREA_Y1, AREA_L, AREA_A);
-    if (s->m->novo_editor)
-        s->m->novo_editor(s);
+    comeca_editor(s);
     mostra_editor(s);
 
     for (;;) {
@@ -164,6 +161,22 @@ void menu(sessao* s)
 const modo MODO_PADRAO = {compoe_editor_padrao, compoe_play_padrao, nullptr, nullptr,
                           nullptr, nullptr, nullptr, nullptr, nullptr};
 
+void comeca_editor(sessao* s)
+{
+    reinicia_editor(&s->editor);
+    blit(s->limpo, s->fundo, 0, 0, AREA_X1, AREA_Y1, AREA_L, AREA_A);
+    if (s->m->novo_editor)
+        s->m->novo_editor(s);
+}
+
+void grava_chaves(sessao* s)
+{
+    prepara_reproducao(&s->rp, &s->editor);
+    grava(&s->rp, &s->play);
+    if (s->m->nova_gravacao)
+        s->m->nova_gravacao(s);
+}
+
 void abre_ajuda(const sessao* s)
 {
     mostra_ajuda(s->m->terceira_pagina);
@@ -178,10 +191,7 @@ void roda_sessao(const modo* m, BITMAP* fundo, BITMAP* limpo)
     s.nivel = 0;
     bool vem_do_menu = false;
     while (!fechar_pedido() && edita(&s, vem_do_menu)) {
-        prepara_reproducao(&s.rp, &s.editor);
-        grava(&s.rp, &s.play);
-        if (m->nova_gravacao)
-            m->nova_gravacao(&s);
+        grava_chaves(&s);
         reproduz(&s);
         menu(&s);
         vem_do_menu = true;

@@ -67,6 +67,14 @@ extern const modo MODO_PADRAO;
 // blank work area, both of the screen's layout; temp, help1 and help2 are made.
 void roda_sessao(const modo* m, BITMAP* fundo, BITMAP* limpo);
 
+// The editor's start, as each set of key poses begins: the pose reset, the background
+// wiped to the blank work area, the mode told.
+void comeca_editor(sessao* s);
+
+// The editor's three key poses played once by the player and recorded into s->play,
+// the mode told, as the third capture leads to the playback.
+void grava_chaves(sessao* s);
+
 // Shows the help with the mode's third page: for a mode's own keys.
 void abre_ajuda(const sessao* s);
 

@@ -12,8 +12,8 @@ set -eu
 
 pacotes_do_grupo() {
     case "$1" in
-        # zlib: the PNG icons are drawn at build time.
-        programa) echo "g++ make cmake pkg-config liballegro4-dev libx11-dev zlib1g-dev" ;;
+        # libpng and giflib: the exported playbacks, and the PNG icons drawn at build time.
+        programa) echo "g++ make cmake pkg-config liballegro4-dev libx11-dev libpng-dev libgif-dev" ;;
         # dpkg-dev and file: the tests build the Debian package (dpkg-shlibdeps, strip);
         # libxdamage1: they count what the program draws on the display.
         testes)   echo "libgtest-dev googletest python3 xvfb xdotool imagemagick x11-utils libxdamage1 dpkg-dev file" ;;

@@ -1,8 +1,9 @@
 // The command line: the options, their parsing, and the usage text.
 //
-// quat [--estudo] [--escala N]; --ajuda or --help prints the usage. Parsed before the
-// graphics library starts, so that asking for help or mistyping an option needs no
-// display and opens no window.
+// quat [--estudo] [--escala N]; quat [--estudo] --poses FILE --conjunto N --exporta OUT
+// renders a set's playback into files without a display; --ajuda or --help prints the
+// usage. Parsed before the graphics library starts, so that asking for help or
+// mistyping an option needs no display and opens no window.
 #ifndef APP_PLATAFORMA_OPCOES_H
 #define APP_PLATAFORMA_OPCOES_H
 
@@ -11,10 +12,22 @@
 // Largest window scale: 4 x 640 x 480 = 2560 x 1920, the size of today's largest screens.
 constexpr int ESCALA_MAXIMA = 4;
 
+// What an export writes, told by the output's extension.
+enum formato_saida {
+    SAIDA_NENHUMA,   // no export: the program runs on the display
+    SAIDA_GIF,       // .gif: one animated GIF of the frames
+    SAIDA_PNG,       // .png: one PNG per frame, NAME-000.png onwards
+    SAIDA_CSV        // .csv: one row of numbers per frame
+};
+
 // What the command line asks for.
 struct opcoes {
-    bool estudo;   // study mode: the readout, the trail, the common method, playback control
-    int escala;    // the window is escala times 640x480, each pixel a square; 1 to ESCALA_MAXIMA
+    bool estudo;             // study mode: the readout, the trail, the common method, playback control
+    int escala;              // the window is escala times 640x480, each pixel a square; 1 to ESCALA_MAXIMA
+    const char* poses;       // --poses: the file of pose sets; null when not given
+    int conjunto;            // --conjunto: the set's number in that file, from 1; 0 when not given
+    const char* exporta;     // --exporta: the output's path; null when not given
+    formato_saida formato;   // from the output's extension; SAIDA_NENHUMA without --exporta
 };
 
 // What the parse leaves the program to do.
@@ -27,8 +40,10 @@ enum resultado_opcoes {
 // The exit status of a bad command line, apart from the 1 of a failure at start-up.
 constexpr int OPCOES_STATUS_ERRO = 2;
 
-// Parses argv[1..argc-1] into *o (the defaults first: no study mode, scale 1). On a bad
-// argument writes to erro a line naming it, then the usage.
+// Parses argv[1..argc-1] into *o (the defaults first: no study mode, scale 1, no
+// export). On a bad argument writes to erro a line naming it, then the usage: an
+// unknown extension of --exporta, and --exporta without --poses and --conjunto (or
+// these without it), are bad arguments too.
 resultado_opcoes le_opcoes(int argc, char** argv, opcoes* o, std::FILE* erro);
 
 // Writes the usage text.

@@ -1,0 +1,50 @@
+// The playback composed without a display.
+#include "app/exporta/quadros.h"
+
+#include <cstring>
+
+#include "render/pose.h"
+#include "render/modelo.h"
+
+void prepara_sem_tela(sessao* s, const modo* m, BITMAP* fundo, BITMAP* limpo, const poses_chave& p)
+{
+    s->m = m;
+    s->fundo = fundo;
+    s->limpo = limpo;
+    s->nivel = 0;
+    comeca_editor(s);
+    for (int k = 0; k < N_CHAVES; k++) {
+        // The pose as the playback draws it; the capture imprints P into the background.
+        vertices_pose v = poe_vertices(p.pos[k], p.ori[k]);
+        for (int i = 0; i < N_VERTICES; i++)
+            P[i] = v.v[i];
+        s->editor.pos_atual = p.pos[k];
+        s->editor.ori_atual = p.ori[k];
+        passo_editor(&s->editor, KEY_ENTER, s->fundo);
+    }
+    grava_chaves(s);
+}
+
+void compoe_quadro(const sessao* s, BITMAP* quadro, int i)
+{
+    s->m->compoe_play(s, quadro, i, FASE_TOCANDO);
+}
+
+quadro_indexado quadro_de(BITMAP* b)
+{
+    quadro_indexado q = {b->w, b->h, std::vector<std::uint8_t>((size_t)b->w * b->h)};
+    for (int y = 0; y < b->h; y++)
+        std::memcpy(q.px.data() + (size_t)y * b->w, b->line[y], b->w);
+    return q;
+}
+
+paleta_arquivo paleta_em_uso()
+{
+    PALETTE pal;
+    get_palette(pal);
+    paleta_arquivo r;
+    for (int i = 0; i < 256; i++)
+        r.c[i] = {(std::uint8_t)_rgb_scale_6[pal[i].r], (std::uint8_t)_rgb_scale_6[pal[i].g],
+                  (std::uint8_t)_rgb_scale_6[pal[i].b]};
+    return r;
+}
