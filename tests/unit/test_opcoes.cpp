@@ -93,3 +93,47 @@ TEST(Opcoes, AjudaEErros)
 }
 
 }  // namespace
+
+namespace {
+
+// The export's options: each format by its extension, the three options in any order;
+// an unknown extension, a bad set number, or one of them without the others is a bad
+// command line naming what is wrong.
+TEST(Opcoes, Exporta)
+{
+    resultado ok = analisa({"--estudo", "--exporta", "d/x.gif", "--poses", "p.txt", "--conjunto", "12"});
+    EXPECT_EQ(ok.r, OPCOES_RODA);
+    EXPECT_STREQ(ok.o.poses, "p.txt");
+    EXPECT_STREQ(ok.o.exporta, "d/x.gif");
+    EXPECT_EQ(ok.o.conjunto, 12);
+    EXPECT_EQ(ok.o.formato, SAIDA_GIF);
+    EXPECT_TRUE(ok.o.estudo);
+    EXPECT_EQ(analisa({"--poses", "p", "--conjunto", "1", "--exporta", "x.png"}).o.formato, SAIDA_PNG);
+    EXPECT_EQ(analisa({"--poses", "p", "--conjunto", "1", "--exporta", "x.csv"}).o.formato, SAIDA_CSV);
+    EXPECT_EQ(analisa({}).o.formato, SAIDA_NENHUMA);
+
+    struct {
+        std::vector<std::string> args;
+        const char* nomeado;
+    } ruins[] = {
+        {{"--poses", "p", "--conjunto", "1", "--exporta", "x.jpg"}, "'x.jpg'"},
+        {{"--poses", "p", "--conjunto", "1", "--exporta", "x"}, "'x'"},
+        {{"--poses", "p", "--conjunto", "1", "--exporta", "pasta.gif/x"}, "'pasta.gif/x'"},
+        {{"--poses", "p", "--conjunto", "1", "--exporta", ".gif"}, "'.gif'"},
+        {{"--poses", "p", "--conjunto", "0", "--exporta", "x.gif"}, "'0'"},
+        {{"--poses", "p", "--conjunto", "1a", "--exporta", "x.gif"}, "'1a'"},
+        {{"--poses", "p", "--exporta", "x.gif"}, "falta --conjunto"},
+        {{"--conjunto", "1", "--exporta", "x.gif"}, "falta --poses"},
+        {{"--poses", "p", "--conjunto", "1"}, "falta --exporta"},
+        {{"--poses", "p", "--conjunto", "1", "--exporta"}, "--exporta"},
+    };
+    for (auto& c : ruins) {
+        resultado res = analisa(c.args);
+        SCOPED_TRACE(testing::PrintToString(c.args));
+        EXPECT_EQ(res.r, OPCOES_ERRO);
+        EXPECT_NE(res.erro.find(c.nomeado), std::string::npos) << res.erro;
+        EXPECT_NE(res.erro.find("uso: quat"), std::string::npos);
+    }
+}
+
+}  // namespace
