@@ -19,8 +19,9 @@ pacotes_do_grupo() {
         testes)   echo "libgtest-dev googletest python3 xvfb xdotool imagemagick x11-utils libxdamage1 dpkg-dev file" ;;
         figuras)  echo "python3 xvfb xdotool imagemagick" ;;
         # bench/programa.py sends its key presses through libXtst itself; the frame
-        # benchmark's window copy runs under xvfb-run, which needs xauth.
-        medidas)  echo "libbenchmark-dev python3 xvfb xauth xdotool libxtst6" ;;
+        # benchmark's window copy runs under xvfb-run, which needs xauth; bench/exporta.py
+        # sets the exported GIF beside ImageMagick's.
+        medidas)  echo "libbenchmark-dev python3 xvfb xauth xdotool libxtst6 imagemagick" ;;
         pacote)   echo "dpkg-dev file lintian desktop-file-utils" ;;
         *) return 1 ;;
     esac

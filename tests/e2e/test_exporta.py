@@ -6,10 +6,8 @@ frames; the CSV's rows; and the failures, each with its message and status and n
 left behind."""
 
 import csv
-import glob
 import math
 import os
-import struct
 import subprocess
 import sys
 import time
@@ -32,74 +30,6 @@ TECLAS = [
 QUADROS = (0, 50, 100)
 # Plays watched at most to catch each of them on a loaded machine (a frame lasts 30 ms).
 MAX_REPRODUCOES = 8
-
-
-# ----------------------------------------------------------------------------------
-# The editor's poses in single precision, as app/editor.cpp makes them: each sum and
-# product rounded to a float, so that the file holds the very floats the editor does.
-
-
-def f32(v):
-    return struct.unpack("f", struct.pack("f", v))[0]
-
-
-def mult_quat(a, b):
-    """quat/algebra.cpp's MultQuat, operation for operation."""
-    aw, ax, ay, az = a
-    bw, bx, by, bz = b
-    k1 = f32(f32(aw + ax) * f32(bw + bx))
-    k2 = f32(f32(az - ay) * f32(by - bz))
-    k3 = f32(f32(ax - aw) * f32(by + bz))
-    k4 = f32(f32(ay + az) * f32(bx - bw))
-    k5 = f32(f32(ax + az) * f32(bx + by))
-    k6 = f32(f32(ax - az) * f32(bx - by))
-    k7 = f32(f32(aw + ay) * f32(bw - bz))
-    k8 = f32(f32(aw - ay) * f32(bw + bz))
-
-    def soma(*t):
-        s = t[0]
-        for v in t[1:]:
-            s = f32(s + v)
-        return s
-    return (f32(k2 + f32(0.5 * soma(-k5, -k6, k7, k8))),
-            f32(k1 - f32(0.5 * soma(k5, k6, k7, k8))),
-            f32(-k3 + f32(0.5 * soma(k5, -k6, k7, -k8))),
-            f32(-k4 + f32(0.5 * soma(k5, -k6, -k7, k8))))
-
-
-def poses_das_teclas(teclas):
-    """The three (position, orientation) the editor captures after the keys."""
-    a = f32(math.pi / 24)
-    c, s = f32(math.cos(a)), f32(math.sin(a))
-    cm, sm = f32(math.cos(-a)), f32(math.sin(-a))
-    giros = {"Right": (c, 0, 0, s), "Left": (cm, 0, 0, sm), "Up": (cm, 0, sm, 0), "Down": (c, 0, s, 0)}
-    passo = f32(0.6)
-    movimentos = {"s": (0, -passo), "c": (0, passo), "a": (1, -passo), "d": (1, passo),
-                  "x": (2, -passo), "w": (2, passo)}
-    pos, ori, poses = [0.0, 0.0, 0.0], (1.0, 0.0, 0.0, 0.0), []
-    for grupo in teclas:
-        for t in grupo:
-            if t in giros:
-                ori = mult_quat(giros[t], ori)
-            else:
-                eixo, d = movimentos[t]
-                pos[eixo] = f32(pos[eixo] + d)
-        poses.append((tuple(pos), ori))
-    return poses
-
-
-def escreve_poses(caminho, poses, conjuntos_antes=0):
-    """A pose file: conjuntos_antes sets of other poses, then these three. repr of the
-    float's value reads back as that same float."""
-    with open(caminho, "w") as f:
-        f.write("quat-poses 1\n")
-        for k in range(conjuntos_antes):
-            f.write('conjunto "outro %d"\n' % k)
-            for i in range(3):
-                f.write("pose %d 0 0  1 0 0 0\n" % i)
-        f.write('conjunto "teste"\n')
-        for pos, ori in poses:
-            f.write("pose %s  %s\n" % (" ".join(repr(v) for v in pos), " ".join(repr(v) for v in ori)))
 
 
 # ----------------------------------------------------------------------------------
@@ -161,11 +91,11 @@ class SemTela(H.TesteComTela):
     @classmethod
     def setUpClass(cls):
         super().setUpClass()
-        cls.poses = poses_das_teclas(TECLAS)
+        cls.poses = H.poses_das_teclas(TECLAS)
 
     def arquivo_de_poses(self, conjuntos_antes=0):
         caminho = os.path.join(self.pasta, "poses.txt")
-        escreve_poses(caminho, self.poses, conjuntos_antes)
+        H.escreve_poses(caminho, self.poses, conjuntos_antes)
         return caminho
 
     def exporta_ok(self, saida, estudo=False, conjunto=1, conjuntos_antes=0):
@@ -305,7 +235,7 @@ class SemTela(H.TesteComTela):
         corpo = linhas[1:]
         self.assertEqual([int(l[0]) for l in corpo], list(range(101)))
         self.assertEqual({l[2] for l in corpo}, {"3"})
-        primeira = [f32(float(v)) for v in corpo[0]]
+        primeira = [H.f32(float(v)) for v in corpo[0]]
         self.assertEqual(tuple(primeira[12:16]), self.poses[0][1])
         self.assertEqual((primeira[11], primeira[16]), (0, 0))
         # Degrees a frame from the quaternions of the rows themselves, to rounding.
