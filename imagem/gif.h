@@ -6,10 +6,10 @@
 //
 // The file's colour table holds only the entries the frames use, each exactly as the
 // palette gives it, in the palette's order: a playback uses 13 to 20 of the 256, and
-// with a table of 16 or 32 the compressed codes start at 5 or 6 bits instead of 9. The
-// default playback's GIF took 182 KB with all 256 entries and no transparency, 1.41
-// times ImageMagick's optimised GIF of the same frames; 170 KB with the table cut, 1.32
-// times; with the transparent pixels as well, see the README's Performance table.
+// with a table of 16 or 32 the compressed codes start at 5 or 6 bits instead of 9. One
+// playback's GIF took 182,037 bytes with all 256 entries and no transparency, 1.41
+// times ImageMagick's optimised GIF of the same frames (128,747); 169,638 with the
+// table cut, 1.32 times; 128,746 with the transparent pixels as well.
 #ifndef IMAGEM_GIF_H
 #define IMAGEM_GIF_H
 
