@@ -15,7 +15,8 @@ struct resultado {
     std::string erro;
 };
 
-resultado analisa(std::vector<std::string> args)
+// The parse of args, which the options' strings point into: args must outlive them.
+resultado analisa_em(std::vector<std::string>& args)
 {
     std::vector<char*> argv;
     static char nome[] = "quat";
@@ -31,6 +32,11 @@ resultado analisa(std::vector<std::string> args)
     std::fclose(erro);
     res.erro.assign(buf, n);
     return res;
+}
+
+resultado analisa(std::vector<std::string> args)
+{
+    return analisa_em(args);
 }
 
 // Every accepted form, with the options it gives; nothing is written.
@@ -101,7 +107,8 @@ namespace {
 // command line naming what is wrong.
 TEST(Opcoes, Exporta)
 {
-    resultado ok = analisa({"--estudo", "--exporta", "d/x.gif", "--poses", "p.txt", "--conjunto", "12"});
+    std::vector<std::string> args = {"--estudo", "--exporta", "d/x.gif", "--poses", "p.txt", "--conjunto", "12"};
+    resultado ok = analisa_em(args);
     EXPECT_EQ(ok.r, OPCOES_RODA);
     EXPECT_STREQ(ok.o.poses, "p.txt");
     EXPECT_STREQ(ok.o.exporta, "d/x.gif");
