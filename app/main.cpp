@@ -1,5 +1,5 @@
 // The entry point: start-up, the title screen, the choice of the mode whose session
-// runs next, and the shutdown.
+// runs next, and the shutdown; or the export, which needs no display.
 #include <allegro.h>
 
 #include <cerrno>
@@ -13,6 +13,7 @@
 #include "app/conjuntos.h"
 #include "app/editor.h"
 #include "app/estudo/modo.h"
+#include "app/exporta/exporta.h"
 #include "app/plataforma/apresenta.h"
 #include "app/plataforma/caminho_dados.h"
 #include "app/plataforma/carrega_dados.h"
@@ -118,10 +119,18 @@ int main(int argc, char* argv[])
     if (nova && op.conjunto == 0) {
         std::fprintf(stderr, "quat: %s ainda não existe; P no fim do movimento grava nele o primeiro conjunto\n",
                      op.poses);
-    } else if (op.poses && (!le_aula(op.poses, true, &licao, &erro) || !tem_conjunto(licao, op.conjunto, &erro))) {
+    } else if (op.poses && !le_aula(op.poses, true, &licao, &erro)) {
         std::fprintf(stderr, "quat: %s\n", erro.c_str());
         return OPCOES_STATUS_ERRO;
     }
+    // A set the file does not have is a failure of the run, not of the file.
+    if (op.poses && !tem_conjunto(licao, op.conjunto, &erro)) {
+        std::fprintf(stderr, "quat: %s\n", erro.c_str());
+        return 1;
+    }
+    // An export opens no display: it ends here, before the library looks for one.
+    if (op.formato != SAIDA_NENHUMA)
+        return exporta(op, &licao);
     recursos rc = {nullptr, nullptr, nullptr};
 
     prepara_passos();
@@ -165,12 +174,13 @@ int main(int argc, char* argv[])
     // of it was asked for.
     if (op.estudo && !op.poses && rc.dados) {
         const std::string licoes = pasta.caminho + NOME_LICOES;
-        if (!le_aula(licoes, false, &licao, &erro) || !tem_conjunto(licao, op.conjunto, &erro)) {
+        const bool lida = le_aula(licoes, false, &licao, &erro);
+        if (!lida || !tem_conjunto(licao, op.conjunto, &erro)) {
             if (op.conjunto > 0) {
                 libera(&rc);
                 allegro_exit();
                 std::fprintf(stderr, "quat: %s\n", erro.c_str());
-                return OPCOES_STATUS_ERRO;
+                return lida ? 1 : OPCOES_STATUS_ERRO;
             }
             std::fprintf(stderr, "quat: sem a lição pronta: %s\n", erro.c_str());
             licao.conjuntos.clear();

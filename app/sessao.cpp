@@ -42,27 +42,6 @@ void mostra_play(const sessao* s, int i, fase_play fase)
     apresenta(temp);
 }
 
-// The editor afresh: no key poses, the background wiped of their imprints.
-void comeca_editor(sessao* s)
-{
-    reinicia_editor(&s->editor);
-    blit(s->limpo, s->fundo, 0, 0, AREA_X1, AREA_Y1, AREA_L, AREA_A);
-    if (s->m->novo_editor)
-        s->m->novo_editor(s);
-    s->conjunto = -1;
-}
-
-// Set n of the lesson captured as if typed, into an editor started afresh.
-void poe_conjunto(sessao* s, int n)
-{
-    if (s->editor.n_chaves > 0)
-        comeca_editor(s);
-    const conjunto_poses& c = s->licao->conjuntos[n];
-    for (const pose_chave& k : c.pose)
-        captura_pose(&s->editor, k.pos, k.ori, s->fundo);
-    s->conjunto = s->ultimo_conjunto = n;
-}
-
 // The pose editor, from its start until three key poses are captured (true) or the
 // user leaves with Escape (false). esc_segurado: the editor starts from the menu, where
 // Escape is held down to reach it. conjunto: the set, from 0, that the editor captures
@@ -195,6 +174,33 @@ void menu(sessao* s)
 const modo MODO_PADRAO = {compoe_editor_padrao, compoe_play_padrao, nullptr, nullptr,
                           nullptr, nullptr, nullptr, nullptr, nullptr};
 
+void comeca_editor(sessao* s)
+{
+    reinicia_editor(&s->editor);
+    blit(s->limpo, s->fundo, 0, 0, AREA_X1, AREA_Y1, AREA_L, AREA_A);
+    if (s->m->novo_editor)
+        s->m->novo_editor(s);
+    s->conjunto = -1;
+}
+
+void poe_conjunto(sessao* s, int n)
+{
+    if (s->editor.n_chaves > 0)
+        comeca_editor(s);
+    const conjunto_poses& c = s->licao->conjuntos[n];
+    for (const pose_chave& k : c.pose)
+        captura_pose(&s->editor, k.pos, k.ori, s->fundo);
+    s->conjunto = s->ultimo_conjunto = n;
+}
+
+void grava_chaves(sessao* s)
+{
+    prepara_reproducao(&s->rp, &s->editor);
+    grava(&s->rp, &s->play);
+    if (s->m->nova_gravacao)
+        s->m->nova_gravacao(s);
+}
+
 void abre_ajuda(const sessao* s)
 {
     mostra_ajuda(s->m->terceira_pagina);
@@ -221,10 +227,7 @@ void roda_sessao(const modo* m, BITMAP* fundo, BITMAP* limpo, aula* licao, int p
         clear_keybuf();
     while (!fechar_pedido() && edita(&s, vem_do_menu, primeiro)) {
         primeiro = -1;
-        prepara_reproducao(&s.rp, &s.editor);
-        grava(&s.rp, &s.play);
-        if (m->nova_gravacao)
-            m->nova_gravacao(&s);
+        grava_chaves(&s);
         reproduz(&s);
         menu(&s);
         vem_do_menu = true;

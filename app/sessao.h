@@ -78,6 +78,17 @@ extern const modo MODO_PADRAO;
 void roda_sessao(const modo* m, BITMAP* fundo, BITMAP* limpo, aula* licao, int primeiro,
                  const std::string& destino, const std::string& sem_destino);
 
+// The editor's start, as each set of key poses begins: the pose reset, the background
+// wiped to the blank work area, the mode told.
+void comeca_editor(sessao* s);
+
+// Set n of s->licao, from 0, captured as if typed into an editor started afresh.
+void poe_conjunto(sessao* s, int n);
+
+// The editor's three key poses played once by the player and recorded into s->play,
+// the mode told, as the third capture leads to the playback.
+void grava_chaves(sessao* s);
+
 // Shows the help with the mode's third page: for a mode's own keys.
 void abre_ajuda(const sessao* s);
 

@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "render/cores.h"
-#include "pacote/png.h"
+#include "imagem/png.h"
 #include "quat/rotacao.h"
 #include "render/modelo.h"
 #include "render/projecao.h"
@@ -231,6 +231,15 @@ std::string hex(cor8 c)
     std::snprintf(s, sizeof s, "#%02x%02x%02x", (int)std::lround(c.r), (int)std::lround(c.g),
                   (int)std::lround(c.b));
     return s;
+}
+
+bool escreve_png(const std::string& caminho, const imagem_rgba& img)
+{
+    std::FILE* f = std::fopen(caminho.c_str(), "wb");
+    if (!f)
+        return false;
+    bool ok = escreve_png_rgba(f, img);
+    return std::fclose(f) == 0 && ok;
 }
 
 bool escreve_svg(const std::string& caminho, const std::vector<traco>& letra)

@@ -1,6 +1,7 @@
 """Makes the documentation's pictures from the real program: it runs under a private
 virtual display, one fixed session is typed with the keyboard, and screenshots of the
-moments worth showing are saved into the given folder:
+moments worth showing are saved into the given folder; the playback's GIF is the
+program's own export of the same key poses, made with no display at all:
 
     titulo.png       the title screen
     ajuda1.png       help page 1 (H in the editor)
@@ -8,7 +9,7 @@ moments worth showing are saved into the given folder:
     editor.png       the editor with two key poses imprinted and the letter at the third,
                      just before the Enter that starts the playback
     reproducao.png   frame 75 of 0..100 of the playback, the bar three quarters long
-    reproducao.gif   the whole playback, one picture per frame, looping
+    reproducao.gif   the whole playback, one picture per frame, looping (--exporta)
     estudo.png       study mode (--estudo), the same key poses: the playback paused at
                      frame 70 with the readout, the trail and the letter of the common
                      method (C)
@@ -23,7 +24,9 @@ then three key poses along an arch:
                                      right, low and nearer, spun and tilted the other way
 and the third Enter. All three orientations differ, so the playback is the general one:
 101 frames of 30 ms, the bar ending full. At the end Escape held gives a fresh editor
-and Escape ends the program. Then the program runs again with --estudo: the same key
+and Escape ends the program. The same three poses, in the editor's own floats, go into
+a pose file, and `quat --poses FILE --conjunto 1 --exporta reproducao.gif` writes the
+GIF with DISPLAY unset. Then the program runs again with --estudo: the same key
 poses; the third Enter followed by - twice (a quarter of the speed) and C; Space pauses
 the playback, Right and Left step it to frame 70; + twice and Space let it finish; G
 shows the plot, a key hides it, Escape held and Escape end the program.
@@ -59,8 +62,8 @@ LARGURAS = [2 * i + 1 for i in range(N_QUADROS)]
 # one between frames 48 and 49, where the moving letter hides its imprint; at 75 it
 # stands clear of all three (checked when the still is taken).
 QUADRO_DA_FOTO = 75
-# A replay draws the very same frames, so frames missed on a loaded machine are taken
-# from replays; this many plays at most.
+# A replay draws the very same frames, so a frame missed on a loaded machine is taken
+# from a replay; this many plays at most.
 MAX_REPRODUCOES = 4
 # Between keys typed in one go; the program takes one key a pass, 100 passes a second.
 INTERVALO_MS = "12"
@@ -73,6 +76,13 @@ FIGURAS = ("titulo.png", "ajuda1.png", "ajuda2.png", "editor.png", "reproducao.p
 QUADRO_ESTUDO = 70
 # GIF delay in hundredths of a second: one playback frame lasts 30 ms.
 ATRASO_GIF = "3"
+# The three key poses of the session, each typed from where the one before left the
+# letter.
+TECLAS_DAS_POSES = [
+    ["a"] * 14 + ["x"] * 4 + ["Right"] * 3,
+    ["d"] * 14 + ["w"] * 10 + ["Left"] * 5 + ["Up"] * 2,
+    ["d"] * 14 + ["x"] * 10 + ["c"] * 6 + ["Left"] * 4 + ["Down"] * 3,
+]
 
 
 def coluna(passos_d, passos_c):
@@ -198,23 +208,19 @@ def assiste(sessao, quadros, descricao):
             raise Falha("%s: the full bar not seen within %.0f s" % (descricao, H.ESPERA))
 
 
-def faz_gif(quadros, destino, pasta_tmp):
-    """One GIF frame per playback frame, delay 3, looping. The program's window is the
-    whole 640x480 screen, so nothing is cropped; the program draws with a 256-colour
-    palette (16 of them show in a playback), so no colour is lost or dithered; and the
-    optimisation stores of each frame only the rectangle that differs from the one
-    before (the moving letter and the end of the bar), which keeps the file small
-    without scaling."""
-    nomes = []
-    for i, w in enumerate(LARGURAS):
-        nome = os.path.join(pasta_tmp, "q%03d.ppm" % i)
-        with open(nome, "wb") as f:
-            f.write(quadros[w].ppm())
-        nomes.append(nome)
+def faz_gif(exe, destino, pasta_tmp):
+    """The program's export of the session's key poses, with no display: one GIF frame
+    per playback frame, delay 3, looping, the full 640x480 screen in the program's own
+    colours, each frame after the first stored as the rectangle that changed."""
+    poses = os.path.join(pasta_tmp, "poses.txt")
+    H.escreve_poses(poses, H.poses_das_teclas(TECLAS_DAS_POSES))
     tmp = os.path.join(pasta_tmp, "reproducao.gif")
-    subprocess.run([H.CONVERT, "-delay", ATRASO_GIF, "-loop", "0"] + nomes
-                   + ["+dither", "-layers", "Optimize", tmp],
-                   check=True, timeout=300, stdout=subprocess.DEVNULL)
+    env = dict(os.environ)
+    env.pop("DISPLAY", None)
+    r = subprocess.run([exe, "--poses", poses, "--conjunto", "1", "--exporta", tmp], env=env,
+                       capture_output=True, text=True, timeout=300)
+    if r.returncode != 0 or r.stdout.split() != [tmp]:
+        raise Falha("the export ended with status %d: %s%s" % (r.returncode, r.stdout, r.stderr))
     r = subprocess.run(["/usr/bin/identify", "-format", "%T\n", tmp], capture_output=True,
                        text=True, timeout=120, check=True)
     atrasos = r.stdout.split()
@@ -227,23 +233,23 @@ def faz_gif(quadros, destino, pasta_tmp):
 def poe_as_chaves(sessao):
     """The three key poses along the arch, the third posed but not yet captured; returns
     the screen."""
-    sessao.pose(["a"] * 14 + ["x"] * 4 + ["Right"] * 3, ESQUERDA, coluna(-14, 0),
+    sessao.pose(TECLAS_DAS_POSES[0], ESQUERDA, coluna(-14, 0),
                 "the first pose: left, low, spun 45 degrees")
     sessao.teclas("Return")
     sessao.estavel("the screen after the first capture")
-    sessao.pose(["d"] * 14 + ["w"] * 10 + ["Left"] * 5 + ["Up"] * 2, MEIO, coluna(0, 0),
+    sessao.pose(TECLAS_DAS_POSES[1], MEIO, coluna(0, 0),
                 "the second pose: middle, high, spun back, tilted")
     sessao.teclas("Return")
     sessao.estavel("the screen after the second capture")
-    editor = sessao.pose(["d"] * 14 + ["x"] * 10 + ["c"] * 6 + ["Left"] * 4 + ["Down"] * 3,
-                         DIREITA, coluna(14, 6), "the third pose: right, low, nearer, spun, tilted")
+    editor = sessao.pose(TECLAS_DAS_POSES[2], DIREITA, coluna(14, 6),
+                         "the third pose: right, low, nearer, spun, tilted")
     for regiao in (ESQUERDA, MEIO, DIREITA):
         if editor.conta(H.VERMELHO, regiao) == 0:
             raise Falha("the editor does not show a red letter in %s" % (regiao,))
     return editor
 
 
-def sessao_completa(sessao, figuras, pasta_tmp):
+def sessao_completa(sessao, figuras):
     # The title: drawn, and the same over a few polls.
     sessao.espera(lambda t: t.conta(H.PRETO, H.TITULO, tol=0) < H.area(H.TITULO) // 2,
                   "the title screen")
@@ -267,22 +273,19 @@ def sessao_completa(sessao, figuras, pasta_tmp):
     figuras.guarda(editor, "editor.png")
 
     quadros = {}
+    largura = LARGURAS[QUADRO_DA_FOTO]
     sessao.teclas("Return")
     assiste(sessao, quadros, "the playback")
     jogadas = 1
-    while len(quadros) < N_QUADROS and jogadas < MAX_REPRODUCOES:
+    while largura not in quadros and jogadas < MAX_REPRODUCOES:
         sessao.estavel("the last frame of a playback")
         sessao.teclas("r")
         assiste(sessao, quadros, "a replay")
         jogadas += 1
-    faltam = [w for w in LARGURAS if w not in quadros]
-    if faltam:
-        raise Falha("%d of the %d playback frames not caught in %d plays (bar widths %s)"
-                    % (len(faltam), N_QUADROS, jogadas, faltam[:20]))
-    if jogadas > 1:
-        print("frames missed on the first playback were taken from replays: %d plays" % jogadas)
+    if largura not in quadros:
+        raise Falha("frame %d of the playback not caught in %d plays" % (QUADRO_DA_FOTO, jogadas))
 
-    foto = quadros[LARGURAS[QUADRO_DA_FOTO]]
+    foto = quadros[largura]
     if foto.conta(H.VERDE, H.AREA) == 0:
         raise Falha("no moving letter in frame %d of the playback" % QUADRO_DA_FOTO)
     # The editor's last screen shows exactly the three imprints in red.
@@ -290,8 +293,6 @@ def sessao_completa(sessao, figuras, pasta_tmp):
         raise Falha("the moving letter covers part of a key pose imprint in frame %d"
                     % QUADRO_DA_FOTO)
     figuras.guarda(foto, "reproducao.png")
-
-    faz_gif(quadros, figuras.caminho("reproducao.gif"), pasta_tmp)
 
     # A fresh editor, then the end of the program.
     sessao.estavel("the last frame of the playback")
@@ -366,10 +367,11 @@ def main():
     try:
         xvfb = H.Xvfb(memoria=True).inicia()
         prog = H.Programa(exe, xvfb.env(), pasta_tmp)
-        sessao_completa(Sessao(xvfb, prog), figuras, pasta_tmp)
+        sessao_completa(Sessao(xvfb, prog), figuras)
         prog.fecha()
         prog = H.Programa(exe, xvfb.env(), pasta_tmp, ["--estudo"])
         sessao_estudo(Sessao(xvfb, prog), figuras)
+        faz_gif(exe, figuras.caminho("reproducao.gif"), pasta_tmp)
     except (Falha, RuntimeError, OSError, subprocess.SubprocessError) as e:
         sys.stderr.write("faz_figuras: %s\n" % e)
         return 1

@@ -12,15 +12,16 @@ set -eu
 
 pacotes_do_grupo() {
     case "$1" in
-        # zlib: the PNG icons are drawn at build time.
-        programa) echo "g++ make cmake pkg-config liballegro4-dev libx11-dev zlib1g-dev" ;;
+        # libpng and giflib: the exported playbacks, and the PNG icons drawn at build time.
+        programa) echo "g++ make cmake pkg-config liballegro4-dev libx11-dev libpng-dev libgif-dev" ;;
         # dpkg-dev and file: the tests build the Debian package (dpkg-shlibdeps, strip);
         # libxdamage1: they count what the program draws on the display.
         testes)   echo "libgtest-dev googletest python3 xvfb xdotool imagemagick x11-utils libxdamage1 dpkg-dev file" ;;
         figuras)  echo "python3 xvfb xdotool imagemagick" ;;
         # bench/programa.py sends its key presses through libXtst itself; the frame
-        # benchmark's window copy runs under xvfb-run, which needs xauth.
-        medidas)  echo "libbenchmark-dev python3 xvfb xauth xdotool libxtst6" ;;
+        # benchmark's window copy runs under xvfb-run, which needs xauth; bench/exporta.py
+        # sets the exported GIF beside ImageMagick's.
+        medidas)  echo "libbenchmark-dev python3 xvfb xauth xdotool libxtst6 imagemagick" ;;
         pacote)   echo "dpkg-dev file lintian desktop-file-utils" ;;
         *) return 1 ;;
     esac

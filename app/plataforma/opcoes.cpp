@@ -7,6 +7,7 @@ namespace {
 
 const char USO[] =
     "uso: quat [--estudo] [--escala N] [--poses ARQUIVO] [--conjunto N]\n"
+    "     quat [--estudo] --poses ARQUIVO --conjunto N --exporta SAIDA\n"
     "\n"
     "Animação com quatérnios: posicione a letra E em três poses-chave e veja o\n"
     "movimento que passa por elas.\n"
@@ -20,11 +21,17 @@ const char USO[] =
     "               movimento (modo de estudo) grava o conjunto nele\n"
     "  --conjunto N toca o conjunto N logo depois do título (com --poses, ou\n"
     "               com --estudo, da lição que vem com o programa)\n"
+    "  --exporta SAIDA\n"
+    "               sem abrir janela, grava a reprodução do conjunto N do\n"
+    "               arquivo de poses: SAIDA.gif um GIF animado, SAIDA.png um\n"
+    "               PNG por quadro (SAIDA-000.png em diante), SAIDA.csv os\n"
+    "               números de cada quadro\n"
     "  --ajuda, --help\n"
     "               mostra este texto e termina\n"
     "\n"
-    "Status de saída: 0 ao sair (Esc no editor ou o botão de fechar da janela),\n"
-    "1 se os dados ou o modo gráfico falharem,\n"
+    "Status de saída: 0 ao sair (Esc no editor ou o botão de fechar da janela)\n"
+    "ou ao fim da exportação,\n"
+    "1 se os dados, o modo gráfico ou a gravação falharem,\n"
     "2 se a linha de comando ou o arquivo de poses estiverem errados.\n";
 
 // The scale from its text: one digit from 1 to ESCALA_MAXIMA and nothing else, so that
@@ -65,6 +72,22 @@ resultado_opcoes erro_de(std::FILE* erro, const char* formato, const char* arg)
     return OPCOES_ERRO;
 }
 
+// The format of an output by its extension, SAIDA_NENHUMA for any other.
+formato_saida formato_de(const char* caminho)
+{
+    const char* ponto = std::strrchr(caminho, '.');
+    const char* barra = std::strrchr(caminho, '/');
+    if (!ponto || (barra && ponto < barra) || ponto == caminho || ponto[-1] == '/')
+        return SAIDA_NENHUMA;
+    if (std::strcmp(ponto, ".gif") == 0)
+        return SAIDA_GIF;
+    if (std::strcmp(ponto, ".png") == 0)
+        return SAIDA_PNG;
+    if (std::strcmp(ponto, ".csv") == 0)
+        return SAIDA_CSV;
+    return SAIDA_NENHUMA;
+}
+
 }  // namespace
 
 void escreve_uso(std::FILE* saida)
@@ -74,7 +97,7 @@ void escreve_uso(std::FILE* saida)
 
 resultado_opcoes le_opcoes(int argc, char** argv, opcoes* o, std::FILE* erro)
 {
-    *o = {false, 1, nullptr, 0};
+    *o = {false, 1, nullptr, 0, nullptr, SAIDA_NENHUMA};
     for (int i = 1; i < argc; i++) {
         const char* arg = argv[i];
         if (std::strcmp(arg, "--ajuda") == 0 || std::strcmp(arg, "--help") == 0)
@@ -105,11 +128,22 @@ resultado_opcoes le_opcoes(int argc, char** argv, opcoes* o, std::FILE* erro)
         } else if (std::strncmp(arg, "--conjunto=", 11) == 0) {
             if (!le_conjunto(arg + 11, &o->conjunto))
                 return erro_de(erro, "conjunto inválido: '%s' (use um número a partir de 1)", arg + 11);
+        } else if (std::strcmp(arg, "--exporta") == 0) {
+            if (i + 1 >= argc)
+                return erro_de(erro, "falta a saída de %s", arg);
+            o->exporta = argv[++i];
+            o->formato = formato_de(o->exporta);
+            if (o->formato == SAIDA_NENHUMA)
+                return erro_de(erro, "extensão desconhecida em '%s' (use .gif, .png ou .csv)", o->exporta);
         } else {
             return erro_de(erro, "opção desconhecida: '%s'", arg);
         }
     }
-    // Without a file the default mode has no sets to play.
+    // An export renders one set of a file; without a file the default mode has no sets.
+    if (o->exporta && !o->poses)
+        return erro_de(erro, "%s: falta --poses ARQUIVO", "--exporta");
+    if (o->exporta && !o->conjunto)
+        return erro_de(erro, "%s: falta --conjunto N", "--exporta");
     if (o->conjunto > 0 && !o->poses && !o->estudo)
         return erro_de(erro, "%s precisa de --poses ARQUIVO, ou de --estudo", "--conjunto");
     return OPCOES_RODA;

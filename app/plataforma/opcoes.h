@@ -1,7 +1,8 @@
 // The command line: the options, their parsing, and the usage text.
 //
-// quat [--estudo] [--escala N] [--poses ARQUIVO] [--conjunto N]; --ajuda or --help
-// prints the usage. Parsed before the
+// quat [--estudo] [--escala N] [--poses ARQUIVO] [--conjunto N]; quat [--estudo]
+// --poses FILE --conjunto N --exporta OUT renders a set's playback into files without a
+// display; --ajuda or --help prints the usage. Parsed before the
 // graphics library starts, so that asking for help or mistyping an option needs no
 // display and opens no window.
 #ifndef APP_PLATAFORMA_OPCOES_H
@@ -12,12 +13,22 @@
 // Largest window scale: 4 x 640 x 480 = 2560 x 1920, the size of today's largest screens.
 constexpr int ESCALA_MAXIMA = 4;
 
+// What an export writes, told by the output's extension.
+enum formato_saida {
+    SAIDA_NENHUMA,   // no export: the program runs on the display
+    SAIDA_GIF,       // .gif: one animated GIF of the frames
+    SAIDA_PNG,       // .png: one PNG per frame, NAME-000.png onwards
+    SAIDA_CSV        // .csv: one row of numbers per frame
+};
+
 // What the command line asks for.
 struct opcoes {
     bool estudo;          // study mode: the readout, the trail, the common method, playback control
     int escala;           // the window is escala times 640x480, each pixel a square; 1 to ESCALA_MAXIMA
     const char* poses;    // the file of key-pose sets the editor's keys 1-9 play; null for none
-    int conjunto;         // the set, from 1, played straight after the title; 0 for none
+    int conjunto;         // the set, from 1, played straight after the title or exported; 0 for none
+    const char* exporta;  // --exporta: the output's path; null when not given
+    formato_saida formato;   // from the output's extension; SAIDA_NENHUMA without --exporta
 };
 
 // Largest set number the command line takes: a file of 1 MiB holds fewer sets.
@@ -34,8 +45,9 @@ enum resultado_opcoes {
 constexpr int OPCOES_STATUS_ERRO = 2;
 
 // Parses argv[1..argc-1] into *o (the defaults first: no study mode, scale 1, no file
-// of sets, no set). On a bad
-// argument writes to erro a line naming it, then the usage.
+// of sets, no set, no export). On a bad argument writes to erro a line naming it, then
+// the usage: an unknown extension of --exporta, and --exporta without --poses and
+// --conjunto, are bad arguments too.
 resultado_opcoes le_opcoes(int argc, char** argv, opcoes* o, std::FILE* erro);
 
 // Writes the usage text.

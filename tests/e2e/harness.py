@@ -1,6 +1,7 @@
 """Machinery shared by the end-to-end tests: a private virtual X display, the program
 under test, the keyboard, screenshots read back as pixels, the colours and rectangles of
-the program's screen, and datafiles made on the spot for the start-up tests.
+the program's screen, the editor's key poses in its own floats for pose files, and
+datafiles made on the spot for the start-up tests.
 
 Every test file runs as `python3 test_x.py --exe <path to the program>`.  Each wait
 polls screenshots until the screen shows what is expected or a bounded time runs out;
@@ -8,6 +9,7 @@ the program and the display are killed at the end whatever happens.
 """
 
 import argparse
+import math
 import mmap
 import os
 import select
@@ -662,6 +664,75 @@ class TesteComTela(unittest.TestCase):
                                "(imprints and bar gone, letter at rest)", minimo=minimo)
         self.editor_vivo(tela)
         return tela
+
+
+# ----------------------------------------------------------------------------------
+# The editor's poses in single precision, as app/editor.cpp makes them from its keys:
+# each sum and product rounded to a float, so that a pose file holds the very floats
+# the editor captures.
+
+
+def f32(v):
+    return struct.unpack("f", struct.pack("f", v))[0]
+
+
+def mult_quat(a, b):
+    """quat/algebra.cpp's MultQuat, operation for operation."""
+    aw, ax, ay, az = a
+    bw, bx, by, bz = b
+    k1 = f32(f32(aw + ax) * f32(bw + bx))
+    k2 = f32(f32(az - ay) * f32(by - bz))
+    k3 = f32(f32(ax - aw) * f32(by + bz))
+    k4 = f32(f32(ay + az) * f32(bx - bw))
+    k5 = f32(f32(ax + az) * f32(bx + by))
+    k6 = f32(f32(ax - az) * f32(bx - by))
+    k7 = f32(f32(aw + ay) * f32(bw - bz))
+    k8 = f32(f32(aw - ay) * f32(bw + bz))
+
+    def soma(*t):
+        s = t[0]
+        for v in t[1:]:
+            s = f32(s + v)
+        return s
+    return (f32(k2 + f32(0.5 * soma(-k5, -k6, k7, k8))),
+            f32(k1 - f32(0.5 * soma(k5, k6, k7, k8))),
+            f32(-k3 + f32(0.5 * soma(k5, -k6, k7, -k8))),
+            f32(-k4 + f32(0.5 * soma(k5, -k6, -k7, k8))))
+
+
+def poses_das_teclas(teclas):
+    """The three (position, orientation) the editor captures after the keys."""
+    a = f32(math.pi / 24)
+    c, s = f32(math.cos(a)), f32(math.sin(a))
+    cm, sm = f32(math.cos(-a)), f32(math.sin(-a))
+    giros = {"Right": (c, 0, 0, s), "Left": (cm, 0, 0, sm), "Up": (cm, 0, sm, 0), "Down": (c, 0, s, 0)}
+    passo = f32(0.6)
+    movimentos = {"s": (0, -passo), "c": (0, passo), "a": (1, -passo), "d": (1, passo),
+                  "x": (2, -passo), "w": (2, passo)}
+    pos, ori, poses = [0.0, 0.0, 0.0], (1.0, 0.0, 0.0, 0.0), []
+    for grupo in teclas:
+        for t in grupo:
+            if t in giros:
+                ori = mult_quat(giros[t], ori)
+            else:
+                eixo, d = movimentos[t]
+                pos[eixo] = f32(pos[eixo] + d)
+        poses.append((tuple(pos), ori))
+    return poses
+
+
+def escreve_poses(caminho, poses, conjuntos_antes=0):
+    """A pose file: conjuntos_antes sets of other poses, then these three. repr of the
+    float's value reads back as that same float."""
+    with open(caminho, "w") as f:
+        f.write("quat-poses 1\n")
+        for k in range(conjuntos_antes):
+            f.write('conjunto "outro %d"\n' % k)
+            for i in range(3):
+                f.write("pose %d 0 0  1 0 0 0\n" % i)
+        f.write('conjunto "teste"\n')
+        for pos, ori in poses:
+            f.write("pose %s  %s\n" % (" ".join(repr(v) for v in pos), " ".join(repr(v) for v in ori)))
 
 
 # ----------------------------------------------------------------------------------

@@ -21,8 +21,8 @@ POSES = [
 
 
 class ArquivoRuim(H.TesteComTela):
-    """A file of sets that cannot be played: status 2 and the message, with no display
-    at all, so that nothing can have been drawn."""
+    """A file of sets that cannot be read: status 2 and the message, with no display at
+    all, so that nothing can have been drawn; a set it does not have, status 1."""
 
     def roda_sem_tela(self, args):
         env = dict(os.environ)
@@ -45,11 +45,17 @@ class ArquivoRuim(H.TesteComTela):
             (["--estudo", "--poses", ruim], ruim + ":4:"),
             (["--poses", os.path.join(self.pasta, "falta.txt")], "falta.txt"),
             (["--poses", self.pasta], self.pasta),
-            (["--poses", um, "--conjunto", "2"], um + ": não há conjunto 2 (há 1)"),
         ]
         for args, mensagem in casos:
             rc, saida, erros = self.roda_sem_tela(args)
             self.assertEqual(rc, 2, "%s: status %s, stderr %r" % (args, rc, erros))
+            self.assertEqual(saida, "", args)
+            self.assertIn(mensagem, erros, args)
+        # A set the file does not have: the file is good, the run fails.
+        for args in (["--poses", um, "--conjunto", "2"], ["--poses", um, "--conjunto", "2", "--exporta", "x.gif"]):
+            rc, saida, erros = self.roda_sem_tela(args)
+            self.assertEqual(rc, 1, "%s: status %s, stderr %r" % (args, rc, erros))
+            self.assertIn(um + ": não há conjunto 2 (há 1)", erros, args)
             self.assertEqual(saida, "", args)
             self.assertIn(mensagem, erros, args)
 

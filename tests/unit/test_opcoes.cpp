@@ -11,12 +11,13 @@ namespace {
 
 struct resultado {
     resultado_opcoes r;
-    opcoes o;            // its poses taken out into `poses`: it points into the arguments
-    std::string poses;   // the file of --poses, "" for none
+    opcoes o;            // its strings point into the arguments (analisa_em)
+    std::string poses;   // the file of --poses, "" for none: a copy that outlives them
     std::string erro;
 };
 
-resultado analisa(std::vector<std::string> args)
+// The parse of args, which the options' strings point into: args must outlive them.
+resultado analisa_em(std::vector<std::string>& args)
 {
     std::vector<char*> argv;
     static char nome[] = "quat";
@@ -27,12 +28,19 @@ resultado analisa(std::vector<std::string> args)
     resultado res;
     res.r = le_opcoes((int)argv.size(), argv.data(), &res.o, erro);
     res.poses = res.r == OPCOES_RODA && res.o.poses ? res.o.poses : "";
-    res.o.poses = nullptr;
     std::rewind(erro);
     char buf[4096];
     size_t n = std::fread(buf, 1, sizeof buf, erro);
     std::fclose(erro);
     res.erro.assign(buf, n);
+    return res;
+}
+
+// The same for arguments that go with the call: the options' strings are then left null.
+resultado analisa(std::vector<std::string> args)
+{
+    resultado res = analisa_em(args);
+    res.o.poses = res.o.exporta = nullptr;
     return res;
 }
 
@@ -121,6 +129,50 @@ TEST(Opcoes, AjudaEErros)
         EXPECT_EQ(res.r, OPCOES_ERRO);
         EXPECT_NE(res.erro.find(c.nomeado), std::string::npos) << res.erro;
         // The usage follows the message.
+        EXPECT_NE(res.erro.find("uso: quat"), std::string::npos);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The export's options: each format by its extension, the three options in any order;
+// an unknown extension, a bad set number, or --exporta without the other two is a bad
+// command line naming what is wrong.
+TEST(Opcoes, Exporta)
+{
+    std::vector<std::string> args = {"--estudo", "--exporta", "d/x.gif", "--poses", "p.txt", "--conjunto", "12"};
+    resultado ok = analisa_em(args);
+    EXPECT_EQ(ok.r, OPCOES_RODA);
+    EXPECT_STREQ(ok.o.poses, "p.txt");
+    EXPECT_STREQ(ok.o.exporta, "d/x.gif");
+    EXPECT_EQ(ok.o.conjunto, 12);
+    EXPECT_EQ(ok.o.formato, SAIDA_GIF);
+    EXPECT_TRUE(ok.o.estudo);
+    EXPECT_EQ(analisa({"--poses", "p", "--conjunto", "1", "--exporta", "x.png"}).o.formato, SAIDA_PNG);
+    EXPECT_EQ(analisa({"--poses", "p", "--conjunto", "1", "--exporta", "x.csv"}).o.formato, SAIDA_CSV);
+    EXPECT_EQ(analisa({}).o.formato, SAIDA_NENHUMA);
+
+    struct {
+        std::vector<std::string> args;
+        const char* nomeado;
+    } ruins[] = {
+        {{"--poses", "p", "--conjunto", "1", "--exporta", "x.jpg"}, "'x.jpg'"},
+        {{"--poses", "p", "--conjunto", "1", "--exporta", "x"}, "'x'"},
+        {{"--poses", "p", "--conjunto", "1", "--exporta", "pasta.gif/x"}, "'pasta.gif/x'"},
+        {{"--poses", "p", "--conjunto", "1", "--exporta", ".gif"}, "'.gif'"},
+        {{"--poses", "p", "--conjunto", "0", "--exporta", "x.gif"}, "'0'"},
+        {{"--poses", "p", "--conjunto", "1a", "--exporta", "x.gif"}, "'1a'"},
+        {{"--poses", "p", "--exporta", "x.gif"}, "falta --conjunto"},
+        {{"--conjunto", "1", "--exporta", "x.gif"}, "falta --poses"},
+        {{"--poses", "p", "--conjunto", "1", "--exporta"}, "--exporta"},
+    };
+    for (auto& c : ruins) {
+        resultado res = analisa(c.args);
+        SCOPED_TRACE(testing::PrintToString(c.args));
+        EXPECT_EQ(res.r, OPCOES_ERRO);
+        EXPECT_NE(res.erro.find(c.nomeado), std::string::npos) << res.erro;
         EXPECT_NE(res.erro.find("uso: quat"), std::string::npos);
     }
 }

@@ -1,0 +1,24 @@
+// The numbers of a recorded play as CSV: one row per frame shown, after a header row.
+//
+//     quadro, t, caso, parametro, x, y, z, qw, qx, qy, qz, graus_por_quadro
+//
+// and with the common method's orientations (study mode's comparison) five more,
+// slerp_qw, slerp_qx, slerp_qy, slerp_qz, slerp_graus_por_quadro. t, the parameter
+// (g(t) in case 3, the slerp weight in cases 1 and 2), the position and the quaternion
+// are the very floats the player produced; the degrees a frame are the turn from the
+// previous frame's orientation (interp/velocidade.h), 0 at frame 0.
+#ifndef APP_EXPORTA_CSV_H
+#define APP_EXPORTA_CSV_H
+
+#include <cstdio>
+
+#include "app/gravacao.h"
+#include "quat/tipos.h"
+
+// Writes the rows of g into f; comum: the common method's orientation at each frame of
+// g, or null for the first twelve columns only. Every number is written in its shortest
+// form that reads back to the same float or double, with a point for decimals whatever
+// the locale. False when the write fails.
+bool escreve_csv(std::FILE* f, const gravacao* g, const quat* comum);
+
+#endif

@@ -1,0 +1,44 @@
+// Animated GIF files written with giflib: every frame on the same palette, shown for the
+// same delay, the animation looping for ever; of each frame after the first only the
+// rectangle that changed is stored, drawn over the frame before, and within it every
+// pixel the same as before is stored as a transparent entry of its own, so that the
+// rectangle compresses as long runs of one code.
+//
+// The file's colour table holds only the entries the frames use, each exactly as the
+// palette gives it, in the palette's order: a playback uses 13 to 20 of the 256, and
+// with a table of 16 or 32 the compressed codes start at 5 or 6 bits instead of 9. One
+// playback's GIF took 182,037 bytes with all 256 entries and no transparency, 1.41
+// times ImageMagick's optimised GIF of the same frames (128,747); 169,638 with the
+// table cut, 1.32 times; 128,746 with the transparent pixels as well.
+#ifndef IMAGEM_GIF_H
+#define IMAGEM_GIF_H
+
+#include <cstdio>
+
+#include "imagem/quadro_indexado.h"
+
+// An animation being written; made by abre_gif, ended by fecha_gif.
+struct escritor_gif;
+
+// The palette entries that an animation's frames use.
+struct cores_usadas {
+    bool usada[256];
+};
+
+// Adds the entries that q uses to *u (which starts all false).
+void soma_cores(cores_usadas* u, const quadro_indexado& q);
+
+// Starts an animation of largura x altura frames on the entries u of the palette p
+// (every frame added must use no other), each shown for atraso_cs hundredths of a
+// second, into f, which stays open. Null when giflib fails.
+escritor_gif* abre_gif(std::FILE* f, int largura, int altura, const paleta_arquivo& p,
+                       const cores_usadas& u, int atraso_cs);
+
+// Adds the next frame, of the animation's size; false when the write failed (the
+// animation must still be ended with fecha_gif).
+bool poe_quadro_gif(escritor_gif* e, const quadro_indexado& q);
+
+// Ends the animation and releases e; false when any write failed.
+bool fecha_gif(escritor_gif* e);
+
+#endif
