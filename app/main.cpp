@@ -232,6 +232,7 @@ int main(int argc, char* argv[])
     const modo* m = &MODO_PADRAO;
     if (op.estudo) {
         m = prepara_modo_estudo();
+        compara_no_inicio(op.comparar);
         if (!m)
             return falha(&rc, "não foi possível criar as imagens do modo de estudo");
     }

@@ -148,6 +148,11 @@ const modo* prepara_modo_estudo()
     return &estudo;
 }
 
+void compara_no_inicio(bool comum)
+{
+    vista.comum = comum;
+}
+
 void libera_modo_estudo()
 {
     if (pagina)

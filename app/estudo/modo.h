@@ -11,6 +11,10 @@
 // record for the session, or null when the bitmaps cannot be made.
 const modo* prepara_modo_estudo();
 
+// The comparison letter on or off at the start, before C toggles it: off unless the
+// command line asks for it (--comparar).
+void compara_no_inicio(bool comum);
+
 // Releases what prepara_modo_estudo made.
 void libera_modo_estudo();
 

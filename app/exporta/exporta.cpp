@@ -215,6 +215,7 @@ int exporta(const opcoes& op, aula* licao)
     const modo* m = &MODO_PADRAO;
     if (op.estudo) {
         m = prepara_modo_estudo();
+        compara_no_inicio(op.comparar);
         if (!m) {
             libera(&r);
             return falha("não foi possível criar as imagens do modo de estudo");

@@ -21,6 +21,9 @@ const char USO[] =
     "               movimento (modo de estudo) grava o conjunto nele\n"
     "  --conjunto N toca o conjunto N logo depois do título (com --poses, ou\n"
     "               com --estudo, da lição que vem com o programa)\n"
+    "  --comparar slerp|nenhum\n"
+    "               no modo de estudo, a letra do método comum ao lado desde o\n"
+    "               início (C a liga e desliga)\n"
     "  --exporta SAIDA\n"
     "               sem abrir janela, grava a reprodução do conjunto N do\n"
     "               arquivo de poses: SAIDA.gif um GIF animado, SAIDA.png um\n"
@@ -97,7 +100,7 @@ void escreve_uso(std::FILE* saida)
 
 resultado_opcoes le_opcoes(int argc, char** argv, opcoes* o, std::FILE* erro)
 {
-    *o = {false, 1, nullptr, 0, nullptr, SAIDA_NENHUMA};
+    *o = {false, 1, nullptr, 0, nullptr, SAIDA_NENHUMA, false};
     for (int i = 1; i < argc; i++) {
         const char* arg = argv[i];
         if (std::strcmp(arg, "--ajuda") == 0 || std::strcmp(arg, "--help") == 0)
@@ -128,6 +131,14 @@ resultado_opcoes le_opcoes(int argc, char** argv, opcoes* o, std::FILE* erro)
         } else if (std::strncmp(arg, "--conjunto=", 11) == 0) {
             if (!le_conjunto(arg + 11, &o->conjunto))
                 return erro_de(erro, "conjunto inválido: '%s' (use um número a partir de 1)", arg + 11);
+        } else if (std::strcmp(arg, "--comparar") == 0) {
+            // The letter study mode compares with: per-pair slerp, or none.
+            if (i + 1 >= argc)
+                return erro_de(erro, "falta o método de %s (slerp ou nenhum)", arg);
+            const char* metodo = argv[++i];
+            if (std::strcmp(metodo, "slerp") != 0 && std::strcmp(metodo, "nenhum") != 0)
+                return erro_de(erro, "método desconhecido: '%s' (use slerp ou nenhum)", metodo);
+            o->comparar = std::strcmp(metodo, "slerp") == 0;
         } else if (std::strcmp(arg, "--exporta") == 0) {
             if (i + 1 >= argc)
                 return erro_de(erro, "falta a saída de %s", arg);
@@ -144,6 +155,8 @@ resultado_opcoes le_opcoes(int argc, char** argv, opcoes* o, std::FILE* erro)
         return erro_de(erro, "%s: falta --poses ARQUIVO", "--exporta");
     if (o->exporta && !o->conjunto)
         return erro_de(erro, "%s: falta --conjunto N", "--exporta");
+    if (o->comparar && !o->estudo)
+        return erro_de(erro, "%s precisa de --estudo", "--comparar");
     if (o->conjunto > 0 && !o->poses && !o->estudo)
         return erro_de(erro, "%s precisa de --poses ARQUIVO, ou de --estudo", "--conjunto");
     return OPCOES_RODA;

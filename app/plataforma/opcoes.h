@@ -29,6 +29,7 @@ struct opcoes {
     int conjunto;         // the set, from 1, played straight after the title or exported; 0 for none
     const char* exporta;  // --exporta: the output's path; null when not given
     formato_saida formato;   // from the output's extension; SAIDA_NENHUMA without --exporta
+    bool comparar;        // --comparar slerp: study mode starts with the common method's letter shown
 };
 
 // Largest set number the command line takes: a file of 1 MiB holds fewer sets.

@@ -209,6 +209,21 @@ class SemTela(H.TesteComTela):
         self.assertEqual(len(gif), 101)
         self.confere_quadros(gif, self.quadros_na_tela(["--estudo"], (0, 50)), "estudo")
 
+    def test_comparar(self):
+        # --comparar slerp: study mode's frames with the common method's blue letter,
+        # which its keys' start leaves off.
+        azul = tuple(H.de6(v) for v in (10, 22, 63))
+        contagens = []
+        for extra in ([], ["--comparar", "slerp"]):
+            saida = os.path.join(self.pasta, "c%d.gif" % len(extra))
+            args = ["--estudo"] + extra + ["--poses", self.arquivo_de_poses(), "--conjunto", "1",
+                                           "--exporta", saida]
+            rc, out, err = exporta(self.pasta, args)
+            self.assertEqual(rc, 0, "status %s; stderr: %s" % (rc, err))
+            contagens.append(quadros_do_gif(saida)[50].conta(azul, H.AREA))
+        self.assertEqual(contagens[0], 0, "a blue letter without --comparar")
+        self.assertGreater(contagens[1], 100, "no blue letter with --comparar slerp")
+
     def test_csv(self):
         # One row a frame after the header; the numbers read back as the floats the
         # file's poses gave (frame 0 at the first key orientation); study mode adds the

@@ -71,7 +71,7 @@ TEST(Opcoes, AceitasDaoAsOpcoes)
 }
 
 // The file of sets and the set played at once: the default mode needs the file for a
-// set, study mode has its own lesson.
+// set, study mode has its own lesson; the comparison letter at the start.
 TEST(Opcoes, PosesEConjunto)
 {
     struct {
@@ -84,6 +84,9 @@ TEST(Opcoes, PosesEConjunto)
         {{"--estudo", "--conjunto=8"}, nullptr, 8},
         {{"--conjunto", "99999", "--poses", "x"}, "x", 99999},
     };
+    EXPECT_TRUE(analisa({"--estudo", "--comparar", "slerp"}).o.comparar);
+    EXPECT_FALSE(analisa({"--estudo", "--comparar", "nenhum"}).o.comparar);
+    EXPECT_FALSE(analisa({"--estudo"}).o.comparar);
     for (auto& c : casos) {
         resultado res = analisa(c.args);
         SCOPED_TRACE(testing::PrintToString(c.args));
@@ -122,6 +125,9 @@ TEST(Opcoes, AjudaEErros)
         {{"--poses", "a.txt", "--conjunto=+3"}, "'+3'"},
         {{"--poses", "a.txt", "--conjunto", "100000"}, "'100000'"},
         {{"--conjunto", "2"}, "--conjunto precisa de --poses"},
+        {{"--comparar", "slerp"}, "--comparar precisa de --estudo"},
+        {{"--estudo", "--comparar", "squad"}, "'squad'"},
+        {{"--estudo", "--comparar"}, "--comparar"},
     };
     for (auto& c : ruins) {
         resultado res = analisa(c.args);
