@@ -204,6 +204,19 @@ def percentil(valores, p):
     return v[a] + (v[b] - v[a]) * (i - a)
 
 
+def fecha_tudo(programas, teclados, telas):
+    """Ends what a measurement started, whichever of it was started (None otherwise)."""
+    for p in programas:
+        if p:
+            p.fecha()
+    for t in teclados:
+        if t:
+            t.fecha()
+    for x in telas:
+        if x:
+            x.para()
+
+
 def mede_latencia(teclado, tela, nome, pausa):
     """Seconds from sending the press of `nome`, `pausa` seconds after the screen
     settled, until the work area changes."""
@@ -497,15 +510,7 @@ def mede_estudo(exe, piso_exe, toques, semente):
             raise Falha("the program ended during the study-mode presses: %s" % prog.erros()[-2000:])
         return resultados
     finally:
-        for p in (prog, piso):
-            if p:
-                p.fecha()
-        for t in (teclado, teclado_piso):
-            if t:
-                t.fecha()
-        for x in (xvfb, xvfb_piso):
-            if x:
-                x.para()
+        fecha_tudo((prog, piso), (teclado, teclado_piso), (xvfb, xvfb_piso))
 
 
 # ----------------------------------------------------------------------------------
@@ -641,14 +646,7 @@ def mede_cpu_telas(exe, piso_exe, n, segundos):
             prog = None
         return linhas
     finally:
-        for p in (prog, piso):
-            if p:
-                p.fecha()
-        if teclado:
-            teclado.fecha()
-        for x in (xvfb, xvfb_piso):
-            if x:
-                x.para()
+        fecha_tudo((prog, piso), (teclado,), (xvfb, xvfb_piso))
 
 
 
@@ -679,15 +677,7 @@ def mede_base(args, exe):
         if not prog.vivo():
             raise Falha("the program ended during the measurements: %s" % prog.erros()[-2000:])
     finally:
-        for p in (prog, piso):
-            if p:
-                p.fecha()
-        for t in (teclado, teclado_piso):
-            if t:
-                t.fecha()
-        for x in (xvfb, xvfb_piso):
-            if x:
-                x.para()
+        fecha_tudo((prog, piso), (teclado, teclado_piso), (xvfb, xvfb_piso))
 
     lat, lat_piso = statistics.median(latencias), statistics.median(do_piso)
     p10, p90 = percentil(latencias, 10), percentil(latencias, 90)

@@ -118,6 +118,20 @@ bool prepara(recursos_exporta* r, std::string* erro)
     return true;
 }
 
+// The end of one output written whole (ok): closed, renamed into place and its path
+// printed; or, when anything failed, its temporary file removed and the reason said.
+int termina_saida(saida_temporaria* t, bool ok, const std::string& destino)
+{
+    if (!ok || !fecha_saida(t) || !publica_saida(t)) {
+        const int e = errno;
+        descarta_saida(t);
+        errno = e;
+        return falha(nao_gravou(destino));
+    }
+    std::printf("%s\n", destino.c_str());
+    return 0;
+}
+
 int grava_gif(const sessao& s, BITMAP* quadro, const std::string& destino)
 {
     saida_temporaria t;
@@ -138,14 +152,7 @@ int grava_gif(const sessao& s, BITMAP* quadro, const std::string& destino)
     }
     if (g)
         ok = fecha_gif(g) && ok;
-    if (!ok || !fecha_saida(&t) || !publica_saida(&t)) {
-        const int e = errno;
-        descarta_saida(&t);
-        errno = e;
-        return falha(nao_gravou(destino));
-    }
-    std::printf("%s\n", destino.c_str());
-    return 0;
+    return termina_saida(&t, ok, destino);
 }
 
 int grava_pngs(const sessao& s, BITMAP* quadro, const std::string& saida)
@@ -184,14 +191,7 @@ int grava_csv(const sessao& s, const quat* comum, const std::string& destino)
     saida_temporaria t;
     if (!abre_saida(destino, &t))
         return falha(nao_gravou(destino));
-    if (!escreve_csv(t.f, &s.play, comum) || !fecha_saida(&t) || !publica_saida(&t)) {
-        const int e = errno;
-        descarta_saida(&t);
-        errno = e;
-        return falha(nao_gravou(destino));
-    }
-    std::printf("%s\n", destino.c_str());
-    return 0;
+    return termina_saida(&t, escreve_csv(t.f, &s.play, comum), destino);
 }
 
 }  // namespace
