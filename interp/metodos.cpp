@@ -1,0 +1,58 @@
+// The choice of comparison method, its names, and the orientation of each.
+#include "interp/metodos.h"
+
+#include <cstring>
+
+#include "interp/euler.h"
+#include "interp/nlerp.h"
+#include "interp/por_pares.h"
+#include "interp/squad.h"
+
+namespace interp {
+
+namespace {
+
+const char* const NOMES[NUMERO_DE_METODOS] = {"nenhum", "slerp", "nlerp", "squad", "euler"};
+
+}  // namespace
+
+const char* nome_do_metodo(metodo_comparacao m)
+{
+    if (m < 0 || m >= NUMERO_DE_METODOS)
+        return "?";
+    return NOMES[m];
+}
+
+bool metodo_do_nome(const char* nome, metodo_comparacao* m)
+{
+    for (int i = 0; i < NUMERO_DE_METODOS; i++)
+        if (std::strcmp(nome, NOMES[i]) == 0) {
+            *m = (metodo_comparacao)i;
+            return true;
+        }
+    return false;
+}
+
+metodo_comparacao metodo_seguinte(metodo_comparacao m)
+{
+    return (metodo_comparacao)((m + 1) % NUMERO_DE_METODOS);
+}
+
+quat orientacao_do_metodo(metodo_comparacao m, const quat q[3], float u2, float u)
+{
+    switch (m) {
+    case METODO_SLERP:
+        return orientacao_por_pares(q, u2, u);
+    case METODO_NLERP:
+        return orientacao_nlerp(q, u2, u);
+    case METODO_SQUAD:
+        return orientacao_squad(q, u2, u);
+    case METODO_EULER:
+        return orientacao_euler(q, u2, u).q;
+    case METODO_NENHUM:
+        break;
+    }
+    return {1, 0, 0, 0};
+}
+
+}  // namespace interp
