@@ -192,7 +192,7 @@ void compor_quadro_estudo(benchmark::State& st)
 {
     int i = 0;
     for (auto _ : st) {
-        compoe_play_estudo(temp, fundo, &camada, &play, i, {true, true}, 0, FASE_TOCANDO);
+        compoe_play_estudo(temp, fundo, &camada, &play, i, {true, interp::METODO_SLERP}, 0, FASE_TOCANDO);
         benchmark::ClobberMemory();
         i = i + 1 == sessao_padrao.play.n ? 0 : i + 1;
     }

@@ -21,16 +21,16 @@ void desenha_pagina_estudo(BITMAP* b)
     tecla(pg, "R", "recomeça do quadro 0");
     tecla(pg, "H", "ajuda; o movimento espera por ela");
     tecla(pg, "T", "rastro: o centro a cada quadro, a letra a cada 10");
-    tecla(pg, "C", "o método comum ao lado, em azul");
+    tecla(pg, "C", "outro método ao lado, em azul");
     secao(pg, "Depois do movimento");
     tecla(pg, "G", "gráfico da velocidade angular; qualquer tecla o fecha");
     tecla(pg, "T / C", "rastro / método comum, no fim");
     tecla(pg, "P", "grava as poses num conjunto novo");
     tecla(pg, "R, H, Esc", "como na página 2");
-    secao(pg, "O método comum");
-    paragrafo(pg, "", "Slerp por pares, o de quase todo programa de animação: da 1ª à 2ª "
-                      "orientação até a 2ª posição-chave, depois da 2ª à 3ª, cada trecho com "
-                      "velocidade constante. No gráfico, a velocidade dele salta na 2ª pose-chave.");
+    secao(pg, "Os métodos comuns");
+    paragrafo(pg, "", "slerp por pares; nlerp, a média normalizada; squad, a curva de Shoemake; "
+                      "euler, os três ângulos um a um. Todos passam pelas chaves nos mesmos "
+                      "quadros; no gráfico, o slerp salta na 2ª pose-chave.");
 }
 
 // Pages 1 and 2 are the datafile's with two bands redrawn, not drawn afresh: drawn

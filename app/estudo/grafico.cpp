@@ -73,7 +73,7 @@ void velocidades_do_play(const play_estudo* p, double* v, double* vc)
     for (int i = 0; i < n; i++)
         ori[i] = p->g->q[i].ori;
     interp::velocidades(ori, n, v);
-    interp::velocidades(p->comum, n, vc);
+    interp::velocidades(p->metodo[interp::METODO_SLERP], n, vc);
 }
 
 // The scale for the largest speed of either method over n frames, at least the minimum.

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "app/controle_play.h"
+#include "interp/velocidade.h"
 
 namespace {
 
@@ -130,7 +131,8 @@ leitura leitura_editor(const estado_editor* e)
     return r;
 }
 
-leitura leitura_play(const play_estudo* play, int i, bool comum, int nivel, fase_play fase)
+leitura leitura_play(const play_estudo* play, int i, interp::metodo_comparacao metodo, int nivel,
+                     fase_play fase)
 {
     leitura r;
     const quadro_gravado& q = play->g->q[i];
@@ -178,15 +180,18 @@ leitura leitura_play(const play_estudo* play, int i, bool comum, int nivel, fase
     if (fase == FASE_MENU && play->aviso[0]) {
         r.l[6].tipo = LINHA_NOTA;
         corta_texto(r.l[6].texto, TAM_LINHA, play->aviso, COLUNAS_LEITURA);
-    } else if (comum) {
-        texto_quat(a, sizeof a, play->comum[i]);
-        char graus[16];
-        std::snprintf(graus, sizeof graus, "%.1f°", graus_do_giro(play->comum[i]));
-        linha(&r, 6, LINHA_COMUM, "Método comum (slerp por pares): %s  %s", a, graus);
+    } else if (metodo != interp::METODO_NENHUM) {
+        const quat m = play->metodo[metodo][i];
+        texto_quat(a, sizeof a, m);
+        // Euler angles at a pitch of 90 degrees say nothing of yaw and roll apart.
+        const bool gimbal = metodo == interp::METODO_EULER && play->gimbal[i];
+        r.l[6].tipo = LINHA_COMUM;
+        std::snprintf(r.l[6].texto, TAM_LINHA, "%s: %s  %.1f°  diferença: %.1f°%s", interp::nome_do_metodo(metodo),
+                      a, graus_do_giro(m), interp::graus_entre(q.ori, m), gimbal ? "  gimbal" : "");
     } else if (fase == FASE_MENU) {
         linha(&r, 6, LINHA_NOTA, "R: repete  G: gráfico  T/C: rastro/comum  P: grava  Esc (segure): novas poses");
     } else {
-        linha(&r, 6, LINHA_NOTA, "C: método comum   T: rastro   espaço: pausa   H e F4: ajuda");
+        linha(&r, 6, LINHA_NOTA, "C: outro método   T: rastro   espaço: pausa   H e F4: ajuda");
     }
     return r;
 }

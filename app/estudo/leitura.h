@@ -54,9 +54,11 @@ void texto_giro(char* s, int tam, quat q);
 // The editor's readout: the pose being made and the key poses captured so far.
 leitura leitura_editor(const estado_editor* e);
 
-// The readout of frame i of the play; comum: the ghost letter of the common method is
-// shown. nivel is the speed level (2^nivel times), told in the heading with the phase;
-// the hint line names the keys that the phase takes.
-leitura leitura_play(const play_estudo* play, int i, bool comum, int nivel, fase_play fase);
+// The readout of frame i of the play; metodo: the comparison letter's method, whose
+// line then gives its quaternion, its turn and its angle from the program's orientation,
+// or none. nivel is the speed level (2^nivel times), told in the heading with the
+// phase; the hint line names the keys that the phase takes.
+leitura leitura_play(const play_estudo* play, int i, interp::metodo_comparacao metodo, int nivel,
+                     fase_play fase);
 
 #endif

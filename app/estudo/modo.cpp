@@ -23,7 +23,7 @@ camada_rastro rastro = {nullptr, -2};
 // The additions to the session's recorded play.
 play_estudo play;
 // Trail and common method on or off, for the whole run.
-vista_estudo vista = {true, false};
+vista_estudo vista = {true, interp::METODO_NENHUM};
 // The plot is on the screen, at the menu.
 bool grafico = false;
 // The Escape that closed the plot is still down: the menu's hold counts only after it.
@@ -50,7 +50,7 @@ bool alterna_vista(int k)
     if (k >> 8 == KEY_T)
         vista.rastro = !vista.rastro;
     else if (k >> 8 == KEY_C)
-        vista.comum = !vista.comum;
+        vista.metodo = interp::metodo_seguinte(vista.metodo);
     else
         return false;
     return true;
@@ -148,9 +148,9 @@ const modo* prepara_modo_estudo()
     return &estudo;
 }
 
-void compara_no_inicio(bool comum)
+void compara_no_inicio(interp::metodo_comparacao metodo)
 {
-    vista.comum = comum;
+    vista.metodo = metodo;
 }
 
 void libera_modo_estudo()

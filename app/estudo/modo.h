@@ -6,14 +6,15 @@
 #define APP_ESTUDO_MODO_H
 
 #include "app/sessao.h"
+#include "interp/metodos.h"
 
 // Makes study mode's bitmaps and sets its colours (after the datafile's palette): its
 // record for the session, or null when the bitmaps cannot be made.
 const modo* prepara_modo_estudo();
 
-// The comparison letter on or off at the start, before C toggles it: off unless the
-// command line asks for it (--comparar).
-void compara_no_inicio(bool comum);
+// The comparison letter's method at the start, before C steps it: none unless the
+// command line asks for one (--comparar).
+void compara_no_inicio(interp::metodo_comparacao metodo);
 
 // Releases what prepara_modo_estudo made.
 void libera_modo_estudo();

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "interp/caminho.h"
+#include "interp/euler.h"
 #include "interp/por_pares.h"
 
 void prepara_play_estudo(const gravacao* g, const quat ori_chave[N_CHAVES], play_estudo* play)
@@ -11,14 +12,19 @@ void prepara_play_estudo(const gravacao* g, const quat ori_chave[N_CHAVES], play
     play->g = g;
     play->reta = interp::norma == 0;
     play->u2 = interp::fracao_segunda_chave();
-    quat anterior = ori_chave[0];
-    for (int i = 0; i < g->n; i++) {
+    for (int i = 0; i < g->n; i++)
         play->u[i] = interp::fracao_do_caminho(g->q[i].s);
-        quat q = interp::orientacao_por_pares(ori_chave, play->u2, play->u[i]);
-        // The same guard as the player's own: nothing that is not finite is drawn.
-        play->comum[i] = finito(q) ? q : anterior;
-        anterior = play->comum[i];
+    for (int m = interp::METODO_SLERP; m < interp::NUMERO_DE_METODOS; m++) {
+        quat anterior = ori_chave[0];
+        for (int i = 0; i < g->n; i++) {
+            quat q = interp::orientacao_do_metodo((interp::metodo_comparacao)m, ori_chave, play->u2, play->u[i]);
+            // The same guard as the player's own: nothing that is not finite is drawn.
+            play->metodo[m][i] = finito(q) ? q : anterior;
+            anterior = play->metodo[m][i];
+        }
     }
+    for (int i = 0; i < g->n; i++)
+        play->gimbal[i] = interp::orientacao_euler(ori_chave, play->u2, play->u[i]).gimbal;
 }
 
 int quadro_da_segunda_chave(const play_estudo* play)

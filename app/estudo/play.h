@@ -8,6 +8,7 @@
 
 #include "app/editor.h"
 #include "app/gravacao.h"
+#include "interp/metodos.h"
 #include "quat/tipos.h"
 
 // Bytes of the texts a play carries for the readout, with the terminator.
@@ -20,7 +21,10 @@ struct play_estudo {
     bool reta;                     // the path is the straight segment from the first key position to the third
     float u2;                      // fraction of the run at the second key position
     float u[MAX_GRAVADOS];         // fraction of the run at each frame, 0 at the first key position, 1 at the third
-    quat comum[MAX_GRAVADOS];      // the common method's orientation at each frame
+    // Each common method's orientation at each frame, by interp::metodo_comparacao
+    // (METODO_NENHUM's row unused); METODO_SLERP's is the per-pair method of the plot.
+    quat metodo[interp::NUMERO_DE_METODOS][MAX_GRAVADOS];
+    bool gimbal[MAX_GRAVADOS];     // the Euler method's leg has a key whose angles are not unique
 };
 
 // Fills *p for the play g of the key orientations ori_chave, right after the player's

@@ -97,10 +97,10 @@ void compoe_play_estudo(BITMAP* quadro, BITMAP* fundo, camada_rastro* c, const p
     }
     const quadro_gravado& q = play->g->q[i];
     desenha_andamento(quadro, q.barra);
-    leitura l = leitura_play(play, i, v.comum, nivel, fase);
+    leitura l = leitura_play(play, i, v.metodo, nivel, fase);
     desenha_leitura(quadro, &l);
     set_clip_rect(quadro, AREA_X1, AREA_Y1, AREA_X2, AREA_Y2);
-    if (v.comum)
-        desenha_frame(quadro, q.pos, play->comum[i], COR_COMUM);
+    if (v.metodo != interp::METODO_NENHUM)
+        desenha_frame(quadro, q.pos, play->metodo[v.metodo][i], COR_COMUM);
     desenha_frame(quadro, q.pos, q.ori, COR_ANIMACAO);
 }

@@ -22,8 +22,8 @@ constexpr int PAINEL_X_TEXTO = AREA_X1 + 6;
 
 // What a playback frame shows beyond the letter and the bar.
 struct vista_estudo {
-    bool rastro;   // the trail (T)
-    bool comum;    // the letter of the common method (C)
+    bool rastro;                         // the trail (T)
+    interp::metodo_comparacao metodo;    // the comparison letter's method (C), or none
 };
 
 // The background with the trail of a play's frames 0..ate already drawn in: each frame
@@ -48,7 +48,7 @@ void desenha_leitura(BITMAP* quadro, const leitura* l);
 void compoe_editor_estudo(BITMAP* quadro, BITMAP* fundo, const estado_editor* e);
 
 // Frame i of p: the background (with the trail of frames 0..i when v.rastro), the bar
-// of frame i, the readout, the letter of the common method when v.comum and the
+// of frame i, the readout, the letter of method v.metodo unless it is none, and the
 // program's letter over it. nivel and fase go into the readout.
 void compoe_play_estudo(BITMAP* quadro, BITMAP* fundo, camada_rastro* c, const play_estudo* play,
                         int i, vista_estudo v, int nivel, fase_play fase);

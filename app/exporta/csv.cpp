@@ -30,18 +30,23 @@ void poe_quat(std::string* linha, quat q)
 
 }  // namespace
 
-bool escreve_csv(std::FILE* f, const gravacao* g, const quat* comum)
+bool escreve_csv(std::FILE* f, const gravacao* g, const play_estudo* estudo)
 {
+    constexpr int PRIMEIRO = interp::METODO_SLERP, N = interp::NUMERO_DE_METODOS;
     std::fputs("quadro,t,caso,parametro,x,y,z,qw,qx,qy,qz,graus_por_quadro", f);
-    std::fputs(comum ? ",slerp_qw,slerp_qx,slerp_qy,slerp_qz,slerp_graus_por_quadro\n" : "\n", f);
+    for (int m = PRIMEIRO; estudo && m < N; m++) {
+        const char* nome = interp::nome_do_metodo((interp::metodo_comparacao)m);
+        std::fprintf(f, ",%s_qw,%s_qx,%s_qy,%s_qz,%s_graus_por_quadro", nome, nome, nome, nome, nome);
+    }
+    std::fputs("\n", f);
     // Over every frame shown, the final frame of cases 1 and 2 as well.
-    double v[MAX_GRAVADOS], vc[MAX_GRAVADOS];
+    static double v[MAX_GRAVADOS], vm[interp::NUMERO_DE_METODOS][MAX_GRAVADOS];
     quat ori[MAX_GRAVADOS];
     for (int i = 0; i < g->n; i++)
         ori[i] = g->q[i].ori;
     interp::velocidades(ori, g->n, v);
-    if (comum)
-        interp::velocidades(comum, g->n, vc);
+    for (int m = PRIMEIRO; estudo && m < N; m++)
+        interp::velocidades(estudo->metodo[m], g->n, vm[m]);
     std::string linha;
     for (int i = 0; i < g->n; i++) {
         const quadro_gravado& q = g->q[i];
@@ -55,9 +60,9 @@ bool escreve_csv(std::FILE* f, const gravacao* g, const quat* comum)
         poe(&linha, q.pos.z);
         poe_quat(&linha, q.ori);
         poe(&linha, v[i]);
-        if (comum) {
-            poe_quat(&linha, comum[i]);
-            poe(&linha, vc[i]);
+        for (int m = PRIMEIRO; estudo && m < N; m++) {
+            poe_quat(&linha, estudo->metodo[m][i]);
+            poe(&linha, vm[m][i]);
         }
         linha += '\n';
         std::fputs(linha.c_str(), f);

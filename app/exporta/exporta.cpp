@@ -186,12 +186,12 @@ int grava_pngs(const sessao& s, BITMAP* quadro, const std::string& saida)
     return 0;
 }
 
-int grava_csv(const sessao& s, const quat* comum, const std::string& destino)
+int grava_csv(const sessao& s, const play_estudo* estudo, const std::string& destino)
 {
     saida_temporaria t;
     if (!abre_saida(destino, &t))
         return falha(nao_gravou(destino));
-    return termina_saida(&t, escreve_csv(t.f, &s.play, comum), destino);
+    return termina_saida(&t, escreve_csv(t.f, &s.play, estudo), destino);
 }
 
 }  // namespace
@@ -236,7 +236,7 @@ int exporta(const opcoes& op, aula* licao)
         static play_estudo comparacao;
         if (op.estudo)
             prepara_play_estudo(&s.play, s.rp.ori_chave, &comparacao);
-        status = grava_csv(s, op.estudo ? comparacao.comum : nullptr, op.exporta);
+        status = grava_csv(s, op.estudo ? &comparacao : nullptr, op.exporta);
     }
     libera(&r);
     return status;

@@ -21,9 +21,10 @@ const char USO[] =
     "               movimento (modo de estudo) grava o conjunto nele\n"
     "  --conjunto N toca o conjunto N logo depois do título (com --poses, ou\n"
     "               com --estudo, da lição que vem com o programa)\n"
-    "  --comparar slerp|nenhum\n"
-    "               no modo de estudo, a letra do método comum ao lado desde o\n"
-    "               início (C a liga e desliga)\n"
+    "  --comparar METODO\n"
+    "               no modo de estudo, a letra de outro método ao lado desde o\n"
+    "               início: slerp, nlerp, squad, euler ou nenhum (C passa de um\n"
+    "               a outro)\n"
     "  --exporta SAIDA\n"
     "               sem abrir janela, grava a reprodução do conjunto N do\n"
     "               arquivo de poses: SAIDA.gif um GIF animado, SAIDA.png um\n"
@@ -100,7 +101,7 @@ void escreve_uso(std::FILE* saida)
 
 resultado_opcoes le_opcoes(int argc, char** argv, opcoes* o, std::FILE* erro)
 {
-    *o = {false, 1, nullptr, 0, nullptr, SAIDA_NENHUMA, false};
+    *o = {false, 1, nullptr, 0, nullptr, SAIDA_NENHUMA, interp::METODO_NENHUM};
     for (int i = 1; i < argc; i++) {
         const char* arg = argv[i];
         if (std::strcmp(arg, "--ajuda") == 0 || std::strcmp(arg, "--help") == 0)
@@ -132,13 +133,12 @@ resultado_opcoes le_opcoes(int argc, char** argv, opcoes* o, std::FILE* erro)
             if (!le_conjunto(arg + 11, &o->conjunto))
                 return erro_de(erro, "conjunto inválido: '%s' (use um número a partir de 1)", arg + 11);
         } else if (std::strcmp(arg, "--comparar") == 0) {
-            // The letter study mode compares with: per-pair slerp, or none.
+            // The letter study mode compares with: one of the common methods, or none.
             if (i + 1 >= argc)
-                return erro_de(erro, "falta o método de %s (slerp ou nenhum)", arg);
-            const char* metodo = argv[++i];
-            if (std::strcmp(metodo, "slerp") != 0 && std::strcmp(metodo, "nenhum") != 0)
-                return erro_de(erro, "método desconhecido: '%s' (use slerp ou nenhum)", metodo);
-            o->comparar = std::strcmp(metodo, "slerp") == 0;
+                return erro_de(erro, "falta o método de %s (slerp, nlerp, squad, euler ou nenhum)", arg);
+            if (!interp::metodo_do_nome(argv[++i], &o->comparar))
+                return erro_de(erro, "método desconhecido: '%s' (use slerp, nlerp, squad, euler ou nenhum)",
+                               argv[i]);
         } else if (std::strcmp(arg, "--exporta") == 0) {
             if (i + 1 >= argc)
                 return erro_de(erro, "falta a saída de %s", arg);
@@ -155,7 +155,7 @@ resultado_opcoes le_opcoes(int argc, char** argv, opcoes* o, std::FILE* erro)
         return erro_de(erro, "%s: falta --poses ARQUIVO", "--exporta");
     if (o->exporta && !o->conjunto)
         return erro_de(erro, "%s: falta --conjunto N", "--exporta");
-    if (o->comparar && !o->estudo)
+    if (o->comparar != interp::METODO_NENHUM && !o->estudo)
         return erro_de(erro, "%s precisa de --estudo", "--comparar");
     if (o->conjunto > 0 && !o->poses && !o->estudo)
         return erro_de(erro, "%s precisa de --poses ARQUIVO, ou de --estudo", "--conjunto");

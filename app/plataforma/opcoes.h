@@ -10,6 +10,8 @@
 
 #include <cstdio>
 
+#include "interp/metodos.h"
+
 // Largest window scale: 4 x 640 x 480 = 2560 x 1920, the size of today's largest screens.
 constexpr int ESCALA_MAXIMA = 4;
 
@@ -29,7 +31,7 @@ struct opcoes {
     int conjunto;         // the set, from 1, played straight after the title or exported; 0 for none
     const char* exporta;  // --exporta: the output's path; null when not given
     formato_saida formato;   // from the output's extension; SAIDA_NENHUMA without --exporta
-    bool comparar;        // --comparar slerp: study mode starts with the common method's letter shown
+    interp::metodo_comparacao comparar;   // --comparar: study mode's comparison letter at the start
 };
 
 // Largest set number the command line takes: a file of 1 MiB holds fewer sets.

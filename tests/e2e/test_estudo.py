@@ -162,6 +162,15 @@ class ModoEstudo(H.TesteComTela):
         self.tecla("t")
         sem = self.espera(lambda t: t.conta(LARANJA_RASTRO, ACIMA_DO_PAINEL) == 0, "the trail gone after T")
         self.confere(sem.conta(AZUL_COMUM, ACIMA_DO_PAINEL) > 50, "T took the common method away", sem)
+        # C steps on through nlerp, squad and Euler angles, each a blue letter of its own,
+        # and then to none.
+        anterior = sem
+        for metodo in ("nlerp", "squad", "euler"):
+            self.tecla("c")
+            anterior = self.espera(lambda t: t.diferentes(anterior, PAINEL) > 0
+                                   and t.conta(AZUL_COMUM, ACIMA_DO_PAINEL) > 50,
+                                   "the %s letter after one more C" % metodo)
+            anterior = self.espera_estavel("the %s letter" % metodo)
         self.tecla("t", "c")
         self.espera(lambda t: t.rgb == parada.rgb, "the paused frame again after T and C")
 

@@ -227,20 +227,28 @@ class SemTela(H.TesteComTela):
     def test_csv(self):
         # One row a frame after the header; the numbers read back as the floats the
         # file's poses gave (frame 0 at the first key orientation); study mode adds the
-        # common method's columns, which start at the same orientation.
+        # common methods' columns, which start at the same orientation.
         saida = os.path.join(self.pasta, "numeros.csv")
         self.exporta_ok(saida, estudo=True)
         with open(saida, newline="") as f:
             linhas = list(csv.reader(f))
+        metodos = [m + c for m in ("slerp", "nlerp", "squad", "euler")
+                   for c in ("_qw", "_qx", "_qy", "_qz", "_graus_por_quadro")]
         self.assertEqual(linhas[0], ["quadro", "t", "caso", "parametro", "x", "y", "z", "qw", "qx", "qy",
-                                     "qz", "graus_por_quadro", "slerp_qw", "slerp_qx", "slerp_qy",
-                                     "slerp_qz", "slerp_graus_por_quadro"])
+                                     "qz", "graus_por_quadro"] + metodos)
         corpo = linhas[1:]
         self.assertEqual([int(l[0]) for l in corpo], list(range(101)))
         self.assertEqual({l[2] for l in corpo}, {"3"})
         primeira = [H.f32(float(v)) for v in corpo[0]]
+        # Every method starts at the first key orientation, its turn 0 at frame 0: slerp
+        # exactly, the others to the rounding of their own computation (squad's and the
+        # Euler angles' rebuilding, 1e-6).
         self.assertEqual(tuple(primeira[12:16]), self.poses[0][1])
-        self.assertEqual((primeira[11], primeira[16]), (0, 0))
+        for base in (12, 17, 22, 27):
+            for v, k in zip(primeira[base:base + 4], self.poses[0][1]):
+                self.assertAlmostEqual(v, k, delta=1e-6, msg=linhas[0][base])
+            self.assertEqual(primeira[base + 4], 0, linhas[0][base])
+        self.assertEqual(primeira[11], 0)
         # Degrees a frame from the quaternions of the rows themselves, to rounding.
         for a, b in zip(corpo[40:45], corpo[41:46]):
             qa, qb = [float(v) for v in a[7:11]], [float(v) for v in b[7:11]]

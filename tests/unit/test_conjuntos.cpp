@@ -162,7 +162,7 @@ TEST_F(ConjuntoNoArquivo, ALeituraNomeiaOConjunto)
     std::snprintf(play.conjunto, sizeof play.conjunto, "%s", "2/8: Caso 1: as duas primeiras iguais, e mais um nome bem comprido");
     for (fase_play fase : {FASE_TOCANDO, FASE_PAUSADA, FASE_MENU}) {
         for (int i : {0, 50, g.n - 1}) {
-            leitura l = leitura_play(&play, i, false, 0, fase);
+            leitura l = leitura_play(&play, i, interp::METODO_NENHUM, 0, fase);
             std::string t = l.l[0].texto;
             SCOPED_TRACE(t);
             EXPECT_NE(t.find("   2/8: Caso"), std::string::npos);
@@ -174,7 +174,7 @@ TEST_F(ConjuntoNoArquivo, ALeituraNomeiaOConjunto)
     }
     // Typed poses name no set.
     play.conjunto[0] = '\0';
-    EXPECT_EQ(std::string(leitura_play(&play, 0, false, 0, FASE_TOCANDO).l[0].texto).find("/8"), std::string::npos);
+    EXPECT_EQ(std::string(leitura_play(&play, 0, interp::METODO_NENHUM, 0, FASE_TOCANDO).l[0].texto).find("/8"), std::string::npos);
 }
 
 }  // namespace

@@ -101,7 +101,7 @@ TEST_F(Estudo, OQueOPlayerRelataFazOQuadro)
         EXPECT_EQ(play.u[0], 0.0f);
         EXPECT_NEAR(play.u[g.n - 1], 1.0f, 1e-6);
         // The common method starts at the first key orientation.
-        EXPECT_TRUE(iguais(play.comum[0], e.ori_chave[0]));
+        EXPECT_TRUE(iguais(play.metodo[interp::METODO_SLERP][0], e.ori_chave[0]));
     }
 }
 
@@ -284,7 +284,7 @@ TEST_F(Estudo, PassoAtrasDaOMesmoQuadro)
     ASSERT_TRUE(fundo && outro && camada.b && nova.b);
     clear_to_color(fundo, COR_LIMPO);
     const size_t bytes = (size_t)TELA_L * TELA_A;
-    for (vista_estudo v : {vista_estudo{true, true}, vista_estudo{true, false}, vista_estudo{false, true}}) {
+    for (vista_estudo v : {vista_estudo{true, interp::METODO_SLERP}, vista_estudo{true, interp::METODO_NENHUM}, vista_estudo{false, interp::METODO_SLERP}}) {
         for (int i : {0, 9, 10, 49, 99}) {
             esquece_rastro(&nova);
             compoe_play_estudo(bmp, fundo, &nova, &play, i, v, 0, FASE_PAUSADA);
@@ -298,12 +298,12 @@ TEST_F(Estudo, PassoAtrasDaOMesmoQuadro)
         }
     }
     // The next frame is another picture, and the trail and the common method draw.
-    compoe_play_estudo(outro, fundo, &camada, &play, 50, {true, true}, 0, FASE_PAUSADA);
-    compoe_play_estudo(bmp, fundo, &camada, &play, 51, {true, true}, 0, FASE_PAUSADA);
+    compoe_play_estudo(outro, fundo, &camada, &play, 50, {true, interp::METODO_SLERP}, 0, FASE_PAUSADA);
+    compoe_play_estudo(bmp, fundo, &camada, &play, 51, {true, interp::METODO_SLERP}, 0, FASE_PAUSADA);
     EXPECT_NE(std::memcmp(bmp->line[0], outro->line[0], bytes), 0);
-    compoe_play_estudo(bmp, fundo, &camada, &play, 50, {false, true}, 0, FASE_PAUSADA);
+    compoe_play_estudo(bmp, fundo, &camada, &play, 50, {false, interp::METODO_SLERP}, 0, FASE_PAUSADA);
     EXPECT_NE(std::memcmp(bmp->line[0], outro->line[0], bytes), 0);
-    compoe_play_estudo(bmp, fundo, &camada, &play, 50, {true, false}, 0, FASE_PAUSADA);
+    compoe_play_estudo(bmp, fundo, &camada, &play, 50, {true, interp::METODO_NENHUM}, 0, FASE_PAUSADA);
     EXPECT_NE(std::memcmp(bmp->line[0], outro->line[0], bytes), 0);
     for (BITMAP* b : {fundo, outro, camada.b, nova.b})
         destroy_bitmap(b);
@@ -374,22 +374,23 @@ TEST_F(Estudo, LeituraDoEditorEDaReproducao)
 
     reinicia_editor(&e);
     grava_caso_3();
-    l = leitura_play(&play, 50, false, 0, FASE_PAUSADA);
+    l = leitura_play(&play, 50, interp::METODO_NENHUM, 0, FASE_PAUSADA);
     EXPECT_STREQ(l.l[0].texto, "Quadro 50 de 0 a 100   t = 0.5000   1x   em pausa");
     EXPECT_STREQ(l.l[1].texto, "caso 3: o círculo de quatérnios pelas três orientações-chave");
     char g3[64];
     std::snprintf(g3, sizeof g3, "  ângulo no círculo g(t) = %.4f rad", g.q[50].peso);
     EXPECT_STREQ(l.l[2].texto, g3);
     EXPECT_EQ(l.l[6].tipo, LINHA_NOTA);
-    l = leitura_play(&play, 100, true, 2, FASE_TOCANDO);
+    l = leitura_play(&play, 100, interp::METODO_SLERP, 2, FASE_TOCANDO);
     EXPECT_STREQ(l.l[0].texto, "Quadro 100 de 0 a 100   t = 1.0000   4x");
     EXPECT_EQ(l.l[6].tipo, LINHA_COMUM);
-    EXPECT_EQ(std::string(l.l[6].texto).rfind("Método comum (slerp por pares): (", 0), 0u);
+    EXPECT_EQ(std::string(l.l[6].texto).rfind("slerp: (", 0), 0u) << l.l[6].texto;
+    EXPECT_NE(std::string(l.l[6].texto).find("diferença: "), std::string::npos) << l.l[6].texto;
 
     // The hint names the keys of the phase: the playback's, then the menu's, where
     // Space does nothing (H for the help is on the screen's top band).
-    const std::string tocando = leitura_play(&play, 100, false, 0, FASE_TOCANDO).l[6].texto;
-    const std::string no_menu = leitura_play(&play, 100, false, 0, FASE_MENU).l[6].texto;
+    const std::string tocando = leitura_play(&play, 100, interp::METODO_NENHUM, 0, FASE_TOCANDO).l[6].texto;
+    const std::string no_menu = leitura_play(&play, 100, interp::METODO_NENHUM, 0, FASE_MENU).l[6].texto;
     EXPECT_NE(tocando.find("espaço: pausa"), std::string::npos) << tocando;
     for (const char* k : {"R: ", "G: ", "P: ", "Esc"})
         EXPECT_NE(no_menu.find(k), std::string::npos) << no_menu;
@@ -400,12 +401,12 @@ TEST_F(Estudo, LeituraDoEditorEDaReproducao)
     reinicia_editor(&e);
     grava({0, KEY_D, KEY_W, 0, KEY_D, KEY_X, KEY_RIGHT, 0});
     ASSERT_FALSE(play.reta);
-    l = leitura_play(&play, 0, false, -2, FASE_TOCANDO);
+    l = leitura_play(&play, 0, interp::METODO_NENHUM, -2, FASE_TOCANDO);
     std::string inicio = l.l[0].texto;
     EXPECT_EQ(inicio.rfind("Quadro 0 de 0 a 99   t = ", 0), 0u) << inicio;
     EXPECT_NE(inicio.find(" rad no caminho   1/4x"), std::string::npos) << inicio;
     EXPECT_STREQ(l.l[2].texto, "  peso do slerp H(t) = 0.0000, da 2ª à 3ª orientação");
-    l = leitura_play(&play, g.n - 1, false, 0, FASE_MENU);
+    l = leitura_play(&play, g.n - 1, interp::METODO_NENHUM, 0, FASE_MENU);
     EXPECT_STREQ(l.l[0].texto, "Quadro final, após o 99: a terceira pose-chave   1x   fim");
 
     // On a straight path t is the fraction of the segment, no angle: key positions on
@@ -413,13 +414,23 @@ TEST_F(Estudo, LeituraDoEditorEDaReproducao)
     reinicia_editor(&e);
     grava({0, KEY_D, 0, KEY_D, KEY_RIGHT, 0});
     ASSERT_TRUE(play.reta);
-    l = leitura_play(&play, 8, false, 0, FASE_TOCANDO);
+    l = leitura_play(&play, 8, interp::METODO_NENHUM, 0, FASE_TOCANDO);
     EXPECT_STREQ(l.l[0].texto, "Quadro 8 de 0 a 100   t = 0.0800 do segmento   1x");
+    // A key at 90 degrees of pitch: the Euler method's line says its angles are not
+    // unique there; the other methods' lines do not.
+    reinicia_editor(&e);
+    grava({0, KEY_DOWN, KEY_DOWN, KEY_DOWN, KEY_DOWN, KEY_DOWN, KEY_DOWN, 0, KEY_D, KEY_D, KEY_RIGHT, 0});
+    for (int i : {10, 60}) {
+        EXPECT_NE(std::string(leitura_play(&play, i, interp::METODO_EULER, 0, FASE_TOCANDO).l[6].texto).find("gimbal"),
+                  std::string::npos);
+        EXPECT_EQ(std::string(leitura_play(&play, i, interp::METODO_SQUAD, 0, FASE_TOCANDO).l[6].texto).find("gimbal"),
+                  std::string::npos);
+    }
     // Every line fits the 78 characters of the work area.
     for (int i : {0, 50, 101})
-        for (bool comum : {false, true})
+        for (int m = interp::METODO_NENHUM; m < interp::NUMERO_DE_METODOS; m++)
             for (fase_play f : {FASE_TOCANDO, FASE_PAUSADA, FASE_MENU}) {
-                l = leitura_play(&play, i, comum, -2, f);
+                l = leitura_play(&play, i, (interp::metodo_comparacao)m, -2, f);
                 for (const linha_leitura& k : l.l)
                     EXPECT_LE(text_length(font, k.texto), AREA_L - 12) << k.texto;
             }
@@ -532,7 +543,7 @@ TEST_F(Estudo, OPainelNaoEscondeALetra)
     ::grava(&r, &g);
     prepara_play_estudo(&g, r.ori_chave, &play);
     for (int i : {0, 50, g.n - 1}) {
-        compoe_play_estudo(bmp, fundo, &camada, &play, i, {true, true}, 0, FASE_TOCANDO);
+        compoe_play_estudo(bmp, fundo, &camada, &play, i, {true, interp::METODO_SLERP}, 0, FASE_TOCANDO);
         blit(fundo, so, 0, 0, 0, 0, TELA_L, TELA_A);
         desenha_frame(so, g.q[i].pos, g.q[i].ori, COR_ANIMACAO);
         confere(COR_ANIMACAO, "reprodução");

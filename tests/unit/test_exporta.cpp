@@ -75,7 +75,7 @@ TEST_F(Csv, CadaNumeroLeDeVoltaOMesmo)
         ASSERT_EQ(g.caso, (int)k + 1);
 
         std::FILE* f = std::tmpfile();
-        ASSERT_TRUE(escreve_csv(f, &g, play.comum));
+        ASSERT_TRUE(escreve_csv(f, &g, &play));
         std::rewind(f);
         std::string texto;
         char buf[4096];
@@ -87,34 +87,46 @@ TEST_F(Csv, CadaNumeroLeDeVoltaOMesmo)
         std::string linha;
         std::getline(linhas, linha);
         EXPECT_EQ(linha, "quadro,t,caso,parametro,x,y,z,qw,qx,qy,qz,graus_por_quadro,"
-                         "slerp_qw,slerp_qx,slerp_qy,slerp_qz,slerp_graus_por_quadro");
+                         "slerp_qw,slerp_qx,slerp_qy,slerp_qz,slerp_graus_por_quadro,"
+                         "nlerp_qw,nlerp_qx,nlerp_qy,nlerp_qz,nlerp_graus_por_quadro,"
+                         "squad_qw,squad_qx,squad_qy,squad_qz,squad_graus_por_quadro,"
+                         "euler_qw,euler_qx,euler_qy,euler_qz,euler_graus_por_quadro");
         int i = 0;
         for (; std::getline(linhas, linha); i++) {
             ASSERT_LT(i, g.n);
             const quadro_gravado& q = g.q[i];
             std::vector<std::string> c = campos(linha);
-            ASSERT_EQ(c.size(), 17u) << linha;
+            ASSERT_EQ(c.size(), 32u) << linha;
             EXPECT_EQ(c[0], std::to_string(i));
             EXPECT_EQ(c[2], std::to_string(g.caso));
             const float esperados[] = {q.t, q.peso, q.pos.x, q.pos.y, q.pos.z, q.ori.w, q.ori.x, q.ori.y, q.ori.z};
             const int colunas[] = {1, 3, 4, 5, 6, 7, 8, 9, 10};
             for (int j = 0; j < 9; j++)
                 EXPECT_TRUE(mesmo_float(c[colunas[j]], esperados[j])) << "row " << i << " column " << colunas[j];
-            const quat cm = play.comum[i];
-            const float comum[] = {cm.w, cm.x, cm.y, cm.z};
-            for (int j = 0; j < 4; j++)
-                EXPECT_TRUE(mesmo_float(c[12 + j], comum[j])) << "row " << i;
+            // Each method's five columns: its orientation, the method's own formula at
+            // the frame's fraction of the run, and its turn from the frame before.
+            for (int m = interp::METODO_SLERP; m < interp::NUMERO_DE_METODOS; m++) {
+                const int base = 12 + 5 * (m - interp::METODO_SLERP);
+                const quat cm = play.metodo[m][i];
+                const quat formula = interp::orientacao_do_metodo((interp::metodo_comparacao)m, r.ori_chave,
+                                                                  play.u2, play.u[i]);
+                const float valores[] = {cm.w, cm.x, cm.y, cm.z}, da_formula[] = {formula.w, formula.x, formula.y, formula.z};
+                for (int j = 0; j < 4; j++) {
+                    EXPECT_TRUE(mesmo_float(c[base + j], valores[j])) << "row " << i << " method " << m;
+                    EXPECT_TRUE(mesmo_float(c[base + j], da_formula[j])) << "row " << i << " method " << m;
+                }
+                const double graus_m = i ? interp::graus_entre(play.metodo[m][i - 1], cm) : 0;
+                EXPECT_EQ(std::strtod(c[base + 4].c_str(), nullptr), graus_m) << "row " << i << " method " << m;
+            }
             const double graus = i ? interp::graus_entre(g.q[i - 1].ori, q.ori) : 0;
-            const double graus_comum = i ? interp::graus_entre(play.comum[i - 1], cm) : 0;
             EXPECT_EQ(std::strtod(c[11].c_str(), nullptr), graus) << "row " << i;
-            EXPECT_EQ(std::strtod(c[16].c_str(), nullptr), graus_comum) << "row " << i;
             // The readout's quaternion and position are these numbers, formatted.
             if (i % 25 == 0) {
                 quat lido = {std::strtof(c[7].c_str(), nullptr), std::strtof(c[8].c_str(), nullptr),
                              std::strtof(c[9].c_str(), nullptr), std::strtof(c[10].c_str(), nullptr)};
                 char s[64];
                 texto_quat(s, sizeof s, lido);
-                leitura l = leitura_play(&play, i, false, 0, FASE_TOCANDO);
+                leitura l = leitura_play(&play, i, interp::METODO_NENHUM, 0, FASE_TOCANDO);
                 EXPECT_NE(std::strstr(l.l[4].texto, s), nullptr) << l.l[4].texto << " / " << s;
             }
         }

@@ -84,9 +84,10 @@ TEST(Opcoes, PosesEConjunto)
         {{"--estudo", "--conjunto=8"}, nullptr, 8},
         {{"--conjunto", "99999", "--poses", "x"}, "x", 99999},
     };
-    EXPECT_TRUE(analisa({"--estudo", "--comparar", "slerp"}).o.comparar);
-    EXPECT_FALSE(analisa({"--estudo", "--comparar", "nenhum"}).o.comparar);
-    EXPECT_FALSE(analisa({"--estudo"}).o.comparar);
+    EXPECT_EQ(analisa({"--estudo", "--comparar", "slerp"}).o.comparar, interp::METODO_SLERP);
+    EXPECT_EQ(analisa({"--estudo", "--comparar", "euler"}).o.comparar, interp::METODO_EULER);
+    EXPECT_EQ(analisa({"--estudo", "--comparar", "nenhum"}).o.comparar, interp::METODO_NENHUM);
+    EXPECT_EQ(analisa({"--estudo"}).o.comparar, interp::METODO_NENHUM);
     for (auto& c : casos) {
         resultado res = analisa(c.args);
         SCOPED_TRACE(testing::PrintToString(c.args));
@@ -126,7 +127,7 @@ TEST(Opcoes, AjudaEErros)
         {{"--poses", "a.txt", "--conjunto", "100000"}, "'100000'"},
         {{"--conjunto", "2"}, "--conjunto precisa de --poses"},
         {{"--comparar", "slerp"}, "--comparar precisa de --estudo"},
-        {{"--estudo", "--comparar", "squad"}, "'squad'"},
+        {{"--estudo", "--comparar", "bezier"}, "'bezier'"},
         {{"--estudo", "--comparar"}, "--comparar"},
     };
     for (auto& c : ruins) {
