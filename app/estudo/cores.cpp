@@ -19,6 +19,7 @@ void poe_cores_estudo()
         {COR_GRADE, {54, 55, 58, 0}},
         {COR_COMUM_TEXTO, {30, 44, 63, 0}},
         {COR_NOTA_ESTUDO, {40, 43, 50, 0}},
+        {COR_EIXOS, {16, 18, 24, 0}},
     };
     for (const auto& c : cores)
         set_color(c.indice, &c.cor);

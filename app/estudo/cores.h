@@ -25,6 +25,10 @@ constexpr int COR_COMUM_TEXTO = 36;
 // pages' corners and footers: a lighter grey-blue, 5.42:1 (the datafile's note grey
 // is 4.03:1).
 constexpr int COR_NOTA_ESTUDO = 37;
+// The triad of the axes and the current turn's axis on the white work area: a dark
+// slate, 12.9:1 there, set apart from the other entries (see the entries above 37 that
+// other parts of study mode take).
+constexpr int COR_EIXOS = 50;
 
 // Sets the six entries in the palette in use (after the datafile's palette is set).
 void poe_cores_estudo();

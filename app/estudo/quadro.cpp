@@ -8,6 +8,7 @@
 #include "render/projecao.h"
 #include "render/letreiro.h"
 #include "render/tela.h"
+#include "render/eixos.h"
 #include "render/rastro.h"
 
 namespace {
@@ -38,6 +39,16 @@ void marca(BITMAP* b, BITMAP* fundo, const play_estudo* play, int i)
             if (f[x] != COR_LIMPO)
                 d[x] = f[x];
     }
+}
+
+// The triad in its corner and the axis of the letter's turn through its centre, under
+// the letters and above the readout, whose text they would cross.
+void desenha_ajudas(BITMAP* quadro, ponto centro, quat ori)
+{
+    set_clip_rect(quadro, AREA_X1, AREA_Y1, AREA_X2, PAINEL_Y1 - 1);
+    desenha_triade(quadro, COR_EIXOS);
+    desenha_eixo_do_giro(quadro, centro, ori, COR_EIXOS);
+    set_clip_rect(quadro, AREA_X1, AREA_Y1, AREA_X2, AREA_Y2);
 }
 
 }  // namespace
@@ -83,6 +94,7 @@ void compoe_editor_estudo(BITMAP* quadro, BITMAP* fundo, const estado_editor* e)
     leitura l = leitura_editor(e);
     desenha_leitura(quadro, &l);
     set_clip_rect(quadro, AREA_X1, AREA_Y1, AREA_X2, AREA_Y2);
+    desenha_ajudas(quadro, e->pos_atual, e->ori_atual);
     desenha_letra(quadro, COR_EDITOR);
 }
 
@@ -100,6 +112,7 @@ void compoe_play_estudo(BITMAP* quadro, BITMAP* fundo, camada_rastro* c, const p
     leitura l = leitura_play(play, i, v.metodo, nivel, fase);
     desenha_leitura(quadro, &l);
     set_clip_rect(quadro, AREA_X1, AREA_Y1, AREA_X2, AREA_Y2);
+    desenha_ajudas(quadro, q.pos, q.ori);
     if (v.metodo != interp::METODO_NENHUM)
         desenha_frame(quadro, q.pos, play->metodo[v.metodo][i], COR_COMUM);
     desenha_frame(quadro, q.pos, q.ori, COR_ANIMACAO);

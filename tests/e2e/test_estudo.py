@@ -13,8 +13,12 @@ import harness as H  # noqa: E402
 # The readout's panel at the bottom of the work area, and the plot above it.
 PAINEL = (7, 372, 634, 454)
 ACIMA_DO_PAINEL = (7, 44, 634, 371)
-# Everything but the panel: the default mode's pixels there.
-FORA_DO_PAINEL = [(0, 0, 639, 371), (0, 372, 6, 454), (635, 372, 639, 454), (0, 455, 639, 479)]
+# The triad of the axes that study mode draws in the work area's top-left corner.
+TRIADE = (7, 44, 107, 144)
+# Everything but the panel and the triad: the default mode's pixels there (the letter at
+# rest has no turn, so no turn's axis either).
+FORA_DO_PAINEL = [(0, 0, 639, 43), (0, 44, 6, 144), (108, 44, 639, 144), (0, 145, 639, 371),
+                  (0, 372, 6, 454), (635, 372, 639, 454), (0, 455, 639, 479)]
 # Study mode's colours as the X server shows them (6-bit palette values).
 AZUL_COMUM = tuple(H.de6(v) for v in (10, 22, 63))
 LARANJA_RASTRO = tuple(H.de6(v) for v in (63, 34, 0))
@@ -92,7 +96,8 @@ class ModoEstudo(H.TesteComTela):
 
     def test_como_o_modo_normal_fora_do_painel(self):
         # The title is the default mode's, pixel for pixel, and so is the editor but for
-        # the readout's panel: study mode's colours take no entry the default pictures use.
+        # the readout's panel and the triad of the axes in the corner: study mode's colours
+        # take no entry the default pictures use.
         self.inicia()
         titulo = self.espera_titulo()
         self.tecla("space")
