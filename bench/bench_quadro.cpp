@@ -364,7 +364,7 @@ void resumo(const registro& reg)
                     "de %.0f ms\n",
                     MAX_QUADROS, pose * 1e9, 100 * pose / orcamento, orcamento * 1e3);
     if (estudo > 0 && compor > 0)
-        std::printf("compor um quadro do modo de estudo (rastro, método comum, painel): %.2f us; "
+        std::printf("compor um quadro do modo de estudo (rastro, letra de comparação, eixos, painel): %.2f us; "
                     "o quadro normal: %.2f us; razão %.2f (meta: abaixo de 3)\n",
                     estudo * 1e6, compor * 1e6, estudo / compor);
     if (pose > 0 && compor > 0)
