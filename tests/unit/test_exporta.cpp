@@ -20,11 +20,14 @@
 #include "fixtures.h"
 #include "app/estudo/leitura.h"
 #include "app/estudo/play.h"
+#include "app/conjuntos.h"
 #include "app/exporta/csv.h"
 #include "app/exporta/saida_temporaria.h"
 #include "app/gravacao.h"
 #include "imagem/gif.h"
 #include "imagem/retangulo_mudado.h"
+#include "interp/metodos.h"
+#include "interp/trecho.h"
 #include "interp/velocidade.h"
 
 namespace {
@@ -47,6 +50,76 @@ bool mesmo_float(const std::string& texto, float v)
 }
 
 class Csv : public ComEditor {};
+
+// The quaternion of the CSV row's columns from `base`.
+quat quat_de(const std::vector<std::string>& c, int base)
+{
+    return {std::strtof(c[base].c_str(), nullptr), std::strtof(c[base + 1].c_str(), nullptr),
+            std::strtof(c[base + 2].c_str(), nullptr), std::strtof(c[base + 3].c_str(), nullptr)};
+}
+
+// The nlerp of the formula, in double: normalize((1 - s) qa + s qb'), qb' = qb or -qb,
+// whichever is on qa's side.
+quat nlerp_da_formula(quat qa, quat qb, double s)
+{
+    const double d = (double)qa.w * qb.w + (double)qa.x * qb.x + (double)qa.y * qb.y + (double)qa.z * qb.z;
+    const double k = d >= 0 ? s : -s;
+    const double w = (1 - s) * qa.w + k * qb.w, x = (1 - s) * qa.x + k * qb.x;
+    const double y = (1 - s) * qa.y + k * qb.y, z = (1 - s) * qa.z + k * qb.z;
+    const double n = std::sqrt(w * w + x * x + y * y + z * z);
+    return {(float)(w / n), (float)(x / n), (float)(y / n), (float)(z / n)};
+}
+
+// The export of every set of the ready-made lesson carries each method's orientation:
+// every method at its keys at the key frames, nlerp as its formula gives it, and the
+// others as the methods' own functions (each checked against its hand-worked table in
+// test_metodos) give them at the row's fraction of the run.
+TEST_F(Csv, OsMetodosNasLicoesProntas)
+{
+    aula licao;
+    std::string erro;
+    ASSERT_TRUE(le_aula(std::string(QUAT_FONTE) + "/aula/licoes.txt", false, &licao, &erro)) << erro;
+    ASSERT_EQ(licao.conjuntos.size(), 8u);
+    for (const conjunto_poses& c : licao.conjuntos) {
+        SCOPED_TRACE(c.nome);
+        reinicia_editor(&e);
+        for (const pose_chave& k : c.pose)
+            captura_pose(&e, k.pos, k.ori, bmp);
+        estado_reproducao r;
+        prepara_reproducao(&r, &e);
+        static gravacao g;
+        grava(&r, &g);
+        static play_estudo play;
+        prepara_play_estudo(&g, r.ori_chave, &play);
+        std::FILE* f = std::tmpfile();
+        ASSERT_TRUE(escreve_csv(f, &g, &play));
+        std::rewind(f);
+        char buf[1 << 16];
+        std::string texto(buf, std::fread(buf, 1, sizeof buf, f));
+        std::fclose(f);
+        std::stringstream linhas(texto);
+        std::string linha;
+        std::getline(linhas, linha);
+        for (int i = 0; std::getline(linhas, linha); i++) {
+            ASSERT_LT(i, g.n);
+            const std::vector<std::string> col = campos(linha);
+            ASSERT_EQ(col.size(), 32u);
+            const float u = play.u[i];
+            for (int m = interp::METODO_SLERP; m < interp::NUMERO_DE_METODOS; m++) {
+                const quat lido = quat_de(col, 12 + 5 * (m - interp::METODO_SLERP));
+                const quat q = interp::orientacao_do_metodo((interp::metodo_comparacao)m, r.ori_chave, play.u2, u);
+                EXPECT_TRUE(std::memcmp(&lido, &q, sizeof q) == 0) << "row " << i << " method " << m;
+            }
+            const interp::trecho t = interp::trecho_da_fracao(play.u2, u);
+            const quat esperado = nlerp_da_formula(r.ori_chave[t.primeira], r.ori_chave[t.primeira + 1], t.s);
+            const quat lido = quat_de(col, 17);
+            EXPECT_NEAR(std::fabs((double)lido.w * esperado.w + (double)lido.x * esperado.x +
+                                  (double)lido.y * esperado.y + (double)lido.z * esperado.z),
+                        1.0, 1e-6)
+                << "row " << i;
+        }
+    }
+}
 
 // Every number of every row reads back as the very float or double of the recording:
 // t, the parameter, the pose, the common method's quaternion, and the degrees a frame
