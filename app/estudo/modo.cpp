@@ -96,7 +96,7 @@ bool tecla_menu(sessao* s, int k)
         compoe_menu(s, temp);
     } else if (k >> 8 == KEY_G) {
         grafico = true;
-        desenha_grafico(temp, &play);
+        desenha_grafico(temp, &play, {vista.metodo, -1});
     } else if (alterna_vista(k)) {
         compoe_menu(s, temp);
     } else {
@@ -121,7 +121,6 @@ void novo_editor(sessao*)
 void nova_gravacao(sessao* s)
 {
     prepara_play_estudo(&s->play, s->rp.ori_chave, &play);
-    play.conjunto[0] = play.aviso[0] = '\0';
     if (s->licao && s->conjunto >= 0)
         std::snprintf(play.conjunto, sizeof play.conjunto, "%d/%d: %s", s->conjunto + 1,
                       (int)s->licao->conjuntos.size(), s->licao->conjuntos[s->conjunto].nome.c_str());

@@ -462,7 +462,7 @@ TEST_F(Estudo, GraficoDeUmaLetraQueNaoGira)
     escala_grafico esc = escala_do_play(&play);
     EXPECT_GE(esc.passo * esc.divisoes, VELOCIDADE_MINIMA_GRAFICO);
     clear_to_color(bmp, COR_LIMPO);
-    desenha_grafico(bmp, &play);
+    desenha_grafico(bmp, &play, {interp::METODO_NENHUM, -1});
     // The plot's box spans rows 96 to 340, the legend's swatches lie above it at row 70.
     int acima = 0;
     for (int y = 90; y < 330; y++)
