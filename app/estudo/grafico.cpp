@@ -173,15 +173,15 @@ void desenha_grafico(BITMAP* quadro, const play_estudo* p, vista_grafico vista)
     }
     textout_ex(quadro, font, "quadro", X1 + 10, Y_BASE - 3, COR_TELA, -1);
 
+    // The paused frame: a solid line, under the key pose's dashes and the curves.
+    if (vista.cursor >= 0)
+        vline(quadro, coluna_do_quadro(p, vista.cursor), Y_TOPO, Y_BASE, COR_TELA);
+
     // The frame that shows the second key pose: dashed, in the key poses' colour.
     int xk = coluna(quadro_da_segunda_chave(p), n);
     for (int y = Y_TOPO; y < Y_BASE; y += 6)
         vline(quadro, xk, y, y + 2, COR_EDITOR);
     textout_centre_ex(quadro, font, "2ª pose-chave", xk, Y_TOPO - 12, COR_EDITOR, -1);
-
-    // The paused frame: a solid line, under the curves.
-    if (vista.cursor >= 0)
-        vline(quadro, coluna_do_quadro(p, vista.cursor), Y_TOPO, Y_BASE, COR_TELA);
 
     // The methods not chosen first, then the chosen one over them, then the program's
     // over all: where two coincide, the thicker one below still shows at the edges.
