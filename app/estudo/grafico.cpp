@@ -84,8 +84,8 @@ escala_grafico escala_de(double maior)
 
 namespace {
 
-// The program's speeds over the loop frames of p in v[0], each common method m's in
-// v[m] (row METODO_NENHUM unused).
+// The speeds over the loop frames of p: the program's in row METODO_NENHUM of v, each
+// common method's in its own row.
 void velocidades_do_play(const play_estudo* p, double v[][MAX_GRAVADOS])
 {
     const int n = p->g->n_laco;
@@ -149,10 +149,10 @@ void desenha_grafico(BITMAP* quadro, const play_estudo* p, vista_grafico vista)
                       (AREA_X1 + AREA_X2) / 2, AREA_Y1 + 8, COR_TELA, -1);
     const entrada_legenda entradas[] = {
         {COR_ANIMACAO, ESPESSURA_PROGRAMA, "este programa"},
-        {COR_COMUM, espessura(METODO_SLERP), "slerp por pares"},
-        {COR_NLERP, espessura(METODO_NLERP), nome_do_metodo(METODO_NLERP)},
-        {COR_SQUAD, espessura(METODO_SQUAD), nome_do_metodo(METODO_SQUAD)},
-        {COR_EULER, espessura(METODO_EULER), nome_do_metodo(METODO_EULER)},
+        {cor_do_metodo(METODO_SLERP), espessura(METODO_SLERP), "slerp por pares"},
+        {cor_do_metodo(METODO_NLERP), espessura(METODO_NLERP), nome_do_metodo(METODO_NLERP)},
+        {cor_do_metodo(METODO_SQUAD), espessura(METODO_SQUAD), nome_do_metodo(METODO_SQUAD)},
+        {cor_do_metodo(METODO_EULER), espessura(METODO_EULER), nome_do_metodo(METODO_EULER)},
     };
     legenda(quadro, entradas, (int)(sizeof entradas / sizeof entradas[0]));
 
