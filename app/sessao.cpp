@@ -108,14 +108,14 @@ void reproduz(sessao* s)
             return;
 
         // Update: the mode's answer to the key, the help, and the clock.
-        bool redesenha = false;
-        comando_play cmd = k ? s->m->tecla_play(s, k, &redesenha) : PLAY_NADA;
-        if (k >> 8 == KEY_H) {
+        resposta_play r = k ? s->m->tecla_play(s, k, c.pausado) : resposta_play{PLAY_NADA, false, false};
+        bool redesenha = r.redesenha;
+        if (k >> 8 == KEY_H && !r.tomada) {
             abre_ajuda(s);
             retoma_controle(&c, agora_us());
             redesenha = true;
         }
-        redesenha |= passo_controle(&c, cmd, agora_us()) || cmd != PLAY_NADA;
+        redesenha |= passo_controle(&c, r.cmd, agora_us()) || r.cmd != PLAY_NADA;
         s->nivel = c.nivel;
         if (c.fim)
             break;

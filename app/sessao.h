@@ -24,6 +24,13 @@ enum fase_play {
 
 struct sessao;
 
+// A mode's answer to a key read during a playback.
+struct resposta_play {
+    comando_play cmd;   // what the playback does
+    bool redesenha;     // the frame on screen must be composed again (a new view)
+    bool tomada;        // the mode used the key up: the loop does nothing more with it
+};
+
 // What a mode adds to the session's loops. Every function may be null but the two that
 // compose the frames.
 struct modo {
@@ -35,11 +42,11 @@ struct modo {
     void (*compoe_menu)(const sessao* s, BITMAP* quadro);
     // The help's third page, AJUDA_L x AJUDA_A, shown on F4; null for none.
     BITMAP* terceira_pagina;
-    // The command of a key read during a playback (readkey's value), after the mode has
-    // done what it does itself with it; *redesenha: the frame must be composed again.
-    // A playback that reads keys opens the help on H. Null: a playback reads no key,
-    // and the keys wait in the buffer for the menu.
-    comando_play (*tecla_play)(sessao* s, int k, bool* redesenha);
+    // A key read during a playback (readkey's value), paused or not: what the mode did
+    // with it and asks of the playback. A playback that reads keys opens the help on H
+    // unless the mode took the key. Null: a playback reads no key, and the keys wait in
+    // the buffer for the menu.
+    resposta_play (*tecla_play)(sessao* s, int k, bool pausado);
     // A key at the menu (readkey's value): true when the mode took it, and drew what it
     // changed. Null: the menu's own keys only.
     bool (*tecla_menu)(sessao* s, int k);

@@ -22,15 +22,16 @@ void desenha_pagina_estudo(BITMAP* b)
     tecla(pg, "H", "ajuda; o movimento espera por ela");
     tecla(pg, "T", "rastro: o centro a cada quadro, a letra a cada 10");
     tecla(pg, "C", "outro método ao lado, em azul");
+    tecla(pg, "G", "em pausa: gráfico, o quadro marcado");
     secao(pg, "Depois do movimento");
-    tecla(pg, "G", "gráfico da velocidade angular; qualquer tecla o fecha");
+    tecla(pg, "G", "gráfico das velocidades angulares; qualquer tecla o fecha");
     tecla(pg, "T / C", "rastro / método comum, no fim");
     tecla(pg, "P", "grava as poses num conjunto novo");
     tecla(pg, "R, H, Esc", "como na página 2");
     secao(pg, "Os métodos comuns");
     paragrafo(pg, "", "slerp por pares; nlerp, a média normalizada; squad, a curva de Shoemake; "
                       "euler, os três ângulos um a um. Todos passam pelas chaves nos mesmos "
-                      "quadros; no gráfico, o slerp salta na 2ª pose-chave.");
+                      "quadros; no gráfico, o de C mais grosso.");
 }
 
 // Pages 1 and 2 are the datafile's with two bands redrawn, not drawn afresh: drawn

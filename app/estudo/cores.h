@@ -1,16 +1,17 @@
 // The colours study mode adds to the palette. The datafile's palette gives the program
 // entries 0, 4, 249 and 255 and its pictures 16..23; every other entry is a plain grey
-// that nothing draws with. Study mode takes six of those, 32..37, and leaves every
-// entry the default mode shows as it was.
+// that nothing draws with. Study mode takes eleven of those, 32..37, 40..43 and 50, and
+// leaves every entry the default mode shows as it was.
 //
 // Its text reads at 4.5:1 or more on the background it is drawn on (WCAG's contrast of
 // relative luminances, with the palette as the X server shows it, v * 255 / 63); the
 // two entries of text, 36 and 37, are there because the letter's blue and the help
-// pages' note grey do not.
+// pages' note grey do not. Its marks that are not text, the plot's curves and the bar's
+// tick, stand at 3:1 or more on theirs (WCAG's least for the parts of a graphic).
 #ifndef APP_ESTUDO_CORES_H
 #define APP_ESTUDO_CORES_H
 
-// The letter of the common method and its curve on the speed plot: blue.
+// The letter of the common method, and slerp's curve on the speed plot: blue.
 constexpr int COR_COMUM = 32;
 // The trail's dots at the letter's centre: orange.
 constexpr int COR_RASTRO = 33;
@@ -26,11 +27,20 @@ constexpr int COR_COMUM_TEXTO = 36;
 // is 4.03:1).
 constexpr int COR_NOTA_ESTUDO = 37;
 // The triad of the axes and the current turn's axis on the white work area: a dark
-// slate, 12.9:1 there, set apart from the other entries (see the entries above 37 that
-// other parts of study mode take).
+// slate, 12.9:1 there.
 constexpr int COR_EIXOS = 50;
 
-// Sets the six entries in the palette in use (after the datafile's palette is set).
+// The speed plot's curves of the other common methods, on the white work area beside
+// the program's green (3.4:1) and slerp's blue (5.3:1): nlerp magenta, 5.9:1; squad a
+// dark orange, 5.2:1; euler teal, 3.8:1.
+constexpr int COR_NLERP = 40;
+constexpr int COR_SQUAD = 41;
+constexpr int COR_EULER = 42;
+// The tick over the progress bar at the frame that shows the second key pose, on the
+// screen's navy: a light red, for the key poses' red, 6.3:1 (that red is 2.5:1 there).
+constexpr int COR_MARCA_CHAVE = 43;
+
+// Sets the eleven entries in the palette in use (after the datafile's palette is set).
 void poe_cores_estudo();
 
 #endif

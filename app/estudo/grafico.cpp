@@ -29,21 +29,40 @@ int linha(double v, double topo)
     return Y_BASE - (int)std::lround((Y_BASE - Y_TOPO) * v / topo);
 }
 
-// A curve two rows thick, so that it stands out from the grid.
-void curva(BITMAP* b, const double* v, int n, double topo, int cor)
+// A curve e pixels thick: each segment drawn with an e x e square brush, so that the
+// steep ones, the jumps of per-pair slerp, are as thick as the flat ones.
+void curva(BITMAP* b, const double* v, int n, double topo, int cor, int e)
 {
     for (int i = 2; i < n; i++) {
         int xa = coluna(i - 1, n), ya = linha(v[i - 1], topo);
         int xb = coluna(i, n), yb = linha(v[i], topo);
-        line(b, xa, ya, xb, yb, cor);
-        line(b, xa, ya - 1, xb, yb - 1, cor);
+        for (int dx = -(e / 2); dx <= (e - 1) / 2; dx++)
+            for (int dy = -(e / 2); dy <= (e - 1) / 2; dy++)
+                line(b, xa + dx, ya + dy, xb + dx, yb + dy, cor);
     }
 }
 
-void legenda(BITMAP* b, int x, int y, int cor, const char* texto)
+// The legend's entries, in one row centred over the plot: a stroke of the curve's
+// colour and thickness, then its name in the labels' dark blue.
+constexpr int TRACO = 20, ANTES_DO_NOME = 6, ENTRE = 18, Y_LEGENDA = AREA_Y1 + 26;
+
+struct entrada_legenda {
+    int cor, espessura;
+    const char* nome;
+};
+
+void legenda(BITMAP* b, const entrada_legenda* e, int n)
 {
-    rectfill(b, x, y, x + 15, y + 7, cor);
-    textout_ex(b, font, texto, x + 22, y, COR_TELA, -1);
+    int largura = 0;
+    for (int k = 0; k < n; k++)
+        largura += (k ? ENTRE : 0) + TRACO + ANTES_DO_NOME + text_length(font, e[k].nome);
+    int x = (AREA_X1 + AREA_X2) / 2 - largura / 2;
+    for (int k = 0; k < n; k++) {
+        const int y = Y_LEGENDA + 3 - e[k].espessura / 2;
+        rectfill(b, x, y, x + TRACO - 1, y + e[k].espessura - 1, e[k].cor);
+        textout_ex(b, font, e[k].nome, x + TRACO + ANTES_DO_NOME, Y_LEGENDA, COR_TELA, -1);
+        x += TRACO + ANTES_DO_NOME + text_length(font, e[k].nome) + ENTRE;
+    }
 }
 
 }  // namespace
@@ -65,23 +84,26 @@ escala_grafico escala_de(double maior)
 
 namespace {
 
-// Both methods' speeds over the loop frames of p.
-void velocidades_do_play(const play_estudo* p, double* v, double* vc)
+// The speeds over the loop frames of p: the program's in row METODO_NENHUM of v, each
+// common method's in its own row.
+void velocidades_do_play(const play_estudo* p, double v[][MAX_GRAVADOS])
 {
     const int n = p->g->n_laco;
     quat ori[MAX_GRAVADOS];
     for (int i = 0; i < n; i++)
         ori[i] = p->g->q[i].ori;
-    interp::velocidades(ori, n, v);
-    interp::velocidades(p->metodo[interp::METODO_SLERP], n, vc);
+    interp::velocidades(ori, n, v[interp::METODO_NENHUM]);
+    for (int m = interp::METODO_SLERP; m < interp::NUMERO_DE_METODOS; m++)
+        interp::velocidades(p->metodo[m], n, v[m]);
 }
 
-// The scale for the largest speed of either method over n frames, at least the minimum.
-escala_grafico escala_das(const double* v, const double* vc, int n)
+// The scale for the largest speed of any curve over n frames, at least the minimum.
+escala_grafico escala_das(const double v[][MAX_GRAVADOS], int n)
 {
     double maior = VELOCIDADE_MINIMA_GRAFICO;
-    for (int i = 1; i < n; i++)
-        maior = std::fmax(maior, std::fmax(v[i], vc[i]));
+    for (int m = 0; m < interp::NUMERO_DE_METODOS; m++)
+        for (int i = 1; i < n; i++)
+            maior = std::fmax(maior, v[m][i]);
     return escala_de(maior);
 }
 
@@ -89,25 +111,50 @@ escala_grafico escala_das(const double* v, const double* vc, int n)
 
 escala_grafico escala_do_play(const play_estudo* p)
 {
-    double v[MAX_GRAVADOS], vc[MAX_GRAVADOS];
-    velocidades_do_play(p, v, vc);
-    return escala_das(v, vc, p->g->n_laco);
+    double v[interp::NUMERO_DE_METODOS][MAX_GRAVADOS];
+    velocidades_do_play(p, v);
+    return escala_das(v, p->g->n_laco);
 }
 
-void desenha_grafico(BITMAP* quadro, const play_estudo* p)
+int cor_do_metodo(interp::metodo_comparacao m)
+{
+    switch (m) {
+    case interp::METODO_SLERP: return COR_COMUM;
+    case interp::METODO_NLERP: return COR_NLERP;
+    case interp::METODO_SQUAD: return COR_SQUAD;
+    case interp::METODO_EULER: return COR_EULER;
+    default: return COR_ANIMACAO;
+    }
+}
+
+int coluna_do_quadro(const play_estudo* p, int i)
 {
     const int n = p->g->n_laco;
-    double v[MAX_GRAVADOS], vc[MAX_GRAVADOS];
-    velocidades_do_play(p, v, vc);
-    escala_grafico e = escala_das(v, vc, n);
+    return coluna(i < 0 ? 0 : i >= n ? n - 1 : i, n);
+}
+
+void desenha_grafico(BITMAP* quadro, const play_estudo* p, vista_grafico vista)
+{
+    using namespace interp;
+    const int n = p->g->n_laco;
+    double v[NUMERO_DE_METODOS][MAX_GRAVADOS];
+    velocidades_do_play(p, v);
+    escala_grafico e = escala_das(v, n);
     double topo = e.passo * e.divisoes;
+    auto espessura = [&](int m) { return m == vista.escolhido ? ESPESSURA_ESCOLHIDO : ESPESSURA_METODO; };
 
     sem_recorte(quadro);
     rectfill(quadro, AREA_X1, AREA_Y1, AREA_X2, GRAFICO_Y2, COR_LIMPO);
     textout_centre_ex(quadro, font, "Velocidade angular da letra, em graus por quadro",
                       (AREA_X1 + AREA_X2) / 2, AREA_Y1 + 8, COR_TELA, -1);
-    legenda(quadro, X0, AREA_Y1 + 26, COR_ANIMACAO, "este programa");
-    legenda(quadro, X0 + 170, AREA_Y1 + 26, COR_COMUM, "método comum (slerp por pares)");
+    const entrada_legenda entradas[] = {
+        {COR_ANIMACAO, ESPESSURA_PROGRAMA, "este programa"},
+        {cor_do_metodo(METODO_SLERP), espessura(METODO_SLERP), "slerp por pares"},
+        {cor_do_metodo(METODO_NLERP), espessura(METODO_NLERP), nome_do_metodo(METODO_NLERP)},
+        {cor_do_metodo(METODO_SQUAD), espessura(METODO_SQUAD), nome_do_metodo(METODO_SQUAD)},
+        {cor_do_metodo(METODO_EULER), espessura(METODO_EULER), nome_do_metodo(METODO_EULER)},
+    };
+    legenda(quadro, entradas, (int)(sizeof entradas / sizeof entradas[0]));
 
     char s[32];
     for (int k = 0; k <= e.divisoes; k++) {
@@ -126,12 +173,22 @@ void desenha_grafico(BITMAP* quadro, const play_estudo* p)
     }
     textout_ex(quadro, font, "quadro", X1 + 10, Y_BASE - 3, COR_TELA, -1);
 
+    // The paused frame: a solid line, under the key pose's dashes and the curves.
+    if (vista.cursor >= 0)
+        vline(quadro, coluna_do_quadro(p, vista.cursor), Y_TOPO, Y_BASE, COR_TELA);
+
     // The frame that shows the second key pose: dashed, in the key poses' colour.
     int xk = coluna(quadro_da_segunda_chave(p), n);
     for (int y = Y_TOPO; y < Y_BASE; y += 6)
         vline(quadro, xk, y, y + 2, COR_EDITOR);
     textout_centre_ex(quadro, font, "2ª pose-chave", xk, Y_TOPO - 12, COR_EDITOR, -1);
 
-    curva(quadro, vc, n, topo, COR_COMUM);
-    curva(quadro, v, n, topo, COR_ANIMACAO);
+    // The methods not chosen first, then the chosen one over them, then the program's
+    // over all: where two coincide, the thicker one below still shows at the edges.
+    for (int m = METODO_SLERP; m < NUMERO_DE_METODOS; m++)
+        if (m != vista.escolhido)
+            curva(quadro, v[m], n, topo, cor_do_metodo((metodo_comparacao)m), ESPESSURA_METODO);
+    if (vista.escolhido != METODO_NENHUM)
+        curva(quadro, v[vista.escolhido], n, topo, cor_do_metodo(vista.escolhido), ESPESSURA_ESCOLHIDO);
+    curva(quadro, v[METODO_NENHUM], n, topo, COR_ANIMACAO, ESPESSURA_PROGRAMA);
 }

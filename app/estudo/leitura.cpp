@@ -190,6 +190,8 @@ leitura leitura_play(const play_estudo* play, int i, interp::metodo_comparacao m
                       a, graus_do_giro(m), interp::graus_entre(q.ori, m), gimbal ? "  gimbal" : "");
     } else if (fase == FASE_MENU) {
         linha(&r, 6, LINHA_NOTA, "R: repete  G: gráfico  T/C: rastro/comum  P: grava  Esc (segure): novas poses");
+    } else if (fase == FASE_PAUSADA) {
+        linha(&r, 6, LINHA_NOTA, "C: outro método  T: rastro  G: gráfico  espaço: continua  H e F4: ajuda");
     } else {
         linha(&r, 6, LINHA_NOTA, "C: outro método   T: rastro   espaço: pausa   H e F4: ajuda");
     }

@@ -24,7 +24,7 @@ camada_rastro rastro = {nullptr, -2};
 play_estudo play;
 // Trail and common method on or off, for the whole run.
 vista_estudo vista = {true, interp::METODO_NENHUM};
-// The plot is on the screen, at the menu.
+// The plot is on the screen, at the menu or over a paused frame.
 bool grafico = false;
 // The Escape that closed the plot is still down: the menu's hold counts only after it.
 bool esc_do_grafico = false;
@@ -34,9 +34,13 @@ void compoe_editor(const sessao* s, BITMAP* quadro)
     compoe_editor_estudo(quadro, s->fundo, &s->editor);
 }
 
+// Paused with the plot up, the plot with its cursor at frame i over the frame, whose
+// readout and bar still show below it.
 void compoe_play(const sessao* s, BITMAP* quadro, int i, fase_play fase)
 {
     compoe_play_estudo(quadro, s->fundo, &rastro, &play, i, vista, s->nivel, fase);
+    if (grafico && fase == FASE_PAUSADA)
+        desenha_grafico(quadro, &play, {vista.metodo, i});
 }
 
 void compoe_menu(const sessao* s, BITMAP* quadro)
@@ -56,10 +60,16 @@ bool alterna_vista(int k)
     return true;
 }
 
-comando_play tecla_play(sessao*, int k, bool* redesenha)
+// While paused, G puts the plot up and the next key, whichever, takes it down and does
+// nothing else: the paused frame comes back as it was.
+resposta_play tecla_play(sessao*, int k, bool pausado)
 {
-    *redesenha = alterna_vista(k);
-    return comando_da_tecla(k >> 8, k & 0xff);
+    if (grafico || (pausado && k >> 8 == KEY_G)) {
+        grafico = !grafico;
+        return {PLAY_NADA, true, true};
+    }
+    const bool redesenha = alterna_vista(k);
+    return {comando_da_tecla(k >> 8, k & 0xff), redesenha, false};
 }
 
 // P at the menu: the three key poses saved as a new set, and the menu's line says
@@ -96,7 +106,7 @@ bool tecla_menu(sessao* s, int k)
         compoe_menu(s, temp);
     } else if (k >> 8 == KEY_G) {
         grafico = true;
-        desenha_grafico(temp, &play);
+        desenha_grafico(temp, &play, {vista.metodo, -1});
     } else if (alterna_vista(k)) {
         compoe_menu(s, temp);
     } else {
@@ -121,7 +131,6 @@ void novo_editor(sessao*)
 void nova_gravacao(sessao* s)
 {
     prepara_play_estudo(&s->play, s->rp.ori_chave, &play);
-    play.conjunto[0] = play.aviso[0] = '\0';
     if (s->licao && s->conjunto >= 0)
         std::snprintf(play.conjunto, sizeof play.conjunto, "%d/%d: %s", s->conjunto + 1,
                       (int)s->licao->conjuntos.size(), s->licao->conjuntos[s->conjunto].nome.c_str());

@@ -28,7 +28,7 @@ struct play_estudo {
 };
 
 // Fills *p for the play g of the key orientations ori_chave, right after the player's
-// set-up for them (the path's state is read).
+// set-up for them (the path's state is read); its texts empty.
 void prepara_play_estudo(const gravacao* g, const quat ori_chave[N_CHAVES], play_estudo* play);
 
 // The loop frame that shows the second key pose: the one whose fraction of the run lies

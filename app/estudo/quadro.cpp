@@ -53,6 +53,14 @@ void desenha_ajudas(BITMAP* quadro, ponto centro, quat ori)
 
 }  // namespace
 
+void desenha_marca_da_chave(BITMAP* quadro, int k)
+{
+    sem_recorte(quadro);
+    const int x = BARRA_X + 2 * k;
+    for (int d = 0; d < ALTURA_MARCA_CHAVE; d++)
+        hline(quadro, x - d, BARRA_Y1 - 1 - d, x + d, COR_MARCA_CHAVE);
+}
+
 void esquece_rastro(camada_rastro* c)
 {
     c->ate = -2;
@@ -109,6 +117,7 @@ void compoe_play_estudo(BITMAP* quadro, BITMAP* fundo, camada_rastro* c, const p
     }
     const quadro_gravado& q = play->g->q[i];
     desenha_andamento(quadro, q.barra);
+    desenha_marca_da_chave(quadro, quadro_da_segunda_chave(play));
     leitura l = leitura_play(play, i, v.metodo, nivel, fase);
     desenha_leitura(quadro, &l);
     set_clip_rect(quadro, AREA_X1, AREA_Y1, AREA_X2, AREA_Y2);

@@ -1,6 +1,6 @@
 // The frames of study mode, composed in the drawing buffer before they are presented:
 // the editor with its readout, and a playback frame with the trail, the letter of the
-// common method, the bar and the readout.
+// common method, the bar with its tick at the second key pose, and the readout.
 #ifndef APP_ESTUDO_QUADRO_H
 #define APP_ESTUDO_QUADRO_H
 
@@ -40,6 +40,12 @@ void esquece_rastro(camada_rastro* c);
 // for an earlier i, the layer is made again from fundo. Either way the same pixels.
 void rastro_ate(camada_rastro* c, BITMAP* fundo, const play_estudo* play, int i);
 
+// The tick over the progress bar at loop frame k, where the bar ends in frame k: a
+// wedge pointing down at the bar, its tip on the row above it, in the rows between the
+// work area's lower frame and the bar (the default mode leaves them bare). Unclips.
+constexpr int ALTURA_MARCA_CHAVE = 4;
+void desenha_marca_da_chave(BITMAP* quadro, int k);
+
 // Draws the readout's panel over the blank part of the bottom of the work area, and its
 // lines over that, unclipped.
 void desenha_leitura(BITMAP* quadro, const leitura* l);
@@ -48,7 +54,7 @@ void desenha_leitura(BITMAP* quadro, const leitura* l);
 void compoe_editor_estudo(BITMAP* quadro, BITMAP* fundo, const estado_editor* e);
 
 // Frame i of p: the background (with the trail of frames 0..i when v.rastro), the bar
-// of frame i, the readout, the letter of method v.metodo unless it is none, and the
+// of frame i with the tick at the frame that shows the second key pose, the readout, the letter of method v.metodo unless it is none, and the
 // program's letter over it. nivel and fase go into the readout.
 void compoe_play_estudo(BITMAP* quadro, BITMAP* fundo, camada_rastro* c, const play_estudo* play,
                         int i, vista_estudo v, int nivel, fase_play fase);

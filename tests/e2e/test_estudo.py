@@ -1,7 +1,8 @@
 """Study mode (--estudo) and the command line, with the real program: the usage and a bad
 option without a display; the title and the editor drawn as in the default mode but
 for the readout; a playback paused, stepped forward and back, sped up and resumed; the
-trail and the common method toggled; the speed plot; the help page of study mode."""
+trail and the common method toggled; the speed plot, in pause with its cursor and
+after the playback; the tick over the bar; the help page of study mode."""
 
 import os
 import sys
@@ -22,6 +23,18 @@ FORA_DO_PAINEL = [(0, 0, 639, 43), (0, 44, 6, 144), (108, 44, 639, 144), (0, 145
 # Study mode's colours as the X server shows them (6-bit palette values).
 AZUL_COMUM = tuple(H.de6(v) for v in (10, 22, 63))
 LARANJA_RASTRO = tuple(H.de6(v) for v in (63, 34, 0))
+# The plot's curves: the program's and each common method's.
+CURVAS = [("the program", H.VERDE), ("slerp", AZUL_COMUM),
+          ("nlerp", tuple(H.de6(v) for v in (44, 0, 44))),
+          ("squad", tuple(H.de6(v) for v in (44, 20, 0))),
+          ("euler", tuple(H.de6(v) for v in (0, 36, 40)))]
+# The plot's labels, axis and cursor: the screen's navy.
+AZUL_TELA = tuple(H.de6(v) for v in (5, 8, 16))
+# The plot's box, and the rows between the work area and the bar, where study mode's
+# tick at the second key pose stands, light red.
+CAIXA_GRAFICO = (7, 96, 634, 340)
+SOBRE_A_BARRA = (H.BARRA_X - 4, 457, 639, H.BARRA_Y1 - 1)
+MARCA_CHAVE = tuple(H.de6(v) for v in (63, 30, 26))
 # Three key poses whose orientations all differ: left and turned; middle, high and
 # tilted; right and low, turned back.
 POSES = [
@@ -156,9 +169,49 @@ class ModoEstudo(H.TesteComTela):
         self.espera(lambda t: H.largura_barra(t) == 201, "the replay's bar full")
         self.novo_editor(editor)
 
+    def colunas_cheias(self, tela, cor):
+        """The columns of the plot's box that hold the colour in more than 100 rows."""
+        x1, _, x2, _ = CAIXA_GRAFICO
+        n = x2 - x1 + 1
+        contagem = [0] * n
+        for _, m in tela.mascaras(cor, CAIXA_GRAFICO):
+            if m:
+                for i, b in enumerate(m.to_bytes(n, "big")):
+                    contagem[i] += b
+        return [x1 + i for i, c in enumerate(contagem) if c > 100]
+
     def test_rastro_metodo_comum_grafico_e_ajuda(self):
         # Paused a third of the way: the letters apart.
         editor, parada = self.pausa_a_um_quarto(61)
+        self.confere(parada.conta(MARCA_CHAVE, SOBRE_A_BARRA) > 0, "no tick over the bar", parada)
+
+        # G while paused: the plot over the work area with all five curves and a cursor
+        # at the paused frame, 5 pixels a frame from the speed axis; the readout and the
+        # bar as they were.
+        quadro = (H.largura_barra(parada) - 1) // 2
+        self.tecla("g")
+        self.espera(lambda t: t.diferentes(parada, ACIMA_DO_PAINEL) > 3000, "the speed plot after G in pause")
+        em_pausa = self.espera_estavel("the speed plot in pause")
+        for nome, cor in CURVAS:
+            self.confere(em_pausa.conta(cor, CAIXA_GRAFICO) > 50, "the plot lacks %s's curve" % nome, em_pausa)
+        self.confere(em_pausa.diferentes_fora(parada, ACIMA_DO_PAINEL) == 0,
+                     "the plot in pause drew outside the work area", em_pausa)
+        colunas = self.colunas_cheias(em_pausa, AZUL_TELA)
+        self.confere(len(colunas) == 2 and colunas[1] == colunas[0] + 5 * quadro,
+                     "the axis and a cursor at frame %d expected, solid columns at %s" % (quadro, colunas),
+                     em_pausa)
+        # Any key takes it down and does nothing more: x, and Space and H, which would
+        # otherwise resume the playback or open the help, give the paused frame back,
+        # pixel for pixel, and the playback stays paused.
+        for tecla in ("x", "space", "h"):
+            self.tecla(tecla)
+            self.espera(lambda t: t.rgb == parada.rgb, "the paused frame again after %s closed the plot" % tecla)
+            self.tecla("g")
+            self.espera(lambda t: t.rgb == em_pausa.rgb, "the plot in pause again")
+        self.tecla("Escape")
+        self.espera(lambda t: t.rgb == parada.rgb, "the paused frame again after Escape closed the plot")
+        time.sleep(0.5)
+        self.confere(self.foto().rgb == parada.rgb, "a key that closed the plot moved the playback on")
         # The trail is on from the start, the common method off.
         self.confere(parada.conta(LARANJA_RASTRO, ACIMA_DO_PAINEL) > 50, "no trail", parada)
         self.confere(parada.conta(AZUL_COMUM, ACIMA_DO_PAINEL) == 0, "the common method shown", parada)
@@ -194,9 +247,9 @@ class ModoEstudo(H.TesteComTela):
         self.tecla("g")
         grafico = self.espera(lambda t: t.diferentes(fim, ACIMA_DO_PAINEL) > 3000, "the speed plot after G")
         grafico = self.espera_estavel("the speed plot")
-        self.confere(grafico.conta(H.VERDE, ACIMA_DO_PAINEL) > 200
-                     and grafico.conta(AZUL_COMUM, ACIMA_DO_PAINEL) > 200,
-                     "the plot lacks one of the two curves", grafico)
+        for nome, cor in CURVAS:
+            self.confere(grafico.conta(cor, CAIXA_GRAFICO) > 50, "the plot lacks %s's curve" % nome, grafico)
+        self.confere(len(self.colunas_cheias(grafico, AZUL_TELA)) == 1, "a cursor at the menu", grafico)
         self.confere(grafico.conta(LARANJA_RASTRO, ACIMA_DO_PAINEL) == 0, "the trail shows through the plot", grafico)
         self.confere(grafico.diferentes_fora(fim, ACIMA_DO_PAINEL) == 0, "the plot drew outside the work area", grafico)
         self.tecla("x")

@@ -1,7 +1,8 @@
 // The contrast of study mode's text on its backgrounds, by the relative luminance of
 // WCAG 2: every colour its readout and its help page draw text in, read from the
 // drawing itself, and the plot's, against the background they are drawn on, at least
-// 4.5:1 with the palette as the X server shows it.
+// 4.5:1 with the palette as the X server shows it; the plot's curves and the bar's
+// tick, 3:1.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -148,8 +149,11 @@ TEST_F(Contraste, PaginasDeAjuda)
 }
 
 // The plot is drawn on the blank work area; its curves and grid share rows with its
-// labels, so its text colours are named: the axes' labels, the legend and the heading
-// in the screen's dark blue, the second key pose's label in the key poses' red.
+// labels, so its text colours are named: the axes' labels, the legend's names and the
+// heading in the screen's dark blue, the second key pose's label in the key poses' red.
+// Its curves, and the bar's tick on the screen's navy, are marks, not text: 3:1 at
+// least, WCAG's least for the parts of a graphic; and no two curves' colours alike,
+// 20 or more apart in 6-bit RGB.
 TEST_F(Contraste, Grafico)
 {
     const struct {
@@ -158,6 +162,25 @@ TEST_F(Contraste, Grafico)
     } textos[] = {{COR_TELA, "labels, legend, heading"}, {COR_EDITOR, "2nd key pose's label"}};
     for (const auto& t : textos)
         EXPECT_GE(contraste(t.cor, COR_LIMPO), MINIMO) << "plot, " << t.nome;
+
+    const struct {
+        int cor, fundo;
+        const char* nome;
+    } marcas[] = {{COR_ANIMACAO, COR_LIMPO, "the program's curve"}, {COR_COMUM, COR_LIMPO, "slerp's curve"},
+                  {COR_NLERP, COR_LIMPO, "nlerp's curve"},        {COR_SQUAD, COR_LIMPO, "squad's curve"},
+                  {COR_EULER, COR_LIMPO, "euler's curve"},        {COR_MARCA_CHAVE, COR_TELA, "the bar's tick"}};
+    for (const auto& m : marcas)
+        EXPECT_GE(contraste(m.cor, m.fundo), 3.0) << m.nome << ", " << contraste(m.cor, m.fundo) << ":1";
+    const int curvas[] = {COR_ANIMACAO, COR_COMUM, COR_NLERP, COR_SQUAD, COR_EULER, COR_EDITOR};
+    for (int a : curvas)
+        for (int b : curvas) {
+            if (a >= b)
+                continue;
+            RGB p, q;
+            get_color(a, &p);
+            get_color(b, &q);
+            EXPECT_GE(std::hypot(p.r - q.r, p.g - q.g, p.b - q.b), 20.0) << "colours " << a << " and " << b;
+        }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Tests of study mode without a screen: the player's report of each frame, the pacing
 // of the playback (pause, steps, speed), the frames composed for an index, the panel
-// under the letter, the readout's strings, and the speed plot's scale and marker.
+// under the letter, the readout's strings, the speed plot's scale, curves, marker and
+// cursor, and the bar's tick at the second key pose.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -11,12 +12,14 @@
 
 #include "fixtures.h"
 #include "app/controle_play.h"
+#include "app/estudo/cores.h"
 #include "app/estudo/grafico.h"
 #include "app/estudo/leitura.h"
 #include "app/estudo/play.h"
 #include "app/estudo/quadro.h"
 #include "app/estudo/teclas.h"
 #include "app/gravacao.h"
+#include "app/sessao.h"
 #include "app/tela.h"
 #include "interp/caminho.h"
 #include "interp/orientacao.h"
@@ -462,7 +465,7 @@ TEST_F(Estudo, GraficoDeUmaLetraQueNaoGira)
     escala_grafico esc = escala_do_play(&play);
     EXPECT_GE(esc.passo * esc.divisoes, VELOCIDADE_MINIMA_GRAFICO);
     clear_to_color(bmp, COR_LIMPO);
-    desenha_grafico(bmp, &play);
+    desenha_grafico(bmp, &play, {interp::METODO_NENHUM, -1});
     // The plot's box spans rows 96 to 340, the legend's swatches lie above it at row 70.
     int acima = 0;
     for (int y = 90; y < 330; y++)
@@ -500,6 +503,211 @@ TEST_F(Estudo, MarcaDaSegundaChave)
             perto = i;
     EXPECT_EQ(perto, 50);
     EXPECT_EQ(quadro_da_segunda_chave(&play), perto);
+}
+
+// The plot's box, rows 96 to 340 from its first column: what lies in it of a colour,
+// per column.
+constexpr int Y_CAIXA1 = 96, Y_CAIXA2 = 340;
+
+int conta_na_caixa(BITMAP* b, int cor)
+{
+    int n = 0;
+    for (int y = Y_CAIXA1; y <= Y_CAIXA2; y++)
+        for (int x = AREA_X1; x <= AREA_X2; x++)
+            n += getpixel(b, x, y) == cor;
+    return n;
+}
+
+int conta_na_coluna(BITMAP* b, int x, int cor)
+{
+    int n = 0;
+    for (int y = Y_CAIXA1; y <= Y_CAIXA2; y++)
+        n += getpixel(b, x, y) == cor;
+    return n;
+}
+
+// The general case draws five curves: the program's green and each common method's own
+// colour, each in the legend's row too. The method chosen with C is the thicker, in the
+// box and in its legend stroke, than with none chosen, and another method chosen
+// leaves it thin; the program's curve stays over all. The colours are all different
+// entries.
+TEST_F(Estudo, GraficoDeTodosOsMetodos)
+{
+    using namespace interp;
+    // Turns of 45 and 60 degrees between the keys: the methods' speeds lie pixels apart
+    // (over turns of 15 degrees nlerp's falls within a pixel of slerp's).
+    std::vector<int> teclas;
+    for (auto [tecla, vezes] : std::initializer_list<std::pair<int, int>>{
+             {KEY_A, 8}, {KEY_RIGHT, 3}, {0, 1}, {KEY_D, 8}, {KEY_W, 6}, {KEY_UP, 2}, {0, 1},
+             {KEY_D, 8}, {KEY_X, 8}, {KEY_LEFT, 2}, {0, 1}})
+        teclas.insert(teclas.end(), vezes, tecla);
+    for (int k : teclas)
+        passo_editor(&e, k == 0 ? KEY_ENTER : k, bmp);
+    ASSERT_EQ(e.n_chaves, 3);
+    prepara_reproducao(&r, &e);
+    ::grava(&r, &g);
+    prepara_play_estudo(&g, r.ori_chave, &play);
+    const metodo_comparacao metodos[] = {METODO_SLERP, METODO_NLERP, METODO_SQUAD, METODO_EULER};
+    std::vector<int> cores = {COR_ANIMACAO};
+    for (metodo_comparacao m : metodos)
+        cores.push_back(cor_do_metodo(m));
+    EXPECT_EQ(cor_do_metodo(METODO_NENHUM), COR_ANIMACAO);
+    for (size_t a = 0; a < cores.size(); a++)
+        for (size_t b = a + 1; b < cores.size(); b++)
+            EXPECT_NE(cores[a], cores[b]) << a << ", " << b;
+
+    // The pixels of each curve in the box and in the legend's rows, for each choice.
+    auto mede = [&](metodo_comparacao escolhido, int cor, int* legenda) {
+        clear_to_color(bmp, COR_LIMPO);
+        desenha_grafico(bmp, &play, {escolhido, -1});
+        *legenda = 0;
+        for (int y = AREA_Y1 + 20; y < 90; y++)
+            for (int x = AREA_X1; x <= AREA_X2; x++)
+                *legenda += getpixel(bmp, x, y) == cor;
+        return conta_na_caixa(bmp, cor);
+    };
+    int leg_programa = 0;
+    const int programa = mede(METODO_NENHUM, COR_ANIMACAO, &leg_programa);
+    EXPECT_GT(programa, 700) << "the program's curve, two pixels thick";
+    EXPECT_GT(leg_programa, 0);
+    for (metodo_comparacao m : metodos) {
+        SCOPED_TRACE(nome_do_metodo(m));
+        int leg_fino = 0, leg_grosso = 0, leg_outro = 0;
+        const int fino = mede(METODO_NENHUM, cor_do_metodo(m), &leg_fino);
+        const int grosso = mede(m, cor_do_metodo(m), &leg_grosso);
+        const metodo_comparacao outro = m == METODO_EULER ? METODO_SLERP : metodo_seguinte(m);
+        const int com_outro = mede(outro, cor_do_metodo(m), &leg_outro);
+        // Thin curves lie over one another where the methods agree, nlerp's within a
+        // pixel of slerp's over much of the run; slerp's, drawn first, shows 88 pixels.
+        EXPECT_GT(fino, 50) << "a thin curve all but hidden";
+        EXPECT_GT(leg_fino, 0);
+        EXPECT_GE(grosso, 2 * fino);
+        EXPECT_GE(leg_grosso, 2 * leg_fino);
+        EXPECT_LE(com_outro, fino) << "another method chosen leaves this one thin";
+        EXPECT_EQ(leg_outro, leg_fino);
+        int leg = 0;
+        EXPECT_GT(mede(m, COR_ANIMACAO, &leg), programa * 9 / 10) << "the program's curve stays on top";
+    }
+}
+
+// Paused, the plot's cursor stands at the paused frame's column: 5 pixels a frame from
+// the speed axis, at the dashed marker for the frame of the second key pose, and the
+// final frame of cases 1 and 2, after the loop, at the last loop frame's. Without a
+// cursor no column but the axis is a solid line of the labels' colour.
+TEST_F(Estudo, CursorDoGraficoNoQuadroParado)
+{
+    grava_caso_3();
+    clear_to_color(bmp, COR_LIMPO);
+    desenha_grafico(bmp, &play, {interp::METODO_NENHUM, -1});
+    std::vector<int> linhas;
+    for (int x = AREA_X1; x <= AREA_X2; x++)
+        if (conta_na_coluna(bmp, x, COR_TELA) > 100)
+            linhas.push_back(x);
+    ASSERT_EQ(linhas.size(), 1u) << "only the speed axis";
+    const int eixo = linhas[0];
+
+    const int k = quadro_da_segunda_chave(&play);
+    for (int i : {0, 1, 37, k, 99, 100}) {
+        SCOPED_TRACE(i);
+        clear_to_color(bmp, COR_LIMPO);
+        desenha_grafico(bmp, &play, {interp::METODO_SLERP, i});
+        std::vector<int> com;
+        for (int x = eixo + 1; x <= AREA_X2; x++)
+            if (conta_na_coluna(bmp, x, COR_TELA) > 100)
+                com.push_back(x);
+        if (i == 0) {
+            EXPECT_TRUE(com.empty()) << "frame 0's cursor lies on the axis";
+            continue;
+        }
+        ASSERT_EQ(com.size(), 1u);
+        EXPECT_EQ(com[0], eixo + 5 * i);
+        if (i == k)
+            EXPECT_GT(conta_na_coluna(bmp, com[0], COR_EDITOR), 0) << "the key marker's dashes show with it";
+    }
+
+    reinicia_editor(&e);
+    grava({0, KEY_D, 0, KEY_D, KEY_RIGHT, 0});
+    ASSERT_EQ(g.q[g.n - 1].tipo, QUADRO_FINAL);
+    EXPECT_EQ(coluna_do_quadro(&play, g.n - 1), coluna_do_quadro(&play, g.n_laco - 1));
+    EXPECT_EQ(coluna_do_quadro(&play, g.n_laco - 1), eixo + 5 * (g.n_laco - 1));
+}
+
+// Study mode's bar carries a tick, over it, at the column where the bar ends in the
+// frame that shows the second key pose, in every frame of the play; the default mode's
+// frame of the same play is its background and its bar, with no tick and nothing else
+// under the work area.
+TEST_F(Estudo, MarcaDaSegundaChaveNaBarra)
+{
+    BITMAP* fundo = create_bitmap(TELA_L, TELA_A);
+    camada_rastro camada = {create_bitmap(TELA_L, TELA_A), -2};
+    ASSERT_TRUE(fundo && camada.b);
+    // A background unlike the blank work area under it, as the screen picture's is.
+    clear_to_color(fundo, COR_TELA);
+    rectfill(fundo, AREA_X1, AREA_Y1, AREA_X2, AREA_Y2, COR_LIMPO);
+    struct {
+        const char* o_que;
+        std::initializer_list<int> teclas;
+    } casos[] = {
+        {"caso 3", {KEY_A, KEY_A, KEY_A, KEY_A, KEY_RIGHT, 0, KEY_D, KEY_D, KEY_D, KEY_D, KEY_W, KEY_W, KEY_UP, 0,
+                    KEY_D, KEY_D, KEY_D, KEY_D, KEY_X, KEY_LEFT, KEY_LEFT, 0}},
+        {"caso 1", {0, KEY_D, KEY_W, 0, KEY_D, KEY_X, KEY_RIGHT, 0}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.o_que);
+        reinicia_editor(&e);
+        grava(c.teclas);
+        esquece_rastro(&camada);
+        const int k = quadro_da_segunda_chave(&play);
+        ASSERT_GT(k, 10);
+        ASSERT_LT(k, 90);
+        // Where the bar ends in frame k: its last column in the moving letter's colour.
+        compoe_play_estudo(bmp, fundo, &camada, &play, k, {true, interp::METODO_NENHUM}, 0, FASE_PAUSADA);
+        int fim = BARRA_X;
+        while (getpixel(bmp, fim + 1, (BARRA_Y1 + BARRA_Y2) / 2) == COR_ANIMACAO)
+            fim++;
+        for (int i : {0, k, g.n_laco - 1, g.n - 1}) {
+            SCOPED_TRACE(i);
+            compoe_play_estudo(bmp, fundo, &camada, &play, i, {i % 2 == 0, interp::METODO_SQUAD}, 0, FASE_TOCANDO);
+            int x1 = TELA_L, x2 = -1, ponta = -1, fora = 0;
+            for (int y = 0; y < TELA_A; y++)
+                for (int x = 0; x < TELA_L; x++) {
+                    if (getpixel(bmp, x, y) != COR_MARCA_CHAVE)
+                        continue;
+                    if (y <= AREA_Y2 || y >= BARRA_Y1) {
+                        fora++;
+                        continue;
+                    }
+                    x1 = std::min(x1, x), x2 = std::max(x2, x);
+                    if (y == BARRA_Y1 - 1)
+                        ponta = x;
+                }
+            EXPECT_EQ(fora, 0) << "tick pixels outside the rows between the work area and the bar";
+            EXPECT_EQ(ponta, fim) << "the tip, on the row over the bar";
+            EXPECT_EQ((x1 + x2) / 2, fim);
+            EXPECT_LE(x2 - x1, 8) << "a small mark";
+        }
+    }
+
+    // The default mode: the background but for the bar of each loop frame.
+    sessao s;
+    s.m = &MODO_PADRAO;
+    s.fundo = fundo;
+    s.play = g;
+    for (int i : {0, quadro_da_segunda_chave(&play), g.n_laco - 1, g.n - 1}) {
+        SCOPED_TRACE(i);
+        MODO_PADRAO.compoe_play(&s, bmp, i, FASE_TOCANDO);
+        const quadro_gravado& q = g.q[i];
+        int diferentes = 0;
+        for (int y = AREA_Y2 + 1; y < TELA_A; y++)
+            for (int x = 0; x < TELA_L; x++) {
+                const bool barra = q.tipo == QUADRO_LACO && y >= BARRA_Y1 && y <= BARRA_Y2 && x >= BARRA_X
+                                   && x <= BARRA_X + 2 * q.barra;
+                diferentes += getpixel(bmp, x, y) != (barra ? COR_ANIMACAO : getpixel(fundo, x, y));
+            }
+        EXPECT_EQ(diferentes, 0);
+    }
+    for (BITMAP* b : {fundo, camada.b})
+        destroy_bitmap(b);
 }
 
 // The readout's panel never hides the letter: nine steps down the letter reaches into
