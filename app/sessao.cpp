@@ -108,9 +108,9 @@ void reproduz(sessao* s)
             return;
 
         // Update: the mode's answer to the key, the help, and the clock.
-        bool redesenha = false;
-        comando_play cmd = k ? s->m->tecla_play(s, k, &redesenha) : PLAY_NADA;
-        if (k >> 8 == KEY_H) {
+        bool redesenha = false, tomada = false;
+        comando_play cmd = k ? s->m->tecla_play(s, k, &redesenha, &tomada) : PLAY_NADA;
+        if (k >> 8 == KEY_H && !tomada) {
             abre_ajuda(s);
             retoma_controle(&c, agora_us());
             redesenha = true;

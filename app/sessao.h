@@ -36,10 +36,11 @@ struct modo {
     // The help's third page, AJUDA_L x AJUDA_A, shown on F4; null for none.
     BITMAP* terceira_pagina;
     // The command of a key read during a playback (readkey's value), after the mode has
-    // done what it does itself with it; *redesenha: the frame must be composed again.
+    // done what it does itself with it; *redesenha: the frame must be composed again;
+    // *tomada: the key was the mode's alone (it drew what it changed), not even H.
     // A playback that reads keys opens the help on H. Null: a playback reads no key,
     // and the keys wait in the buffer for the menu.
-    comando_play (*tecla_play)(sessao* s, int k, bool* redesenha);
+    comando_play (*tecla_play)(sessao* s, int k, bool* redesenha, bool* tomada);
     // A key at the menu (readkey's value): true when the mode took it, and drew what it
     // changed. Null: the menu's own keys only.
     bool (*tecla_menu)(sessao* s, int k);
