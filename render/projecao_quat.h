@@ -14,7 +14,7 @@
 
 #include "quat/tipos.h"
 
-// Farthest a point is shown from the centre: tan(a/4) = 3 at a = 4 atan 3, 249.6°.
+// Farthest a point is shown from the centre: tan(a/4) = 3 at a = 4 atan 3, 286.3°.
 constexpr double DISTANCIA_MAXIMA_VISTA = 3.0;
 
 // The image of q; for 1 + w = 0 (the full turn) its components are not finite.

@@ -108,9 +108,11 @@ bool gira_com_seta(int scancode, giro_vista* g)
     case KEY_DOWN: g->arfagem--; break;
     default: return false;
     }
-    // A whole turn is 24 presses: kept within one, the angle stays as exact as at the start.
-    g->guinada %= 24;
-    g->arfagem %= 24;
+    // A whole turn is 24 presses: kept within -12..11, a whole turn of presses gives the
+    // very angle it started from, not one rounded apart by 360°.
+    auto dentro_de_uma_volta = [](int n) { return ((n + 12) % 24 + 24) % 24 - 12; };
+    g->guinada = dentro_de_uma_volta(g->guinada);
+    g->arfagem = dentro_de_uma_volta(g->arfagem);
     return true;
 }
 
