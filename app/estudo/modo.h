@@ -1,7 +1,8 @@
 // Study mode (quat --estudo): what it adds to the session's loops. The pose editor with a
 // readout of the pose; a playback that can be paused, stepped and sped up, with its
 // trail and the letter of the common per-pair method beside it; after it the plot of
-// both methods' angular speeds; and a help page of its own.
+// both methods' angular speeds; the quaternion view, after it and over a paused frame;
+// and a help page of its own.
 #ifndef APP_ESTUDO_MODO_H
 #define APP_ESTUDO_MODO_H
 
