@@ -7,6 +7,8 @@
 //     vertices turned and moved), against the 30 ms a frame lasts and the composing;
 //   - composing a study-mode frame (the trail, the letter of the common method, the
 //     readout), against the normal frame of the same run;
+//   - drawing study mode's quaternion view, against its target of 1 ms and the
+//     study-mode frame;
 //   - the present step's copy of a whole frame enlarged 2 and 3 times (--escala), against
 //     the same copy unenlarged and against the library's stretch_blit; in memory, and
 //     with --janela also into a real X window of the library's windowed driver, where
@@ -29,6 +31,7 @@
 #include "app/editor.h"
 #include "app/estudo/play.h"
 #include "app/estudo/quadro.h"
+#include "app/estudo/vista_quat.h"
 #include "app/gravacao.h"
 #include "app/sessao.h"
 #include "app/quadro.h"
@@ -199,6 +202,22 @@ void compor_quadro_estudo(benchmark::State& st)
     st.SetBytesProcessed((int64_t)st.iterations() * (int64_t)BYTES_TELA);
 }
 
+// The quaternion view as V draws it, with the slerp path beside the program's (the most
+// it draws): both paths projected, the sphere, the axes, the keys, the dot, the legend.
+// Each time at the next frame and turned one step on, as the arrows turn it.
+void desenha_vista(benchmark::State& st)
+{
+    int i = 0;
+    giro_vista g = GIRO_INICIAL;
+    for (auto _ : st) {
+        int fora = desenha_vista_quat(temp, &play, i, interp::METODO_SLERP, angulos_do_giro(g));
+        benchmark::DoNotOptimize(fora);
+        benchmark::ClobberMemory();
+        i = i + 1 == sessao_padrao.play.n ? 0 : i + 1;
+        gira_com_seta(KEY_RIGHT, &g);
+    }
+}
+
 // The C library's memcpy for n bytes. Given a size it can see, the compiler expands the
 // copy in place as rep movsq, which for the 411 rows of 628 bytes was measured about 1.4
 // times slower (10.6 us against 7.6) than the library's routine, the one the graphics
@@ -344,6 +363,7 @@ void resumo(const registro& reg)
     double duas = reg.tempo("duas_copias_tela");
     double pose = reg.tempo("pose_do_quadro");
     double estudo = reg.tempo("compor_quadro_estudo");
+    double vista = reg.tempo("desenha_vista");
     // The pacing of a playback: one frame every TICKS_QUADRO ticks of RITMO_HZ.
     double orcamento = (double)TICKS_QUADRO / RITMO_HZ;
 
@@ -367,6 +387,11 @@ void resumo(const registro& reg)
         std::printf("compor um quadro do modo de estudo (rastro, letra de comparação, eixos, painel): %.2f us; "
                     "o quadro normal: %.2f us; razão %.2f (meta: abaixo de 3)\n",
                     estudo * 1e6, compor * 1e6, estudo / compor);
+    if (vista > 0 && estudo > 0)
+        std::printf("desenhar a vista dos quatérnios (V; os dois caminhos, a esfera, os eixos, as "
+                    "chaves): %.1f us (meta: abaixo de 1 ms); o quadro do modo de estudo: %.2f us; "
+                    "razão %.2f\n",
+                    vista * 1e6, estudo * 1e6, vista / estudo);
     if (pose > 0 && compor > 0)
         std::printf("pose de um quadro: %.0f ns; compor um quadro: %.2f us; razão %.3f\n",
                     pose * 1e9, compor * 1e6, pose / compor);
@@ -420,6 +445,7 @@ int main(int argc, char** argv)
     } const lista[] = {
         {"compor_quadro", compor_quadro, benchmark::kMicrosecond},
         {"compor_quadro_estudo", compor_quadro_estudo, benchmark::kMicrosecond},
+        {"desenha_vista", desenha_vista, benchmark::kMicrosecond},
         {"piso_copia", piso_copia, benchmark::kMicrosecond},
         {"duas_copias_tela", duas_copias_tela, benchmark::kMicrosecond},
         {"pose_do_quadro", pose_do_quadro, benchmark::kNanosecond},

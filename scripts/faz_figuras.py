@@ -15,6 +15,8 @@ program's own export of the same key poses, made with no display at all:
                      method (C)
     estudo_grafico.png
                      study mode's speed plot (G) after that playback
+    estudo_vista.png study mode's quaternion view (V) after that playback, turned by
+                     one press of Left
 
 The session: space ends the title; H, F2 and F3 held page through the help and leave it;
 then three key poses along an arch:
@@ -29,7 +31,8 @@ a pose file, and `quat --poses FILE --conjunto 1 --exporta reproducao.gif` write
 GIF with DISPLAY unset. Then the program runs again with --estudo: the same key
 poses; the third Enter followed by - twice (a quarter of the speed) and C; Space pauses
 the playback, Right and Left step it to frame 70; + twice and Space let it finish; G
-shows the plot, a key hides it, Escape held and Escape end the program.
+shows the plot, a key hides it; V shows the quaternion view, Left turns it, a key hides
+it; Escape held and Escape end the program.
 
 Usage: python3 scripts/faz_figuras.py --exe build/quat --pasta docs
 Exits 1 with a message on the first thing that does not turn out as expected; the
@@ -71,7 +74,7 @@ INTERVALO_MS = "12"
 QUIETA = 0.4
 # What a run writes into the folder.
 FIGURAS = ("titulo.png", "ajuda1.png", "ajuda2.png", "editor.png", "reproducao.png",
-           "reproducao.gif", "estudo.png", "estudo_grafico.png")
+           "reproducao.gif", "estudo.png", "estudo_grafico.png", "estudo_vista.png")
 # The frame of study mode's picture, paused and stepped to.
 QUADRO_ESTUDO = 70
 # GIF delay in hundredths of a second: one playback frame lasts 30 ms.
@@ -339,6 +342,15 @@ def sessao_estudo(sessao, figuras):
     figuras.guarda(sessao.estavel("the speed plot"), "estudo_grafico.png")
     sessao.teclas("x")
     sessao.espera(lambda t: t.rgb == fim.rgb, "the plot hidden by a key")
+    sessao.teclas("v")
+    vista = sessao.espera(lambda t: t.diferentes(fim, (7, 44, 634, 371)) > 3000,
+                          "the quaternion view after V")
+    vista = sessao.estavel("the quaternion view")
+    sessao.teclas("Left")
+    sessao.espera(lambda t: t.rgb != vista.rgb, "the quaternion view turned by Left")
+    figuras.guarda(sessao.estavel("the turned quaternion view"), "estudo_vista.png")
+    sessao.teclas("x")
+    sessao.espera(lambda t: t.rgb == fim.rgb, "the view hidden by a key")
     sessao.segura_ate("Escape", lambda t: H.largura_barra(t) == 0, "the editor after Escape held")
     inicio = sessao.estavel("study mode's fresh editor")
     sessao.teclas("d")

@@ -22,9 +22,9 @@ void desenha_pagina_estudo(BITMAP* b)
     tecla(pg, "H", "ajuda; o movimento espera por ela");
     tecla(pg, "T", "rastro: o centro a cada quadro, a letra a cada 10");
     tecla(pg, "C", "outro método ao lado, em azul");
-    tecla(pg, "G", "em pausa: gráfico, o quadro marcado");
+    tecla(pg, "G / V", "em pausa: gráfico / quatérnios em 3D");
     secao(pg, "Depois do movimento");
-    tecla(pg, "G", "gráfico das velocidades angulares; qualquer tecla o fecha");
+    tecla(pg, "G / V", "gráfico das velocidades / quatérnios em 3D; outra tecla os fecha");
     tecla(pg, "T / C", "rastro / método comum, no fim");
     tecla(pg, "P", "grava as poses num conjunto novo");
     tecla(pg, "R, H, Esc", "como na página 2");

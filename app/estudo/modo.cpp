@@ -11,6 +11,7 @@
 #include "app/estudo/play.h"
 #include "app/estudo/quadro.h"
 #include "app/estudo/teclas.h"
+#include "app/estudo/vista_quat.h"
 #include "app/plataforma/apresenta.h"
 #include "app/tela.h"
 
@@ -26,8 +27,17 @@ play_estudo play;
 vista_estudo vista = {true, interp::METODO_NENHUM};
 // The plot is on the screen, at the menu or over a paused frame.
 bool grafico = false;
-// The Escape that closed the plot is still down: the menu's hold counts only after it.
-bool esc_do_grafico = false;
+// The quaternion view is on the screen, at the menu or over a paused frame; its turn,
+// kept for the whole run.
+bool vista_q = false;
+giro_vista giro = GIRO_INICIAL;
+// The Escape that closed the plot or the view is still down: the menu's hold counts
+// only after it.
+bool esc_que_fechou = false;
+// The frame on screen, the last one composed, and where: the view's dot, and whether
+// the playback is paused.
+int quadro_na_tela = 0;
+fase_play fase_na_tela = FASE_TOCANDO;
 
 void compoe_editor(const sessao* s, BITMAP* quadro)
 {
@@ -38,6 +48,8 @@ void compoe_editor(const sessao* s, BITMAP* quadro)
 // readout and bar still show below it.
 void compoe_play(const sessao* s, BITMAP* quadro, int i, fase_play fase)
 {
+    quadro_na_tela = i;
+    fase_na_tela = fase;
     compoe_play_estudo(quadro, s->fundo, &rastro, &play, i, vista, s->nivel, fase);
     if (grafico && fase == FASE_PAUSADA)
         desenha_grafico(quadro, &play, {vista.metodo, i});
@@ -60,13 +72,41 @@ bool alterna_vista(int k)
     return true;
 }
 
-// While paused, G puts the plot up and the next key, whichever, takes it down and does
-// nothing else: the paused frame comes back as it was.
+void mostra_vista_q()
+{
+    desenha_vista_quat(temp, &play, quadro_na_tela, vista.metodo, angulos_do_giro(giro));
+    apresenta(temp);
+}
+
+// A key while the view is open: the arrows turn it; any other closes it, and false.
+bool tecla_da_vista_q(int k)
+{
+    if (gira_com_seta(k >> 8, &giro)) {
+        mostra_vista_q();
+        return true;
+    }
+    vista_q = false;
+    esc_que_fechou = k >> 8 == KEY_ESC;
+    return false;
+}
+
+// While paused, G puts the plot up and V the quaternion view, and the next key takes
+// the plot down and does nothing else (the arrows turn the view, any other key closes
+// it): the paused frame comes back as it was.
 resposta_play tecla_play(sessao*, int k, bool pausado)
 {
+    if (vista_q) {
+        const bool fechou = !tecla_da_vista_q(k);
+        return {PLAY_NADA, fechou, true};
+    }
     if (grafico || (pausado && k >> 8 == KEY_G)) {
         grafico = !grafico;
         return {PLAY_NADA, true, true};
+    }
+    if (pausado && k >> 8 == KEY_V) {
+        vista_q = true;
+        mostra_vista_q();
+        return {PLAY_NADA, false, true};
     }
     const bool redesenha = alterna_vista(k);
     return {comando_da_tecla(k >> 8, k & 0xff), redesenha, false};
@@ -89,10 +129,24 @@ void grava(sessao* s)
     std::snprintf(play.aviso, sizeof play.aviso, "%s", msg.c_str());
 }
 
-// At the menu: G shows the plot until any key, T and C redraw the last frame, P saves
-// the set; the line that P writes stays until the next of these keys.
+// At the menu: G shows the plot and V the quaternion view until any key, T and C
+// redraw the last frame, P saves the set; the line that P writes stays until the next
+// of these keys but V, which gives the menu back as it was.
 bool tecla_menu(sessao* s, int k)
 {
+    if (vista_q) {
+        if (!tecla_da_vista_q(k)) {
+            compoe_menu(s, temp);
+            apresenta(temp);
+        }
+        return true;
+    }
+    if (k >> 8 == KEY_V && !grafico) {
+        vista_q = true;
+        quadro_na_tela = s->play.n - 1;
+        mostra_vista_q();
+        return true;
+    }
     if (k >> 8 == KEY_P && !grafico) {
         grava(s);
         compoe_menu(s, temp);
@@ -102,7 +156,7 @@ bool tecla_menu(sessao* s, int k)
     play.aviso[0] = '\0';
     if (grafico) {
         grafico = false;
-        esc_do_grafico = k >> 8 == KEY_ESC;
+        esc_que_fechou = k >> 8 == KEY_ESC;
         compoe_menu(s, temp);
     } else if (k >> 8 == KEY_G) {
         grafico = true;
@@ -119,8 +173,8 @@ bool tecla_menu(sessao* s, int k)
 bool retem_escape(const sessao*)
 {
     if (!key[KEY_ESC])
-        esc_do_grafico = false;
-    return grafico || esc_do_grafico;
+        esc_que_fechou = false;
+    return grafico || vista_q || esc_que_fechou;
 }
 
 void novo_editor(sessao*)
@@ -135,7 +189,7 @@ void nova_gravacao(sessao* s)
         std::snprintf(play.conjunto, sizeof play.conjunto, "%d/%d: %s", s->conjunto + 1,
                       (int)s->licao->conjuntos.size(), s->licao->conjuntos[s->conjunto].nome.c_str());
     esquece_rastro(&rastro);
-    grafico = false;
+    grafico = vista_q = false;
 }
 
 modo estudo = {compoe_editor, compoe_play, compoe_menu, nullptr, tecla_play,

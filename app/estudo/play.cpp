@@ -11,6 +11,8 @@ void prepara_play_estudo(const gravacao* g, const quat ori_chave[N_CHAVES], play
 {
     play->g = g;
     play->conjunto[0] = play->aviso[0] = '\0';
+    for (int k = 0; k < N_CHAVES; k++)
+        play->chave[k] = ori_chave[k];
     play->reta = interp::norma == 0;
     play->u2 = interp::fracao_segunda_chave();
     for (int i = 0; i < g->n; i++)

@@ -1,6 +1,6 @@
-// What study mode adds to a recorded play: for each frame the fraction of the path run
-// and the orientation of the common per-pair method at the same position, and where the
-// second key pose falls.
+// What study mode adds to a recorded play: the key orientations, for each frame the
+// fraction of the path run and the orientation of each common method at the same
+// position, and where the second key pose falls.
 //
 // Conventions: quaternions w, x, y, z; radians; single precision.
 #ifndef APP_ESTUDO_PLAY_H
@@ -16,6 +16,7 @@ constexpr int TAM_TEXTO_PLAY = 128;
 
 struct play_estudo {
     const gravacao* g;             // the player's frames
+    quat chave[N_CHAVES];          // the key orientations it went through
     char conjunto[TAM_TEXTO_PLAY]; // "N/M: name" of the set played, "" for poses typed
     char aviso[TAM_TEXTO_PLAY];    // what the menu says of a save (P), "" for nothing
     bool reta;                     // the path is the straight segment from the first key position to the third

@@ -2,7 +2,8 @@
 option without a display; the title and the editor drawn as in the default mode but
 for the readout; a playback paused, stepped forward and back, sped up and resumed; the
 trail and the common method toggled; the speed plot, in pause with its cursor and
-after the playback; the tick over the bar; the help page of study mode."""
+after the playback; the tick over the bar; the quaternion view; the help page of study
+mode."""
 
 import os
 import sys
@@ -273,6 +274,45 @@ class ModoEstudo(H.TesteComTela):
         self.confere(pagina2.diferentes(pagina1, H.AJUDA) > 1000, "F2 showed page 1", pagina2)
         self.segura_ate("F3", lambda t: t.rgb == fim.rgb, "the last frame after F3 held")
         self.novo_editor(editor)
+
+    def test_vista_dos_quaternios(self):
+        # V over a paused frame: the view above the readout, the readout and the bar as
+        # they were; an arrow turns it; Space closes it without resuming, and the paused
+        # frame is back pixel for pixel. At the menu the same, Escape closing it without
+        # leaving the menu.
+        editor, parada = self.pausa_a_um_quarto(61)
+        vista = self.abre_vista(parada)
+        self.tecla("Right")
+        girada = self.espera(lambda t: t.diferentes(vista, ACIMA_DO_PAINEL) > 100, "the view turned by Right")
+        self.confere(girada.diferentes_fora(parada, ACIMA_DO_PAINEL) == 0, "turning the view drew outside it", girada)
+        self.tecla("space")
+        self.espera(lambda t: t.rgb == parada.rgb, "the paused frame again after Space closed the view")
+        time.sleep(0.5)
+        self.confere(self.foto().rgb == parada.rgb, "Space that closed the view resumed the playback")
+
+        self.tecla("plus", "plus", "space")
+        self.espera(lambda t: H.largura_barra(t) == 201, "the playback's bar full")
+        fim = self.espera_estavel("the menu after the playback")
+        vista = self.abre_vista(fim)
+        self.tecla("Left")
+        self.espera(lambda t: t.diferentes(vista, ACIMA_DO_PAINEL) > 100, "the view turned by Left")
+        self.tecla("Escape")
+        self.espera(lambda t: t.rgb == fim.rgb, "the last frame after Escape closed the view")
+        time.sleep(0.3)
+        self.confere(self.foto().rgb == fim.rgb, "Escape that closed the view left the menu")
+        self.novo_editor(editor)
+
+    def abre_vista(self, antes):
+        """V: the quaternion view over the work area above the readout, with the program's
+        green path and the keys' red, and nothing else changed; returns it."""
+        self.tecla("v")
+        vista = self.espera(lambda t: t.diferentes(antes, ACIMA_DO_PAINEL) > 3000, "the quaternion view after V")
+        vista = self.espera_estavel("the quaternion view")
+        self.confere(vista.conta(H.VERDE, ACIMA_DO_PAINEL) > 30 and vista.conta(H.VERMELHO, ACIMA_DO_PAINEL) > 30,
+                     "the view lacks the path or the keys", vista)
+        self.confere(vista.conta(LARANJA_RASTRO, ACIMA_DO_PAINEL) == 0, "the trail shows through the view", vista)
+        self.confere(vista.diferentes_fora(antes, ACIMA_DO_PAINEL) == 0, "the view drew outside the work area", vista)
+        return vista
 
     def test_ajuda_e_recomeco_sem_pausa(self):
         # H and R act during a playback that is not paused: the help opens over it while

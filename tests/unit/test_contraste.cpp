@@ -1,8 +1,8 @@
 // The contrast of study mode's text on its backgrounds, by the relative luminance of
 // WCAG 2: every colour its readout and its help page draw text in, read from the
-// drawing itself, and the plot's, against the background they are drawn on, at least
-// 4.5:1 with the palette as the X server shows it; the plot's curves and the bar's
-// tick, 3:1.
+// drawing itself, and the plot's and the quaternion view's, against the background they
+// are drawn on, at least 4.5:1 with the palette as the X server shows it; the plot's
+// curves and the bar's tick, 3:1.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -181,6 +181,19 @@ TEST_F(Contraste, Grafico)
             get_color(b, &q);
             EXPECT_GE(std::hypot(p.r - q.r, p.g - q.g, p.b - q.b), 20.0) << "colours " << a << " and " << b;
         }
+}
+
+// The quaternion view is drawn on the blank work area too, its paths and circles
+// among its labels: its heading, legend, axes' names and the hint in the screen's dark
+// blue, the keys' numbers and the note of the points left out in the key poses' red.
+TEST_F(Contraste, VistaDosQuaternios)
+{
+    const struct {
+        int cor;
+        const char* nome;
+    } textos[] = {{COR_TELA, "heading, legend, axes, hint"}, {COR_EDITOR, "keys' numbers, points left out"}};
+    for (const auto& t : textos)
+        EXPECT_GE(contraste(t.cor, COR_LIMPO), MINIMO) << "quaternion view, " << t.nome;
 }
 
 }  // namespace
