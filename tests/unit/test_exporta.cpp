@@ -49,7 +49,17 @@ bool mesmo_float(const std::string& texto, float v)
     return *fim == '\0' && std::memcmp(&lido, &v, sizeof v) == 0;
 }
 
-class Csv : public ComEditor {};
+class Csv : public ComEditor {
+protected:
+    estado_reproducao r;
+    // The player's frames of the editor's three key poses, and study mode's additions.
+    void grava_editor(gravacao* g, play_estudo* play)
+    {
+        prepara_reproducao(&r, &e);
+        grava(&r, g);
+        prepara_play_estudo(g, r.ori_chave, play);
+    }
+};
 
 // The quaternion of the CSV row's columns from `base`.
 quat quat_de(const std::vector<std::string>& c, int base)
@@ -85,12 +95,9 @@ TEST_F(Csv, OsMetodosNasLicoesProntas)
         reinicia_editor(&e);
         for (const pose_chave& k : c.pose)
             captura_pose(&e, k.pos, k.ori, bmp);
-        estado_reproducao r;
-        prepara_reproducao(&r, &e);
         static gravacao g;
-        grava(&r, &g);
         static play_estudo play;
-        prepara_play_estudo(&g, r.ori_chave, &play);
+        grava_editor(&g, &play);
         std::FILE* f = std::tmpfile();
         ASSERT_TRUE(escreve_csv(f, &g, &play));
         std::rewind(f);
@@ -139,12 +146,9 @@ TEST_F(Csv, CadaNumeroLeDeVoltaOMesmo)
         for (int t : sequencias[k])
             passo_editor(&e, t == 0 ? KEY_ENTER : t, bmp);
         ASSERT_EQ(e.n_chaves, 3);
-        estado_reproducao r;
-        prepara_reproducao(&r, &e);
         static gravacao g;
-        grava(&r, &g);
         static play_estudo play;
-        prepara_play_estudo(&g, r.ori_chave, &play);
+        grava_editor(&g, &play);
         ASSERT_EQ(g.caso, (int)k + 1);
 
         std::FILE* f = std::tmpfile();
