@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include <initializer_list>
+#include <vector>
 
 #include "allegro_sem_tela.h"
 #include "app/editor.h"
@@ -40,7 +40,7 @@ protected:
 
     // Types keys into the editor, as a user would, 0 in the list standing for Enter,
     // then sets the player up for the three key poses they captured.
-    void tres_chaves(std::initializer_list<int> ks, estado_reproducao* r)
+    void tres_chaves(const std::vector<int>& ks, estado_reproducao* r)
     {
         for (int k : ks)
             passo_editor(&e, k == 0 ? KEY_ENTER : k, bmp);

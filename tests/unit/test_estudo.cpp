@@ -35,7 +35,7 @@ protected:
     gravacao g;
     play_estudo play;
 
-    void grava(std::initializer_list<int> ks)
+    void grava(const std::vector<int>& ks)
     {
         tres_chaves(ks, &r);
         if (!HasFatalFailure()) {
@@ -487,12 +487,8 @@ TEST_F(Estudo, MarcaDaSegundaChave)
     teclas.insert(teclas.end(), 8, KEY_D);
     teclas.insert(teclas.end(), 6, KEY_X);
     teclas.push_back(0);
-    for (int k : teclas)
-        passo_editor(&e, k == 0 ? KEY_ENTER : k, bmp);
-    ASSERT_EQ(e.n_chaves, 3);
-    prepara_reproducao(&r, &e);
-    ::grava(&r, &g);
-    prepara_play_estudo(&g, r.ori_chave, &play);
+    grava(teclas);
+    ASSERT_FALSE(HasFatalFailure());
     int perto = 0;
     auto distancia = [&](int i) {
         ponto a = g.q[i].pos, b = e.pos_chave[1];
@@ -541,12 +537,8 @@ TEST_F(Estudo, GraficoDeTodosOsMetodos)
              {KEY_A, 8}, {KEY_RIGHT, 3}, {0, 1}, {KEY_D, 8}, {KEY_W, 6}, {KEY_UP, 2}, {0, 1},
              {KEY_D, 8}, {KEY_X, 8}, {KEY_LEFT, 2}, {0, 1}})
         teclas.insert(teclas.end(), vezes, tecla);
-    for (int k : teclas)
-        passo_editor(&e, k == 0 ? KEY_ENTER : k, bmp);
-    ASSERT_EQ(e.n_chaves, 3);
-    prepara_reproducao(&r, &e);
-    ::grava(&r, &g);
-    prepara_play_estudo(&g, r.ori_chave, &play);
+    grava(teclas);
+    ASSERT_FALSE(HasFatalFailure());
     const metodo_comparacao metodos[] = {METODO_SLERP, METODO_NLERP, METODO_SQUAD, METODO_EULER};
     std::vector<int> cores = {COR_ANIMACAO};
     for (metodo_comparacao m : metodos)

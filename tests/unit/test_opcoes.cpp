@@ -44,6 +44,25 @@ resultado analisa(std::vector<std::string> args)
     return res;
 }
 
+// A bad argument list, and the text its message must contain: the argument itself.
+struct ruim {
+    std::vector<std::string> args;
+    const char* nomeado;
+};
+
+// Each list is refused with a message naming what is wrong, and the usage follows it.
+template <size_t N>
+void confere_ruins(const ruim (&ruins)[N])
+{
+    for (const ruim& c : ruins) {
+        resultado res = analisa(c.args);
+        SCOPED_TRACE(testing::PrintToString(c.args));
+        EXPECT_EQ(res.r, OPCOES_ERRO);
+        EXPECT_NE(res.erro.find(c.nomeado), std::string::npos) << res.erro;
+        EXPECT_NE(res.erro.find("uso: quat"), std::string::npos);
+    }
+}
+
 // Every accepted form, with the options it gives; nothing is written.
 TEST(Opcoes, AceitasDaoAsOpcoes)
 {
@@ -104,10 +123,7 @@ TEST(Opcoes, AjudaEErros)
     EXPECT_EQ(analisa({"--estudo", "--help"}).r, OPCOES_AJUDA);
 
     // Each bad list, and the text its message must contain: the argument itself.
-    struct {
-        std::vector<std::string> args;
-        const char* nomeado;
-    } ruins[] = {
+    const ruim ruins[] = {
         {{"-x"}, "'-x'"},
         {{"estudo"}, "'estudo'"},
         {{"--estudo=1"}, "'--estudo=1'"},
@@ -130,14 +146,7 @@ TEST(Opcoes, AjudaEErros)
         {{"--estudo", "--comparar", "bezier"}, "'bezier'"},
         {{"--estudo", "--comparar"}, "--comparar"},
     };
-    for (auto& c : ruins) {
-        resultado res = analisa(c.args);
-        SCOPED_TRACE(testing::PrintToString(c.args));
-        EXPECT_EQ(res.r, OPCOES_ERRO);
-        EXPECT_NE(res.erro.find(c.nomeado), std::string::npos) << res.erro;
-        // The usage follows the message.
-        EXPECT_NE(res.erro.find("uso: quat"), std::string::npos);
-    }
+    confere_ruins(ruins);
 }
 
 }  // namespace
@@ -161,10 +170,7 @@ TEST(Opcoes, Exporta)
     EXPECT_EQ(analisa({"--poses", "p", "--conjunto", "1", "--exporta", "x.csv"}).o.formato, SAIDA_CSV);
     EXPECT_EQ(analisa({}).o.formato, SAIDA_NENHUMA);
 
-    struct {
-        std::vector<std::string> args;
-        const char* nomeado;
-    } ruins[] = {
+    const ruim ruins[] = {
         {{"--poses", "p", "--conjunto", "1", "--exporta", "x.jpg"}, "'x.jpg'"},
         {{"--poses", "p", "--conjunto", "1", "--exporta", "x"}, "'x'"},
         {{"--poses", "p", "--conjunto", "1", "--exporta", "pasta.gif/x"}, "'pasta.gif/x'"},
@@ -175,13 +181,7 @@ TEST(Opcoes, Exporta)
         {{"--conjunto", "1", "--exporta", "x.gif"}, "falta --poses"},
         {{"--poses", "p", "--conjunto", "1", "--exporta"}, "--exporta"},
     };
-    for (auto& c : ruins) {
-        resultado res = analisa(c.args);
-        SCOPED_TRACE(testing::PrintToString(c.args));
-        EXPECT_EQ(res.r, OPCOES_ERRO);
-        EXPECT_NE(res.erro.find(c.nomeado), std::string::npos) << res.erro;
-        EXPECT_NE(res.erro.find("uso: quat"), std::string::npos);
-    }
+    confere_ruins(ruins);
 }
 
 }  // namespace

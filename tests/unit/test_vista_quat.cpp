@@ -46,10 +46,7 @@ protected:
         ks.push_back(KEY_X);
         ks.insert(ks.end(), 8, KEY_LEFT);
         ks.push_back(0);
-        for (int k : ks)
-            passo_editor(&e, k == 0 ? KEY_ENTER : k, bmp);
-        ASSERT_EQ(e.n_chaves, 3);
-        prepara_reproducao(&r, &e);
+        tres_chaves(ks, &r);
         ASSERT_FALSE(HasFatalFailure());
         ::grava(&r, &g);
         prepara_play_estudo(&g, r.ori_chave, &play);
