@@ -18,6 +18,7 @@
 #include "app/plataforma/caminho_dados.h"
 #include "app/plataforma/carrega_dados.h"
 #include "app/plataforma/janela.h"
+#include "app/plataforma/lingua.h"
 #include "app/plataforma/opcoes.h"
 #include "app/plataforma/reapresenta.h"
 #include "app/plataforma/ritmo.h"
@@ -26,6 +27,7 @@
 #include "app/tela.h"
 #include "aula/caminho_poses.h"
 #include "dados/verifica_dados.h"
+#include "lingua/traducao.h"
 #include "render/modelo.h"
 
 namespace {
@@ -103,6 +105,8 @@ void tela_titulo(BITMAP* titulo)
 
 int main(int argc, char* argv[])
 {
+    // The language first, so that the options' messages and the usage are in it.
+    escolhe_lingua(lingua_da_linha(argc, argv), stderr);
     opcoes op;
     switch (le_opcoes(argc, argv, &op, stderr)) {
     case OPCOES_AJUDA: escreve_uso(stdout); return 0;
@@ -167,7 +171,7 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "quat: não foi possível achar a pasta do programa, onde fica %s\n", NOME_DADOS);
         return 1;
     }
-    rc.dados = carrega_dados(pasta.fd, NOME_DADOS);
+    rc.dados = carrega_dados(pasta.fd, nome_dados());
     close(pasta.fd);
     // Study mode without a file of its own has the lesson that comes with the program.
     // Without it study mode still runs, its keys 1-9 then doing nothing, unless a set
@@ -188,7 +192,7 @@ int main(int argc, char* argv[])
     }
     if (!rc.dados) {
         allegro_exit();
-        std::printf("Erro ao rodar %s%s!\n\n", pasta.caminho.c_str(), NOME_DADOS);
+        std::printf(tr("Erro ao rodar %s%s!\n\n"), pasta.caminho.c_str(), nome_dados());
         return 1;
     }
 

@@ -1,4 +1,4 @@
-// Checks a packed "quat.dat" against the pictures it was packed from, so that a build
+// Checks a packed datafile (quat.dat, quat-LINGUA.dat) against the pictures it was packed from, so that a build
 // never leaves behind a datafile the program would misread: exactly five objects, 0..3
 // bitmaps of 8 bits per pixel, pixel for pixel equal to titulo.pcx, fundo.pcx,
 // ajuda1.pcx and ajuda2.pcx and at least as large as the part the program uses, and 4
@@ -33,33 +33,33 @@ const char* const FIGURAS[DADO_AJUDA2 + 1] = {"titulo.pcx", "fundo.pcx", "ajuda1
 
 void confere_bitmap(int i, const DATAFILE& obj, const std::string& pasta)
 {
-    std::string nome = "objeto " + std::to_string(i);
+    std::string nome = "object " + std::to_string(i);
     if (obj.type != DAT_BITMAP) {
-        erro(nome + " não é um bitmap");
+        erro(nome + " is not a bitmap");
         return;
     }
     BITMAP* b = static_cast<BITMAP*>(obj.dat);
     if (bitmap_color_depth(b) != 8)
-        erro(nome + " tem " + std::to_string(bitmap_color_depth(b)) + " bits por pixel, não 8");
+        erro(nome + " has " + std::to_string(bitmap_color_depth(b)) + " bits per pixel, not 8");
     if (b->w < PARTE_USADA[i].largura || b->h < PARTE_USADA[i].altura)
-        erro(nome + " mede " + std::to_string(b->w) + "x" + std::to_string(b->h));
+        erro(nome + " measures " + std::to_string(b->w) + "x" + std::to_string(b->h));
 
     std::string caminho = pasta + "/" + FIGURAS[i];
     PALETTE pal;
     BITMAP* original = load_bitmap(caminho.c_str(), pal);
     if (!original) {
-        erro("não consegui ler " + caminho);
+        erro("could not read " + caminho);
         return;
     }
     if (original->w != b->w || original->h != b->h) {
-        erro(nome + " não tem o tamanho de " + caminho);
+        erro(nome + " is not the size of " + caminho);
     } else {
         int diferentes = 0;
         for (int y = 0; y < b->h; y++)
             for (int x = 0; x < b->w; x++)
                 diferentes += getpixel(b, x, y) != getpixel(original, x, y);
         if (diferentes)
-            erro(nome + " difere de " + caminho + " em " + std::to_string(diferentes) + " pixels");
+            erro(nome + " differs from " + caminho + " in " + std::to_string(diferentes) + " pixels");
     }
     destroy_bitmap(original);
 }
@@ -73,20 +73,20 @@ void confere_lugar_da_barra(BITMAP* fundo)
         for (int x = BARRA_X; x < fundo->w; x++)
             liso = liso && getpixel(fundo, x, y) == cor;
     if (!liso)
-        erro("o fundo não deixa liso o lugar da barra de progresso");
+        erro("the background does not leave the progress bar's place plain");
 }
 
 void confere_entrada(const RGB* pal, int indice, cor_rgb c)
 {
     if (pal[indice].r != c.r || pal[indice].g != c.g || pal[indice].b != c.b)
-        erro("a cor " + std::to_string(indice) + " da paleta não é (" + std::to_string(c.r) + "," +
+        erro("palette entry " + std::to_string(indice) + " is not (" + std::to_string(c.r) + "," +
              std::to_string(c.g) + "," + std::to_string(c.b) + ")");
 }
 
 void confere_paleta(const DATAFILE& obj, const std::string& pasta)
 {
     if (obj.type != DAT_PALETTE) {
-        erro("objeto 4 não é uma paleta");
+        erro("object 4 is not a palette");
         return;
     }
     const RGB* pal = static_cast<const RGB*>(obj.dat);
@@ -99,7 +99,7 @@ void confere_paleta(const DATAFILE& obj, const std::string& pasta)
     PALETTE original;
     BITMAP* b = load_bitmap(caminho.c_str(), original);
     if (!b) {
-        erro("não consegui ler " + caminho);
+        erro("could not read " + caminho);
         return;
     }
     destroy_bitmap(b);
@@ -112,11 +112,11 @@ void confere_paleta(const DATAFILE& obj, const std::string& pasta)
 int main(int argc, char** argv)
 {
     if (argc != 3) {
-        std::fprintf(stderr, "uso: confere_dados <datafile> <pasta das figuras>\n");
+        std::fprintf(stderr, "usage: confere_dados <datafile> <folder of the pictures>\n");
         return 1;
     }
     if (install_allegro(SYSTEM_NONE, &errno, atexit) != 0) {
-        std::fprintf(stderr, "confere_dados: install_allegro falhou\n");
+        std::fprintf(stderr, "confere_dados: install_allegro failed\n");
         return 1;
     }
     set_color_depth(8);
@@ -125,14 +125,14 @@ int main(int argc, char** argv)
 
     DATAFILE* dados = load_datafile(argv[1]);
     if (!dados) {
-        std::fprintf(stderr, "confere_dados: não consegui ler %s\n", argv[1]);
+        std::fprintf(stderr, "confere_dados: could not read %s\n", argv[1]);
         return 1;
     }
     int n = 0;
     while (dados[n].type != DAT_END)
         n++;
     if (n != N_DADOS) {
-        erro(std::string(argv[1]) + " tem " + std::to_string(n) + " objetos, não 5");
+        erro(std::string(argv[1]) + " has " + std::to_string(n) + " objects, not 5");
     } else {
         for (int i = DADO_TITULO; i <= DADO_AJUDA2; i++)
             confere_bitmap(i, dados[i], argv[2]);
@@ -143,7 +143,7 @@ int main(int argc, char** argv)
     unload_datafile(dados);
     if (erros)
         return 1;
-    std::printf("%s: 5 objetos conferidos (4 bitmaps de 8 bits, 1 paleta)\n", argv[1]);
+    std::printf("%s: 5 objects checked (4 bitmaps of 8 bits, 1 palette)\n", argv[1]);
     return 0;
 }
 END_OF_MAIN()

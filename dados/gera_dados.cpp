@@ -1,9 +1,13 @@
-// Draws the pictures of the datafile "quat.dat" and writes each to its own 8-bit PCX
-// file with the palette: the title, the screen background, the two help pages and the
-// palette itself. Run with no display: only memory bitmaps and the built-in font.
+// Draws the pictures of a datafile and writes each to its own 8-bit PCX file with the
+// palette: the title, the screen background, the two help pages and the palette
+// itself, their texts in Portuguese (quat.dat) or in the language of a catalogue
+// (quat-LINGUA.dat). Run with no display: only memory bitmaps and the built-in font.
+// A text that does not fit its place (a line past its margin, a page's text past its
+// end) stops the build: the pictures are checked in every language they are made in.
 //
-// Usage: gera_dados <directory>   (writes titulo.pcx, fundo.pcx, ajuda1.pcx,
-// ajuda2.pcx and paleta.pcx there; the build packs them in that order).
+// Usage: gera_dados <directory> [<language> <folder of the catalogues>]   (writes
+// titulo.pcx, fundo.pcx, ajuda1.pcx, ajuda2.pcx and paleta.pcx there; the build packs
+// them in that order).
 #include <allegro.h>
 
 #include <cerrno>
@@ -12,9 +16,13 @@
 #include <cstdlib>
 #include <string>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include "render/tela.h"
 #include "render/cores.h"
 #include "render/pagina_texto.h"
+#include "lingua/traducao.h"
 
 namespace {
 
@@ -32,14 +40,29 @@ constexpr int BARRA_FIM = BARRA_X + 2 * 100;
 void exige_titulo(bool feito)
 {
     if (!feito)
-        falha("create_bitmap de um título falhou");
+        falha("create_bitmap of a heading failed");
+}
+
+// A text out of its place ends the run, naming the picture and the text.
+void exige_que_caiba(bool cabe, const std::string& onde)
+{
+    if (!cabe)
+        falha("a text does not fit in " + onde);
+}
+
+// A help page's heading, number and footer, checked, then drawn.
+void cabecalho(BITMAP* b, const char* onde, const std::string& titulo, const std::string& numero,
+               const std::string& rodape)
+{
+    exige_que_caiba(cabecalho_cabe(titulo, numero, rodape), std::string(onde) + "'s heading or footer");
+    exige_titulo(cabecalho_ajuda(b, titulo, numero, rodape, COR_NOTA));
 }
 
 BITMAP* cria_bitmap(int largura, int altura)
 {
     BITMAP* b = create_bitmap(largura, altura);
     if (!b)
-        falha("create_bitmap " + std::to_string(largura) + "x" + std::to_string(altura) + " falhou");
+        falha("create_bitmap " + std::to_string(largura) + "x" + std::to_string(altura) + " failed");
     return b;
 }
 
@@ -75,57 +98,57 @@ void monta_paleta(PALETTE pal)
 
 void desenha_ajuda1(BITMAP* b)
 {
-    exige_titulo(cabecalho_ajuda(b, "Editor de poses", "1/2",
-                                 "F2: página 2    F3 (segure): sai da ajuda", COR_NOTA));
+    cabecalho(b, "help page 1", tr("Editor de poses"), "1/2", tr("F2: página 2    F3 (segure): sai da ajuda"));
     pagina_texto pg{b, 56, MARGEM + 10 * LETRA};
-    paragrafo(pg, "", "Coloque a letra E em três poses-chave; cada pose é uma posição "
-                      "e uma orientação.");
-    secao(pg, "Girar com as setas (15 graus por toque)");
-    tecla(pg, "Direita", "roda no eixo vertical para a direita");
-    tecla(pg, "Esquerda", "roda no eixo vertical para a esquerda");
-    tecla(pg, "Acima", "inclina no eixo horizontal para cima");
-    tecla(pg, "Abaixo", "inclina no eixo horizontal para baixo");
+    paragrafo(pg, "", tr_corrido("Coloque a letra E em três poses-chave; cada pose é uma posição "
+                      "e uma orientação."));
+    secao(pg, tr("Girar com as setas (15 graus por toque)"));
+    tecla(pg, tr("Direita"), tr_corrido("roda no eixo vertical para a direita"));
+    tecla(pg, tr("Esquerda"), tr_corrido("roda no eixo vertical para a esquerda"));
+    tecla(pg, tr("Acima"), tr_corrido("inclina no eixo horizontal para cima"));
+    tecla(pg, tr("Abaixo"), tr_corrido("inclina no eixo horizontal para baixo"));
     pg.y += 3;
-    paragrafo(pg, "", "A face voltada para você segue a seta; a letra gira em torno do "
-                      "seu próprio centro.");
-    secao(pg, "Mover (um passo por toque)");
-    tecla(pg, "A / D", "para a esquerda / para a direita");
-    tecla(pg, "W / X", "para cima / para baixo");
-    tecla(pg, "S / C", "para longe / para perto de você");
-    secao(pg, "Outras teclas");
-    tecla(pg, "Enter", "grava a pose atual como pose-chave, que fica marcada em vermelho");
-    tecla(pg, "H", "mostra esta ajuda");
-    tecla(pg, "Esc", "sai do programa");
-    secao(pg, "Depois da terceira pose-chave");
-    paragrafo(pg, "", "O movimento é calculado e mostrado: a letra, em verde, vai da primeira "
+    paragrafo(pg, "", tr_corrido("A face voltada para você segue a seta; a letra gira em torno do "
+                      "seu próprio centro."));
+    secao(pg, tr("Mover (um passo por toque)"));
+    tecla(pg, "A / D", tr_corrido("para a esquerda / para a direita"));
+    tecla(pg, "W / X", tr_corrido("para cima / para baixo"));
+    tecla(pg, "S / C", tr_corrido("para longe / para perto de você"));
+    secao(pg, tr("Outras teclas"));
+    tecla(pg, "Enter", tr_corrido("grava a pose atual como pose-chave, que fica marcada em vermelho"));
+    tecla(pg, "H", tr_corrido("mostra esta ajuda"));
+    tecla(pg, "Esc", tr_corrido("sai do programa"));
+    secao(pg, tr("Depois da terceira pose-chave"));
+    paragrafo(pg, "", tr_corrido("O movimento é calculado e mostrado: a letra, em verde, vai da primeira "
                       "à terceira pose-chave passando pela segunda, e a barra de progresso "
-                      "cresce abaixo da área de trabalho.");
+                      "cresce abaixo da área de trabalho."));
+    exige_que_caiba(pagina_cabe(pg), "help page 1");
 }
 
 void desenha_ajuda2(BITMAP* b)
 {
-    exige_titulo(cabecalho_ajuda(b, "Após o movimento", "2/2",
-                                 "F1: página 1    F3 (segure): sai da ajuda", COR_NOTA));
+    cabecalho(b, "help page 2", tr("Após o movimento"), "2/2", tr("F1: página 1    F3 (segure): sai da ajuda"));
     pagina_texto pg{b, 50, MARGEM + 13 * LETRA};
-    secao(pg, "Teclas");
-    tecla(pg, "R", "repete o mesmo movimento");
-    tecla(pg, "H", "mostra esta ajuda");
-    tecla(pg, "Esc (segure)", "novas poses-chave: volta ao editor");
-    secao(pg, "Nesta ajuda");
-    tecla(pg, "F1 / F2", "página 1 / página 2");
-    tecla(pg, "F3 (segure)", "volta ao programa");
-    secao(pg, "Como o movimento é calculado");
-    paragrafo(pg, "Posição:", "a letra percorre o círculo que passa pelas três posições-chave; "
-                              "se as três estão numa reta, o segmento da primeira à terceira.");
-    paragrafo(pg, "Orientação:", "segue o círculo de quatérnios unitários que passa pelas três "
+    secao(pg, tr("Teclas"));
+    tecla(pg, "R", tr_corrido("repete o mesmo movimento"));
+    tecla(pg, "H", tr_corrido("mostra esta ajuda"));
+    tecla(pg, tr("Esc (segure)"), tr_corrido("novas poses-chave: volta ao editor"));
+    secao(pg, tr("Nesta ajuda"));
+    tecla(pg, "F1 / F2", tr_corrido("página 1 / página 2"));
+    tecla(pg, tr("F3 (segure)"), tr_corrido("volta ao programa"));
+    secao(pg, tr("Como o movimento é calculado"));
+    paragrafo(pg, tr_corrido("Posição:"), tr_corrido("a letra percorre o círculo que passa pelas três posições-chave; "
+                              "se as três estão numa reta, o segmento da primeira à terceira."));
+    paragrafo(pg, tr_corrido("Orientação:"), tr_corrido("segue o círculo de quatérnios unitários que passa pelas três "
                                  "orientações-chave, com o tempo ajustado para que posição e "
-                                 "orientação passem pela segunda pose-chave no mesmo quadro.");
-    paragrafo(pg, "Orientações iguais:", "se duas orientações vizinhas são iguais, a letra gira "
+                                 "orientação passem pela segunda pose-chave no mesmo quadro."));
+    paragrafo(pg, tr_corrido("Orientações iguais:"), tr_corrido("se duas orientações vizinhas são iguais, a letra gira "
                                          "só entre as duas diferentes, por slerp (interpolação "
                                          "esférica): parada num trecho do caminho e com partida "
-                                         "suave (ease-in) no outro.");
-    paragrafo(pg, "Cores:", "as poses-chave ficam marcadas em vermelho; a letra em movimento "
-                            "e a barra de progresso são verdes.");
+                                         "suave (ease-in) no outro."));
+    paragrafo(pg, tr_corrido("Cores:"), tr_corrido("as poses-chave ficam marcadas em vermelho; a letra em movimento "
+                            "e a barra de progresso são verdes."));
+    exige_que_caiba(pagina_cabe(pg), "help page 2");
 }
 
 // The outline of a capital E on a grid 3 wide and 5 high, counter-clockwise from the
@@ -159,15 +182,25 @@ void letra_e(BITMAP* b, float cx, float cy, float escala, float angulo, float pr
     }
 }
 
+// Inside the title's frame, with a margin of one character on each side.
+bool cabe_no_titulo(const std::string& s, int escala)
+{
+    return escala * largura_texto(s) <= TITULO_L - 2 * (2 + LETRA);
+}
+
 void desenha_titulo(BITMAP* b)
 {
+    for (const char* s : {"Quadros-chave com quatérnios unitários:", "a letra E em movimento por três poses-chave",
+                          "pressione qualquer tecla"})
+        exige_que_caiba(cabe_no_titulo(tr(s), 1), "the title");
+    exige_que_caiba(cabe_no_titulo(tr("Animação com Quatérnios"), 2), "the title");
     clear_to_color(b, COR_PAINEL);
     moldura(b, 0, 0, TITULO_L - 1, TITULO_A - 1);
-    exige_titulo(texto_grande_centro(b, "Animação com Quatérnios", TITULO_L / 2, 18,
+    exige_titulo(texto_grande_centro(b, tr("Animação com Quatérnios"), TITULO_L / 2, 18,
                                      COR_TITULO, 2));
     hline(b, 24, 44, TITULO_L - 25, COR_LUZ);
-    texto_centro(b, "Quadros-chave com quatérnios unitários:", TITULO_L / 2, 54, COR_TEXTO);
-    texto_centro(b, "a letra E em movimento por três poses-chave", TITULO_L / 2, 54 + LINHA, COR_TEXTO);
+    texto_centro(b, tr("Quadros-chave com quatérnios unitários:"), TITULO_L / 2, 54, COR_TEXTO);
+    texto_centro(b, tr("a letra E em movimento por três poses-chave"), TITULO_L / 2, 54 + LINHA, COR_TEXTO);
 
     // A miniature of the work area: three key poses on a circular arc and the moving
     // letter between the second and the third.
@@ -191,7 +224,7 @@ void desenha_titulo(BITMAP* b)
     float a = 18 * graus;
     letra_e(b, cx + raio * std::sin(a), cy - raio * std::cos(a), 9, 14 * graus, 5, COR_ANIMACAO);
 
-    texto_centro(b, "pressione qualquer tecla", TITULO_L / 2, 246, COR_TECLA);
+    texto_centro(b, tr("pressione qualquer tecla"), TITULO_L / 2, 246, COR_TECLA);
 }
 
 // A row of key names and what they do, the names in the key colour; returns the column
@@ -206,11 +239,11 @@ int atalhos(BITMAP* b, const atalho* itens, int n, int x, int y)
     for (int i = 0; i < n; i++) {
         if (i > 0)
             x += 3 * LETRA;
-        std::string nome = std::string(itens[i].nome) + ":";
+        std::string nome = std::string(tr(itens[i].nome)) + ":";
         texto(b, nome, x, y, COR_TECLA);
         x += largura_texto(nome + " ");
-        texto(b, itens[i].acao, x, y, COR_TEXTO);
-        x += largura_texto(itens[i].acao);
+        texto(b, tr(itens[i].acao), x, y, COR_TEXTO);
+        x += largura_texto(tr(itens[i].acao));
     }
     return x;
 }
@@ -219,7 +252,7 @@ int largura_atalhos(const atalho* itens, int n)
 {
     int l = 0;
     for (int i = 0; i < n; i++)
-        l += (i > 0 ? 3 * LETRA : 0) + largura_texto(std::string(itens[i].nome) + ": " + itens[i].acao);
+        l += (i > 0 ? 3 * LETRA : 0) + largura_texto(std::string(tr(itens[i].nome)) + ": " + tr(itens[i].acao));
     return l;
 }
 
@@ -228,12 +261,16 @@ void desenha_fundo(BITMAP* b)
     clear_to_color(b, COR_TELA);
 
     // Rows 0..43: the program's name and the keys used most.
-    exige_titulo(texto_grande(b, "Animação com Quatérnios", AREA_X1 + 3, 6, COR_TITULO, 2));
-    const atalho gerais[] = {{"H", "ajuda"}, {"Esc", "sai"}};
-    atalhos(b, gerais, 2, AREA_X2 - 3 - largura_atalhos(gerais, 2), 10);
+    const std::string nome = tr("Animação com Quatérnios");
+    exige_titulo(texto_grande(b, nome, AREA_X1 + 3, 6, COR_TITULO, 2));
+    const atalho gerais[] = {{"H", N_("ajuda")}, {"Esc", N_("sai")}};
+    const int x_gerais = AREA_X2 - 3 - largura_atalhos(gerais, 2);
+    exige_que_caiba(AREA_X1 + 3 + 2 * largura_texto(nome) + 2 * LETRA <= x_gerais, "the top band");
+    atalhos(b, gerais, 2, x_gerais, 10);
     const atalho edicao[] = {
-        {"Setas", "girar"}, {"A D W X S C", "mover"}, {"Enter", "pose-chave"}, {"R", "repete"}};
-    atalhos(b, edicao, 4, AREA_X1 + 3, 29);
+        {N_("Setas"), N_("girar")}, {"A D W X S C", N_("mover")}, {"Enter", N_("pose-chave")},
+        {"R", N_("repete")}};
+    exige_que_caiba(atalhos(b, edicao, 4, AREA_X1 + 3, 29) <= AREA_X2 - 3, "the top band");
 
     moldura(b, AREA_X1 - 2, AREA_Y1 - 2, AREA_X2 + 2, AREA_Y2 + 2);
     rectfill(b, AREA_X1, AREA_Y1, AREA_X2, AREA_Y2, COR_LIMPO);
@@ -244,12 +281,14 @@ void desenha_fundo(BITMAP* b)
     int x = AREA_X1 + 3;
     rectfill(b, x, y, x + LETRA - 1, y + LETRA - 1, COR_EDITOR);
     x += LETRA + 6;
-    texto(b, "poses-chave", x, y, COR_TEXTO);
-    x += largura_texto("poses-chave") + 3 * LETRA;
+    texto(b, tr("poses-chave"), x, y, COR_TEXTO);
+    x += largura_texto(tr("poses-chave")) + 3 * LETRA;
     rectfill(b, x, y, x + LETRA - 1, y + LETRA - 1, COR_ANIMACAO);
     x += LETRA + 6;
-    texto(b, "movimento", x, y, COR_TEXTO);
-    std::string rotulo = "Progresso:";
+    texto(b, tr("movimento"), x, y, COR_TEXTO);
+    x += largura_texto(tr("movimento"));
+    std::string rotulo = tr("Progresso:");
+    exige_que_caiba(x + 2 * LETRA <= BARRA_X - LETRA - largura_texto(rotulo), "the bottom band");
     texto(b, rotulo, BARRA_X - LETRA - largura_texto(rotulo), y, COR_TEXTO);
     hline(b, BARRA_X, BARRA_Y2 + 2, BARRA_FIM, COR_NOTA);
     for (int marca = BARRA_X; marca <= BARRA_FIM; marca += (BARRA_FIM - BARRA_X) / 4)
@@ -267,22 +306,29 @@ void grava(const std::string& pasta, const char* nome, BITMAP* b, const PALETTE 
 {
     std::string caminho = pasta + "/" + nome;
     if (save_bitmap(caminho.c_str(), b, pal) != 0)
-        falha("não consegui gravar " + caminho);
+        falha("could not write " + caminho);
 }
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    if (argc != 2) {
-        std::fprintf(stderr, "uso: gera_dados <pasta de saída>\n");
+    if (argc != 2 && argc != 4) {
+        std::fprintf(stderr, "usage: gera_dados <output folder> [<language> <folder of the catalogues>]\n");
         return 1;
     }
+    if (argc == 4) {
+        const int catalogos = open(argv[3], O_PATH | O_DIRECTORY | O_CLOEXEC);
+        std::string motivo;
+        if (catalogos < 0 || !ativa_lingua(catalogos, argv[2], &motivo))
+            falha(std::string("the catalogue of ") + argv[2] + " in " + argv[3] + ": " + motivo);
+        close(catalogos);
+    }
     if (install_allegro(SYSTEM_NONE, &errno, atexit) != 0)
-        falha("install_allegro falhou");
+        falha("install_allegro failed");
     set_color_depth(8);
     if (!font)
-        falha("sem a fonte embutida");
+        falha("no built-in font");
 
     PALETTE pal;
     monta_paleta(pal);

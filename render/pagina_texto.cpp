@@ -3,6 +3,7 @@
 
 #include "render/tela.h"
 #include "render/cores.h"
+#include "lingua/traducao.h"
 
 namespace {
 
@@ -93,9 +94,21 @@ void moldura(BITMAP* b, int x1, int y1, int x2, int y2)
     rect(b, x1 + 1, y1 + 1, x2 - 1, y2 - 1, COR_SOMBRA);
 }
 
+bool pagina_cabe(const pagina_texto& pg)
+{
+    return !pg.transborda;
+}
+
+bool cabecalho_cabe(const std::string& titulo, const std::string& numero, const std::string& rodape)
+{
+    return 2 * largura_texto(titulo) <= LARGURA_UTIL && largura_texto(rodape) <= LARGURA_UTIL &&
+           largura_texto(tr("Ajuda")) + LETRA + largura_texto(numero) <= LARGURA_UTIL;
+}
+
 void secao(pagina_texto& pg, const std::string& titulo)
 {
     pg.y += 6;
+    pg.transborda |= largura_texto(titulo) > LARGURA_UTIL || pg.y + LETRA - 1 > AJUDA_FIM_TEXTO;
     texto(pg.b, titulo, MARGEM, pg.y, COR_TITULO);
     pg.y += LINHA + 2;
 }
@@ -104,7 +117,9 @@ void tecla(pagina_texto& pg, const std::string& nome, const std::string& acao)
 {
     texto(pg.b, nome, MARGEM, pg.y, COR_TECLA);
     int largura = AJUDA_L - MARGEM - pg.coluna;
+    pg.transborda |= MARGEM + largura_texto(nome) >= pg.coluna;
     for (const std::string& l : quebra(acao, largura, largura)) {
+        pg.transborda |= largura_texto(l) > largura || pg.y + LETRA - 1 > AJUDA_FIM_TEXTO;
         texto(pg.b, l, pg.coluna, pg.y, COR_TEXTO);
         pg.y += LINHA;
     }
@@ -118,6 +133,8 @@ void paragrafo(pagina_texto& pg, const std::string& destaque, const std::string&
         texto(pg.b, destaque, MARGEM, pg.y, COR_TITULO);
     bool primeira = true;
     for (const std::string& l : quebra(s, LARGURA_UTIL - recuo, LARGURA_UTIL)) {
+        pg.transborda |= largura_texto(l) > LARGURA_UTIL - (primeira ? recuo : 0) ||
+                          pg.y + LETRA - 1 > AJUDA_FIM_TEXTO;
         texto(pg.b, l, MARGEM + (primeira ? recuo : 0), pg.y, COR_TEXTO);
         primeira = false;
         pg.y += LINHA;
@@ -128,7 +145,7 @@ void paragrafo(pagina_texto& pg, const std::string& destaque, const std::string&
 void cantos_ajuda(BITMAP* b, const std::string& numero, int cor)
 {
     faixa(b, Y_CANTOS);
-    texto(b, "Ajuda", MARGEM, Y_CANTOS, cor);
+    texto(b, tr("Ajuda"), MARGEM, Y_CANTOS, cor);
     texto(b, numero, AJUDA_L - MARGEM - largura_texto(numero), Y_CANTOS, cor);
 }
 

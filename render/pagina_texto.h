@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "render/tela.h"
+
 // The built-in font is 8x8; a line of text takes 8 rows and 3 of spacing.
 constexpr int LETRA = 8;
 constexpr int LINHA = 11;
@@ -37,12 +39,26 @@ void moldura(BITMAP* b, int x1, int y1, int x2, int y2);
 
 // A help page, AJUDA_L wide, being laid out top to bottom: y is the next free row,
 // coluna the column where the key rows' descriptions start (one character past the
-// longest key name of the page, so that descriptions wrap as little as possible).
+// longest key name of the page, so that descriptions wrap as little as possible);
+// transborda is set once a line was drawn out of its place: wider than the page (a
+// section's title, a word longer than a line), a key name reaching its description's
+// column, or below AJUDA_FIM_TEXTO.
 struct pagina_texto {
     BITMAP* b;
     int y;
     int coluna;
+    bool transborda = false;
 };
+
+// The last row a page's text may reach: 3 rows above the separator over the footer.
+constexpr int AJUDA_FIM_TEXTO = AJUDA_A - 31;
+
+// True when everything laid out on pg stayed in its place.
+bool pagina_cabe(const pagina_texto& pg);
+
+// True when a help page's heading (enlarged twice), its number and its footer fit
+// their lines inside the margins.
+bool cabecalho_cabe(const std::string& titulo, const std::string& numero, const std::string& rodape);
 
 // A section's title, with 6 rows above it.
 void secao(pagina_texto& pg, const std::string& titulo);

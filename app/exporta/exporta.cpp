@@ -18,6 +18,7 @@
 #include "app/exporta/saida_temporaria.h"
 #include "app/plataforma/caminho_dados.h"
 #include "app/plataforma/carrega_dados.h"
+#include "app/plataforma/lingua.h"
 #include "app/tela.h"
 #include "dados/verifica_dados.h"
 #include "imagem/gif.h"
@@ -97,10 +98,10 @@ bool prepara(recursos_exporta* r, std::string* erro)
         *erro = std::string("não foi possível achar a pasta do programa, onde fica ") + NOME_DADOS;
         return false;
     }
-    r->dados = carrega_dados(pasta.fd, NOME_DADOS);
+    r->dados = carrega_dados(pasta.fd, nome_dados());
     close(pasta.fd);
     if (!r->dados) {
-        *erro = "Erro ao rodar " + pasta.caminho + NOME_DADOS + "!";
+        *erro = "Erro ao rodar " + pasta.caminho + nome_dados() + "!";
         return false;
     }
     set_palette((RGB*)r->dados[DADO_PALETA].dat);

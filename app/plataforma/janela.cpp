@@ -8,6 +8,7 @@
 #include "app/plataforma/conexao_perdida.h"
 #include "app/plataforma/ritmo.h"
 #include "app/plataforma/x11_direto.h"
+#include "lingua/traducao.h"
 
 namespace {
 
@@ -28,7 +29,7 @@ void prepara_janela()
     // Without a title the window is named after the program's file, "quat". The library
     // reads the string in its text format, UTF-8 unless set_uformat changed it, and
     // stores it in WM_NAME as Latin-1, the encoding the ICCCM gives that property.
-    set_window_title(TITULO_JANELA);
+    set_window_title(tr(TITULO_JANELA));
 
     // Without a callback the library ignores the window manager's WM_DELETE_WINDOW, and
     // a window that will not close is the first thing a desktop user meets. Where the
@@ -45,5 +46,5 @@ bool fechar_pedido()
 
 void completa_janela()
 {
-    completa_janela_x(TITULO_JANELA);
+    completa_janela_x(tr(TITULO_JANELA));
 }

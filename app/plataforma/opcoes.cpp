@@ -3,40 +3,10 @@
 
 #include <cstring>
 
-namespace {
+#include "app/plataforma/lingua.h"
+#include "lingua/traducao.h"
 
-const char USO[] =
-    "uso: quat [--estudo] [--escala N] [--poses ARQUIVO] [--conjunto N]\n"
-    "     quat [--estudo] --poses ARQUIVO --conjunto N --exporta SAIDA\n"
-    "\n"
-    "Animação com quatérnios: posicione a letra E em três poses-chave e veja o\n"
-    "movimento que passa por elas.\n"
-    "\n"
-    "  --estudo     modo de estudo: os números do movimento, o rastro, o método\n"
-    "               comum ao lado e o controle da reprodução (F4 na ajuda)\n"
-    "  --escala N   janela N vezes maior (N de 1 a %d; 1 é o normal)\n"
-    "  --poses ARQUIVO\n"
-    "               conjuntos de poses-chave: no editor, as teclas 1 a 9 tocam\n"
-    "               um deles, PgUp e PgDn passam de um a outro; P no fim do\n"
-    "               movimento (modo de estudo) grava o conjunto nele\n"
-    "  --conjunto N toca o conjunto N logo depois do título (com --poses, ou\n"
-    "               com --estudo, da lição que vem com o programa)\n"
-    "  --comparar METODO\n"
-    "               no modo de estudo, a letra de outro método ao lado desde o\n"
-    "               início: slerp, nlerp, squad, euler ou nenhum (C passa de um\n"
-    "               a outro)\n"
-    "  --exporta SAIDA\n"
-    "               sem abrir janela, grava a reprodução do conjunto N do\n"
-    "               arquivo de poses: SAIDA.gif um GIF animado, SAIDA.png um\n"
-    "               PNG por quadro (SAIDA-000.png em diante), SAIDA.csv os\n"
-    "               números de cada quadro\n"
-    "  --ajuda, --help\n"
-    "               mostra este texto e termina\n"
-    "\n"
-    "Status de saída: 0 ao sair (Esc no editor ou o botão de fechar da janela)\n"
-    "ou ao fim da exportação,\n"
-    "1 se os dados, o modo gráfico ou a gravação falharem,\n"
-    "2 se a linha de comando ou o arquivo de poses estiverem errados.\n";
+namespace {
 
 // The scale from its text: one digit from 1 to ESCALA_MAXIMA and nothing else, so that
 // "2x", "02" or " 2" are refused rather than read as something the user did not type.
@@ -96,12 +66,47 @@ formato_saida formato_de(const char* caminho)
 
 void escreve_uso(std::FILE* saida)
 {
-    std::fprintf(saida, USO, ESCALA_MAXIMA);
+    std::fprintf(saida, tr_mensagem(
+        "uso: quat [--estudo] [--escala N] [--poses ARQUIVO] [--conjunto N] [--lingua L]\n"
+        "     quat [--estudo] [--lingua L] --poses ARQUIVO --conjunto N --exporta SAIDA\n"
+        "\n"
+        "Animação com quatérnios: posicione a letra E em três poses-chave e veja o\n"
+        "movimento que passa por elas.\n"
+        "\n"
+        "  --estudo     modo de estudo: os números do movimento, o rastro, o método\n"
+        "               comum ao lado e o controle da reprodução (F4 na ajuda)\n"
+        "  --escala N   janela N vezes maior (N de 1 a %d; 1 é o normal)\n"
+        "  --poses ARQUIVO\n"
+        "               conjuntos de poses-chave: no editor, as teclas 1 a 9 tocam\n"
+        "               um deles, PgUp e PgDn passam de um a outro; P no fim do\n"
+        "               movimento (modo de estudo) grava o conjunto nele\n"
+        "  --conjunto N toca o conjunto N logo depois do título (com --poses, ou\n"
+        "               com --estudo, da lição que vem com o programa)\n"
+        "  --comparar METODO\n"
+        "               no modo de estudo, a letra de outro método ao lado desde o\n"
+        "               início: slerp, nlerp, squad, euler ou nenhum (C passa de um\n"
+        "               a outro)\n"
+        "  --exporta SAIDA\n"
+        "               sem abrir janela, grava a reprodução do conjunto N do\n"
+        "               arquivo de poses: SAIDA.gif um GIF animado, SAIDA.png um\n"
+        "               PNG por quadro (SAIDA-000.png em diante), SAIDA.csv os\n"
+        "               números de cada quadro\n"
+        "  --lingua L   a língua dos textos: pt (o normal), en, ou auto, a da área\n"
+        "               de trabalho (LANGUAGE, LC_ALL, LC_MESSAGES, LANG), em\n"
+        "               português onde não há textos nela\n"
+        "  --ajuda, --help\n"
+        "               mostra este texto e termina\n"
+        "\n"
+        "Status de saída: 0 ao sair (Esc no editor ou o botão de fechar da janela)\n"
+        "ou ao fim da exportação,\n"
+        "1 se os dados, o modo gráfico ou a gravação falharem,\n"
+        "2 se a linha de comando ou o arquivo de poses estiverem errados.\n"),
+                 ESCALA_MAXIMA);
 }
 
 resultado_opcoes le_opcoes(int argc, char** argv, opcoes* o, std::FILE* erro)
 {
-    *o = {false, 1, nullptr, 0, nullptr, SAIDA_NENHUMA, interp::METODO_NENHUM};
+    *o = {false, 1, nullptr, 0, nullptr, SAIDA_NENHUMA, interp::METODO_NENHUM, "pt"};
     for (int i = 1; i < argc; i++) {
         const char* arg = argv[i];
         if (std::strcmp(arg, "--ajuda") == 0 || std::strcmp(arg, "--help") == 0)
@@ -110,54 +115,64 @@ resultado_opcoes le_opcoes(int argc, char** argv, opcoes* o, std::FILE* erro)
             o->estudo = true;
         } else if (std::strcmp(arg, "--escala") == 0) {
             if (i + 1 >= argc)
-                return erro_de(erro, "falta o valor de %s (de 1 a %d)", arg);
+                return erro_de(erro, tr_mensagem("falta o valor de %s (de 1 a %d)"), arg);
             if (!le_escala(argv[++i], &o->escala))
-                return erro_de(erro, "escala inválida: '%s' (use de 1 a %d)", argv[i]);
+                return erro_de(erro, tr_mensagem("escala inválida: '%s' (use de 1 a %d)"), argv[i]);
         } else if (std::strncmp(arg, "--escala=", 9) == 0) {
             if (!le_escala(arg + 9, &o->escala))
-                return erro_de(erro, "escala inválida: '%s' (use de 1 a %d)", arg + 9);
+                return erro_de(erro, tr_mensagem("escala inválida: '%s' (use de 1 a %d)"), arg + 9);
         } else if (std::strcmp(arg, "--poses") == 0) {
             if (i + 1 >= argc || argv[i + 1][0] == '\0')
-                return erro_de(erro, "falta o arquivo de %s", arg);
+                return erro_de(erro, tr_mensagem("falta o arquivo de %s"), arg);
             o->poses = argv[++i];
         } else if (std::strncmp(arg, "--poses=", 8) == 0) {
             if (arg[8] == '\0')
-                return erro_de(erro, "falta o arquivo de %s", "--poses");
+                return erro_de(erro, tr_mensagem("falta o arquivo de %s"), "--poses");
             o->poses = arg + 8;
         } else if (std::strcmp(arg, "--conjunto") == 0) {
             if (i + 1 >= argc)
-                return erro_de(erro, "falta o número de %s", arg);
+                return erro_de(erro, tr_mensagem("falta o número de %s"), arg);
             if (!le_conjunto(argv[++i], &o->conjunto))
-                return erro_de(erro, "conjunto inválido: '%s' (use um número a partir de 1)", argv[i]);
+                return erro_de(erro, tr_mensagem("conjunto inválido: '%s' (use um número a partir de 1)"), argv[i]);
         } else if (std::strncmp(arg, "--conjunto=", 11) == 0) {
             if (!le_conjunto(arg + 11, &o->conjunto))
-                return erro_de(erro, "conjunto inválido: '%s' (use um número a partir de 1)", arg + 11);
+                return erro_de(erro, tr_mensagem("conjunto inválido: '%s' (use um número a partir de 1)"), arg + 11);
         } else if (std::strcmp(arg, "--comparar") == 0) {
             // The letter study mode compares with: one of the common methods, or none.
             if (i + 1 >= argc)
-                return erro_de(erro, "falta o método de %s (slerp, nlerp, squad, euler ou nenhum)", arg);
+                return erro_de(erro, tr_mensagem("falta o método de %s (slerp, nlerp, squad, euler ou nenhum)"), arg);
             if (!interp::metodo_do_nome(argv[++i], &o->comparar))
-                return erro_de(erro, "método desconhecido: '%s' (use slerp, nlerp, squad, euler ou nenhum)",
+                return erro_de(erro, tr_mensagem("método desconhecido: '%s' (use slerp, nlerp, squad, euler ou nenhum)"),
                                argv[i]);
+        } else if (std::strcmp(arg, "--lingua") == 0) {
+            if (i + 1 >= argc)
+                return erro_de(erro, tr_mensagem("falta a língua de %s (pt, en ou auto)"), arg);
+            if (!lingua_valida(argv[++i]))
+                return erro_de(erro, tr_mensagem("língua inválida: '%s' (use pt, en ou auto)"), argv[i]);
+            o->lingua = argv[i];
+        } else if (std::strncmp(arg, "--lingua=", 9) == 0) {
+            if (!lingua_valida(arg + 9))
+                return erro_de(erro, tr_mensagem("língua inválida: '%s' (use pt, en ou auto)"), arg + 9);
+            o->lingua = arg + 9;
         } else if (std::strcmp(arg, "--exporta") == 0) {
             if (i + 1 >= argc)
-                return erro_de(erro, "falta a saída de %s", arg);
+                return erro_de(erro, tr_mensagem("falta a saída de %s"), arg);
             o->exporta = argv[++i];
             o->formato = formato_de(o->exporta);
             if (o->formato == SAIDA_NENHUMA)
-                return erro_de(erro, "extensão desconhecida em '%s' (use .gif, .png ou .csv)", o->exporta);
+                return erro_de(erro, tr_mensagem("extensão desconhecida em '%s' (use .gif, .png ou .csv)"), o->exporta);
         } else {
-            return erro_de(erro, "opção desconhecida: '%s'", arg);
+            return erro_de(erro, tr_mensagem("opção desconhecida: '%s'"), arg);
         }
     }
     // An export renders one set of a file; without a file the default mode has no sets.
     if (o->exporta && !o->poses)
-        return erro_de(erro, "%s: falta --poses ARQUIVO", "--exporta");
+        return erro_de(erro, tr_mensagem("%s: falta --poses ARQUIVO"), "--exporta");
     if (o->exporta && !o->conjunto)
-        return erro_de(erro, "%s: falta --conjunto N", "--exporta");
+        return erro_de(erro, tr_mensagem("%s: falta --conjunto N"), "--exporta");
     if (o->comparar != interp::METODO_NENHUM && !o->estudo)
-        return erro_de(erro, "%s precisa de --estudo", "--comparar");
+        return erro_de(erro, tr_mensagem("%s precisa de --estudo"), "--comparar");
     if (o->conjunto > 0 && !o->poses && !o->estudo)
-        return erro_de(erro, "%s precisa de --poses ARQUIVO, ou de --estudo", "--conjunto");
+        return erro_de(erro, tr_mensagem("%s precisa de --poses ARQUIVO, ou de --estudo"), "--conjunto");
     return OPCOES_RODA;
 }

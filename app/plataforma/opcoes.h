@@ -1,6 +1,6 @@
 // The command line: the options, their parsing, and the usage text.
 //
-// quat [--estudo] [--escala N] [--poses ARQUIVO] [--conjunto N]; quat [--estudo]
+// quat [--estudo] [--escala N] [--poses ARQUIVO] [--conjunto N] [--lingua L]; quat [--estudo]
 // --poses FILE --conjunto N --exporta OUT renders a set's playback into files without a
 // display; --ajuda or --help prints the usage. Parsed before the
 // graphics library starts, so that asking for help or mistyping an option needs no
@@ -32,6 +32,7 @@ struct opcoes {
     const char* exporta;  // --exporta: the output's path; null when not given
     formato_saida formato;   // from the output's extension; SAIDA_NENHUMA without --exporta
     interp::metodo_comparacao comparar;   // --comparar: study mode's comparison letter at the start
+    const char* lingua;   // --lingua: "pt" (the default), "auto", or a language's code
 };
 
 // Largest set number the command line takes: a file of 1 MiB holds fewer sets.

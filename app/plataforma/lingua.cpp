@@ -1,0 +1,105 @@
+// The run's language, its catalogue and its datafile.
+#include "app/plataforma/lingua.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cctype>
+#include <cstdlib>
+#include <cstring>
+
+#include "app/plataforma/caminho_dados.h"
+#include "lingua/escolha.h"
+#include "lingua/traducao.h"
+
+namespace {
+
+std::string dados = NOME_DADOS;
+
+// Where the catalogues are, relative to the program's folder: the build tree puts them
+// beside the program, an installation in PREFIX/share/locale for PREFIX/lib/quat/quat.
+const char* const PASTAS_CATALOGOS[] = {"locale", "../../share/locale"};
+
+bool existe_em(int pasta, const std::string& caminho)
+{
+    return faccessat(pasta, caminho.c_str(), R_OK, 0) == 0;
+}
+
+std::string catalogo_de(const std::string& lingua)
+{
+    return lingua + "/LC_MESSAGES/" + DOMINIO_CATALOGO + ".mo";
+}
+
+}  // namespace
+
+bool lingua_valida(const char* v)
+{
+    if (std::strcmp(v, "pt") == 0 || std::strcmp(v, "auto") == 0)
+        return true;
+    size_t n = 0;
+    while (std::islower((unsigned char)v[n]))
+        n++;
+    if (n < 2 || n > 3)
+        return false;
+    if (v[n] == '\0')
+        return true;
+    return v[n] == '_' && std::isupper((unsigned char)v[n + 1]) && std::isupper((unsigned char)v[n + 2]) &&
+           v[n + 3] == '\0';
+}
+
+std::string lingua_da_linha(int argc, char** argv)
+{
+    std::string lingua = "pt";
+    for (int i = 1; i < argc; i++) {
+        const char* v = nullptr;
+        if (std::strcmp(argv[i], "--lingua") == 0 && i + 1 < argc)
+            v = argv[++i];
+        else if (std::strncmp(argv[i], "--lingua=", 9) == 0)
+            v = argv[i] + 9;
+        if (v)
+            lingua = lingua_valida(v) ? v : "";
+    }
+    return lingua;
+}
+
+void escolhe_lingua(const std::string& pedida, std::FILE* erro)
+{
+    if (pedida.empty() || pedida == "pt")
+        return;
+    pasta_do_programa programa = acha_pasta_do_programa();
+    if (programa.fd < 0)
+        return;   // the start-up says so, as without the option
+    int catalogos = -1;
+    for (const char* p : PASTAS_CATALOGOS) {
+        catalogos = openat(programa.fd, p, O_PATH | O_DIRECTORY | O_CLOEXEC);
+        if (catalogos >= 0)
+            break;
+    }
+    auto existe = [&](const std::string& l) { return catalogos >= 0 && existe_em(catalogos, catalogo_de(l)); };
+    const bool automatica = pedida == "auto";
+    const std::string lingua = automatica ? lingua_do_ambiente(std::getenv, existe) : pedida;
+    std::string motivo;
+    const std::string dados_da_lingua = std::string("quat-") + lingua + ".dat";
+    if (lingua == "pt") {
+        // The environment asked for Portuguese, or for a language without a catalogue.
+    } else if (!existe(lingua)) {
+        std::fprintf(erro, "quat: não há catálogo de '%s' (%s); os textos ficam em português\n", lingua.c_str(),
+                     catalogo_de(lingua).c_str());
+    } else if (!existe_em(programa.fd, dados_da_lingua)) {
+        std::fprintf(erro, "quat: falta %s%s; os textos ficam em português\n", programa.caminho.c_str(),
+                     dados_da_lingua.c_str());
+    } else if (!ativa_lingua(catalogos, lingua, &motivo)) {
+        std::fprintf(erro, "quat: o catálogo de '%s' não pode ser usado: %s; os textos ficam em português\n",
+                     lingua.c_str(), motivo.c_str());
+    } else {
+        dados = dados_da_lingua;
+    }
+    if (catalogos >= 0)
+        close(catalogos);
+    close(programa.fd);
+}
+
+const char* nome_dados()
+{
+    return dados.c_str();
+}

@@ -1,0 +1,104 @@
+// The active language and its catalogue, read through the C library's gettext.
+#include "lingua/traducao.h"
+
+#include <fcntl.h>
+#include <libintl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <clocale>
+#include <cstdlib>
+#include <vector>
+
+#include "lingua/catalogo.h"
+
+namespace {
+
+std::string ativa = "pt";
+
+// The whole catalogue file at `caminho` under the folder pasta, if it is a regular
+// file of at most CATALOGO_MAXIMO bytes; O_NONBLOCK so that a FIFO put in its place
+// does not hold the start-up.
+bool le_arquivo(int pasta, const std::string& caminho, std::vector<unsigned char>* bytes, std::string* motivo)
+{
+    const int fd = openat(pasta, caminho.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        *motivo = "não existe";
+        return false;
+    }
+    struct stat st;
+    bool ok = fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && (std::size_t)st.st_size <= CATALOGO_MAXIMO;
+    if (!ok)
+        *motivo = "não é um arquivo comum de até 1 MiB";
+    if (ok) {
+        bytes->resize((std::size_t)st.st_size);
+        std::size_t lido = 0;
+        while (ok && lido < bytes->size()) {
+            const ssize_t r = read(fd, bytes->data() + lido, bytes->size() - lido);
+            ok = r > 0;
+            lido += ok ? (std::size_t)r : 0;
+        }
+        if (!ok)
+            *motivo = "não pôde ser lido";
+    }
+    close(fd);
+    return ok;
+}
+
+}  // namespace
+
+const std::string& lingua_ativa()
+{
+    return ativa;
+}
+
+const char* tr(const char* pt)
+{
+    if (ativa == "pt" || *pt == '\0')
+        return pt;
+    const char* t = dgettext(DOMINIO_CATALOGO, pt);
+    return (t && *t) ? t : pt;
+}
+
+bool ativa_lingua(int pasta, const std::string& lingua, std::string* motivo)
+{
+    if (lingua == "pt") {
+        ativa = "pt";
+        return true;
+    }
+    const std::string caminho = lingua + "/LC_MESSAGES/" + DOMINIO_CATALOGO + ".mo";
+    std::vector<unsigned char> bytes;
+    if (!le_arquivo(pasta, caminho, &bytes, motivo))
+        return false;
+    if (!catalogo_valido(bytes.data(), bytes.size(), motivo))
+        return false;
+    // The C library looks a catalogue up by the language of LC_MESSAGES, or of
+    // LANGUAGE where that category is not C; C.UTF-8 is in every glibc since 2.35 and
+    // needs no locale of the language installed, which a desktop may lack. LC_MESSAGES
+    // alone: numbers keep their decimal point.
+    const int pasta_lida = fcntl(pasta, F_DUPFD_CLOEXEC, 3);
+    if (pasta_lida < 0) {
+        *motivo = "a pasta não pôde ser aberta";
+        return false;
+    }
+    if (!std::setlocale(LC_MESSAGES, "C.UTF-8")) {
+        close(pasta_lida);
+        *motivo = "o sistema não tem a localidade C.UTF-8";
+        return false;
+    }
+    setenv("LANGUAGE", lingua.c_str(), 1);
+    const std::string raiz = "/proc/self/fd/" + std::to_string(pasta_lida);
+    bindtextdomain(DOMINIO_CATALOGO, raiz.c_str());
+    bind_textdomain_codeset(DOMINIO_CATALOGO, "UTF-8");
+    // The header's translation is the catalogue's own: without it the library did not
+    // read the file checked.
+    const char* cabecalho = dgettext(DOMINIO_CATALOGO, "");
+    if (!cabecalho || !*cabecalho) {
+        std::setlocale(LC_MESSAGES, "C");
+        close(pasta_lida);
+        *motivo = "a biblioteca C não o leu";
+        return false;
+    }
+    ativa = lingua;
+    return true;
+}
