@@ -73,16 +73,12 @@ package: deps-package build
 	lintian --fail-on error $(BUILD)/quat_*_amd64.deb
 	@r=$$(desktop-file-validate pacote/quat.desktop 2>&1); [ -z "$$r" ] || { echo "$$r"; exit 1; }
 
-# The catalogues brought up to date with the sources: every text marked for them (tr,
-# tr_corrido, N_) gathered into $(BUILD)/quat.pot, then merged into each po/*.po, where
-# a new or changed text shows untranslated or fuzzy until it is translated. A text laid
-# out in lines at its spaces is marked "texto corrido" for the check of the widths.
-PO_FONTES = $(sort $(wildcard app/*.cpp app/*/*.cpp app/*.h app/*/*.h render/*.cpp render/*.h \
-                              aula/*.cpp aula/*.h lingua/*.h) dados/gera_dados.cpp)
+# The catalogues brought up to date with the sources: every text marked for them
+# gathered into $(BUILD)/quat.pot (scripts/extrai_textos.sh), then merged into each
+# po/*.po, where a new or changed text shows untranslated or fuzzy until translated.
 po: deps
 	mkdir -p $(BUILD)
-	xgettext --from-code=UTF-8 --language=C++ -k -ktr -kN_ '--keyword=tr_corrido:1,"texto corrido"' '--keyword=tr_mensagem:1,"mensagem"' \
-	    --package-name=quat --msgid-bugs-address=quat@example.org --no-wrap --sort-by-file -o $(BUILD)/quat.pot $(PO_FONTES)
+	sh scripts/extrai_textos.sh $(BUILD)/quat.pot
 	for po in po/*.po; do msgmerge --quiet --update --backup=none --no-wrap $$po $(BUILD)/quat.pot || exit 1; done
 
 clean:
