@@ -50,9 +50,11 @@ test: build-test build-san
 	ASAN_OPTIONS=halt_on_error=1:detect_leaks=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
 	    ctest --test-dir $(BUILD_SAN) --output-on-failure -j $(JOBS)
 
-# The README's pictures, taken from the real program under a virtual display.
+# The README's pictures, taken from the real program under a virtual display, in
+# Portuguese and in English.
 pictures: deps-pictures build
 	python3 scripts/faz_figuras.py --exe $(BUILD)/quat --pasta docs
+	python3 scripts/faz_figuras.py --exe $(BUILD)/quat --pasta docs/en --lingua en
 
 # Measurements, each printed beside what it is compared against: a playback frame in
 # one process (its copy to the screen also into a window on a private virtual display),

@@ -34,7 +34,9 @@ the playback, Right and Left step it to frame 70; + twice and Space let it finis
 shows the plot, a key hides it; V shows the quaternion view, Left turns it, a key hides
 it; Escape held and Escape end the program.
 
-Usage: python3 scripts/faz_figuras.py --exe build/quat --pasta docs
+Every picture is of the program in one language, --lingua's (Portuguese unless asked).
+
+Usage: python3 scripts/faz_figuras.py --exe build/quat --pasta docs [--lingua en]
 Exits 1 with a message on the first thing that does not turn out as expected; the
 program and the display are stopped whatever happens.
 """
@@ -211,7 +213,7 @@ def assiste(sessao, quadros, descricao):
             raise Falha("%s: the full bar not seen within %.0f s" % (descricao, H.ESPERA))
 
 
-def faz_gif(exe, destino, pasta_tmp):
+def faz_gif(exe, destino, pasta_tmp, lingua):
     """The program's export of the session's key poses, with no display: one GIF frame
     per playback frame, delay 3, looping, the full 640x480 screen in the program's own
     colours, each frame after the first stored as the rectangle that changed."""
@@ -220,7 +222,7 @@ def faz_gif(exe, destino, pasta_tmp):
     tmp = os.path.join(pasta_tmp, "reproducao.gif")
     env = dict(os.environ)
     env.pop("DISPLAY", None)
-    r = subprocess.run([exe, "--poses", poses, "--conjunto", "1", "--exporta", tmp], env=env,
+    r = subprocess.run([exe, "--lingua", lingua, "--poses", poses, "--conjunto", "1", "--exporta", tmp], env=env,
                        capture_output=True, text=True, timeout=300)
     if r.returncode != 0 or r.stdout.split() != [tmp]:
         raise Falha("the export ended with status %d: %s%s" % (r.returncode, r.stdout, r.stderr))
@@ -252,7 +254,10 @@ def poe_as_chaves(sessao):
     return editor
 
 
-def sessao_completa(sessao, figuras):
+def telas_do_editor(sessao, figuras):
+    """The title, the two help pages, and the editor with the key poses of the session:
+    titulo.png, ajuda1.png, ajuda2.png and editor.png; returns the editor at rest and
+    the editor posed."""
     # The title: drawn, and the same over a few polls.
     sessao.espera(lambda t: t.conta(H.PRETO, H.TITULO, tol=0) < H.area(H.TITULO) // 2,
                   "the title screen")
@@ -274,7 +279,11 @@ def sessao_completa(sessao, figuras):
 
     editor = poe_as_chaves(sessao)
     figuras.guarda(editor, "editor.png")
+    return inicio, editor
 
+
+def sessao_completa(sessao, figuras):
+    inicio, editor = telas_do_editor(sessao, figuras)
     quadros = {}
     largura = LARGURAS[QUADRO_DA_FOTO]
     sessao.teclas("Return")
@@ -365,6 +374,7 @@ def main():
     ap = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
     ap.add_argument("--exe", required=True, help="the program")
     ap.add_argument("--pasta", required=True, help="folder the pictures are written to")
+    ap.add_argument("--lingua", default="pt", help="the program's --lingua (pt, the default, or en)")
     args = ap.parse_args()
     exe = os.path.abspath(args.exe)
     if not os.access(exe, os.X_OK):
@@ -378,12 +388,13 @@ def main():
     figuras = Figuras(args.pasta)
     try:
         xvfb = H.Xvfb(memoria=True).inicia()
-        prog = H.Programa(exe, xvfb.env(), pasta_tmp)
+        lingua = ["--lingua", args.lingua]
+        prog = H.Programa(exe, xvfb.env(), pasta_tmp, lingua)
         sessao_completa(Sessao(xvfb, prog), figuras)
         prog.fecha()
-        prog = H.Programa(exe, xvfb.env(), pasta_tmp, ["--estudo"])
+        prog = H.Programa(exe, xvfb.env(), pasta_tmp, lingua + ["--estudo"])
         sessao_estudo(Sessao(xvfb, prog), figuras)
-        faz_gif(exe, figuras.caminho("reproducao.gif"), pasta_tmp)
+        faz_gif(exe, figuras.caminho("reproducao.gif"), pasta_tmp, args.lingua)
     except (Falha, RuntimeError, OSError, subprocess.SubprocessError) as e:
         sys.stderr.write("faz_figuras: %s\n" % e)
         return 1

@@ -171,6 +171,15 @@ class Tela:
                        stderr=subprocess.DEVNULL)
 
 
+def le_figura(caminho):
+    """A picture file (the README's PNG screenshots) as a Tela, through ImageMagick."""
+    r = subprocess.run([CONVERT, caminho, "-depth", "8", "ppm:-"], capture_output=True,
+                       check=True, timeout=60)
+    cabeca = r.stdout.split(b"\n", 3)
+    w, h = (int(v) for v in cabeca[1].split())
+    return Tela(w, h, cabeca[3][:w * h * 3])
+
+
 def area(ret):
     return (ret[2] - ret[0] + 1) * (ret[3] - ret[1] + 1)
 
