@@ -97,6 +97,7 @@ class Dependencias(unittest.TestCase):
                 rc, erro, chamadas = self.roda("programa", "testes", uid=1000, sudo=sudo,
                                                faltam=("googletest", "xdotool"))
                 self.assertNotEqual(rc, 0)
+                self.assertIn("Missing Debian packages: googletest xdotool\n", erro)
                 self.assertIn(SU, erro)
                 self.assertEqual(chamadas, esperadas)
 
@@ -112,7 +113,7 @@ class Dependencias(unittest.TestCase):
 
         rc, erro, chamadas = self.roda("programa", "teste", faltam=("xdotool",))
         self.assertEqual((rc, chamadas), (2, []))
-        self.assertIn("teste", erro)
+        self.assertIn("unknown group 'teste'", erro)
 
 
 if __name__ == "__main__":
