@@ -163,7 +163,7 @@ class Pacote(H.TesteComTela):
 
         # The desktop entry starts the linked program by name with the packaged icon.
         entrada = self.conteudo("usr/share/applications/quat.desktop").decode()
-        self.assertRegex(entrada, r"(?m)^Exec=quat$")
+        self.assertRegex(entrada, r"(?m)^Exec=quat --lingua auto$")
         self.assertRegex(entrada, r"(?m)^Icon=quat$")
         self.assertRegex(entrada, r"(?m)^Categories=(.*;)?Education;")
 
