@@ -33,6 +33,7 @@ ARQUIVOS = {
     "usr/share/doc/quat/copyright": 0o644,
     "usr/share/icons/hicolor/scalable/apps/quat.svg": 0o644,
     "usr/share/man/man6/quat.6.gz": 0o644,
+    "usr/share/man/pt/man6/quat.6.gz": 0o644,
 }
 for _s in TAMANHOS_ICONE:
     ARQUIVOS["usr/share/icons/hicolor/%dx%d/apps/quat.png" % (_s, _s)] = 0o644
@@ -155,9 +156,14 @@ class Pacote(H.TesteComTela):
         # The program is stripped: its symbol table stays behind in the build.
         self.assertFalse(b".symtab" in self.conteudo("usr/lib/quat/quat"), "the program is not stripped")
 
-        # The manual page and the changelog carry the package's version.
-        pagina = gzip.decompress(self.conteudo("usr/share/man/man6/quat.6.gz")).decode()
-        self.assertRegex(pagina, r'(?m)^\.TH QUAT 6 \S+ "quat %s"$' % re.escape(versao))
+        # The manual pages carry the package's version, each in its own language where
+        # man looks for it.
+        for pagina, nome in (("usr/share/man/man6/quat.6.gz", "NAME"),
+                             ("usr/share/man/pt/man6/quat.6.gz", "NOME")):
+            with self.subTest(pagina=pagina):
+                texto = gzip.decompress(self.conteudo(pagina)).decode()
+                self.assertRegex(texto, r'(?m)^\.TH QUAT 6 \S+ "quat %s"$' % re.escape(versao))
+                self.assertRegex(texto, r"(?m)^\.SH %s$" % nome)
         mudancas = gzip.decompress(self.conteudo("usr/share/doc/quat/changelog.gz")).decode()
         self.assertTrue(mudancas.startswith("quat (%s) " % versao), mudancas[:80])
 
