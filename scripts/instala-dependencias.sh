@@ -16,14 +16,16 @@ pacotes_do_grupo() {
         # gettext: msgfmt compiles the English catalogue at build time.
         programa) echo "g++ make cmake pkg-config liballegro4-dev libx11-dev libpng-dev libgif-dev gettext" ;;
         # dpkg-dev and file: the tests build the Debian package (dpkg-shlibdeps, strip);
-        # libxdamage1: they count what the program draws on the display.
-        testes)   echo "libgtest-dev googletest python3 xvfb xdotool imagemagick x11-utils libxdamage1 dpkg-dev file" ;;
+        # libxdamage1: they count what the program draws on the display; appstream: they
+        # check the package's AppStream metadata with appstreamcli.
+        testes)   echo "libgtest-dev googletest python3 xvfb xdotool imagemagick x11-utils libxdamage1 dpkg-dev file appstream" ;;
         figuras)  echo "python3 xvfb xdotool imagemagick" ;;
         # bench/programa.py sends its key presses through libXtst itself; the frame
         # benchmark's window copy runs under xvfb-run, which needs xauth; bench/exporta.py
         # sets the exported GIF beside ImageMagick's.
         medidas)  echo "libbenchmark-dev python3 xvfb xauth xdotool libxtst6 imagemagick" ;;
-        pacote)   echo "dpkg-dev file lintian desktop-file-utils" ;;
+        # appstream: appstreamcli checks the AppStream metadata.
+        pacote)   echo "dpkg-dev file lintian desktop-file-utils appstream" ;;
         *) return 1 ;;
     esac
 }

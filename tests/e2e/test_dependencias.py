@@ -19,7 +19,7 @@ SCRIPT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "s
 
 # What the test tools, the pictures and the measurements need and running does not.
 SO_PARA_TESTES = ("libgtest-dev", "googletest", "libbenchmark-dev", "python3", "xvfb",
-                  "xdotool", "imagemagick", "x11-utils", "libxtst6")
+                  "xdotool", "imagemagick", "x11-utils", "libxtst6", "appstream")
 
 SU = ("su -c 'apt-get update && apt-get install -y --no-install-recommends "
       "googletest xdotool'")
