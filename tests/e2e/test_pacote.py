@@ -37,6 +37,9 @@ ARQUIVOS = {
     "usr/share/man/man6/quat.6.gz": 0o644,
     "usr/share/man/pt/man6/quat.6.gz": 0o644,
     "usr/share/metainfo/org.example.quat.metainfo.xml": 0o644,
+    # The English catalogue and pictures.
+    "usr/share/locale/en/LC_MESSAGES/quat.mo": 0o644,
+    "usr/lib/quat/quat-en.dat": 0o644,
 }
 for _s in TAMANHOS_ICONE:
     ARQUIVOS["usr/share/icons/hicolor/%dx%d/apps/quat.png" % (_s, _s)] = 0o644
