@@ -68,12 +68,14 @@ bench: deps-bench
 	python3 bench/exporta.py --exe $(BUILD_BENCH)/quat
 
 # The Debian package $(BUILD)/quat_<version>_amd64.deb, then its checks: no error from
-# lintian, and nothing at all said about the desktop entry (its warnings and hints
-# leave desktop-file-validate's status at 0).
+# lintian, nothing at all said about the desktop entry (its warnings and hints leave
+# desktop-file-validate's status at 0), and neither error nor warning about the AppStream
+# metadata (appstreamcli's status is not 0 for either; its infos are advice).
 package: deps-package build
 	cmake --build $(BUILD) --target package
 	lintian --fail-on error $(BUILD)/quat_*_amd64.deb
 	@r=$$(desktop-file-validate pacote/quat.desktop 2>&1); [ -z "$$r" ] || { echo "$$r"; exit 1; }
+	appstreamcli validate --no-net $(BUILD)/pacote/org.example.quat.metainfo.xml
 
 # The catalogues brought up to date with the sources: every text marked for them
 # gathered into $(BUILD)/quat.pot (scripts/extrai_textos.sh), then merged into each

@@ -12,17 +12,20 @@ set -eu
 
 pacotes_do_grupo() {
     case "$1" in
-        # libpng and giflib: the exported playbacks, and the PNG icons drawn at build time.
-        programa) echo "g++ make cmake pkg-config liballegro4-dev libx11-dev libpng-dev libgif-dev" ;;
+        # libpng and giflib: the exported playbacks, and the PNG icons drawn at build time;
+        # gettext: msgfmt compiles the English catalogue at build time.
+        programa) echo "g++ make cmake pkg-config liballegro4-dev libx11-dev libpng-dev libgif-dev gettext" ;;
         # dpkg-dev and file: the tests build the Debian package (dpkg-shlibdeps, strip);
-        # libxdamage1: they count what the program draws on the display.
-        testes)   echo "libgtest-dev googletest python3 xvfb xdotool imagemagick x11-utils libxdamage1 dpkg-dev file" ;;
+        # libxdamage1: they count what the program draws on the display; appstream: they
+        # check the package's AppStream metadata with appstreamcli.
+        testes)   echo "libgtest-dev googletest python3 xvfb xdotool imagemagick x11-utils libxdamage1 dpkg-dev file appstream" ;;
         figuras)  echo "python3 xvfb xdotool imagemagick" ;;
         # bench/programa.py sends its key presses through libXtst itself; the frame
         # benchmark's window copy runs under xvfb-run, which needs xauth; bench/exporta.py
         # sets the exported GIF beside ImageMagick's.
         medidas)  echo "libbenchmark-dev python3 xvfb xauth xdotool libxtst6 imagemagick" ;;
-        pacote)   echo "dpkg-dev file lintian desktop-file-utils" ;;
+        # appstream: appstreamcli checks the AppStream metadata.
+        pacote)   echo "dpkg-dev file lintian desktop-file-utils appstream" ;;
         *) return 1 ;;
     esac
 }
@@ -32,7 +35,7 @@ pacotes_do_grupo() {
 pacotes=""
 for g in "$@"; do
     if ! lista=$(pacotes_do_grupo "$g"); then
-        echo "instala-dependencias.sh: grupo desconhecido '$g' (programa, testes, figuras, medidas, pacote)" >&2
+        echo "instala-dependencias.sh: unknown group '$g' (programa, testes, figuras, medidas, pacote)" >&2
         exit 2
     fi
     for p in $lista; do
@@ -42,9 +45,9 @@ done
 
 if ! command -v dpkg-query >/dev/null 2>&1; then
     cat >&2 <<EOF
-Este sistema não tem dpkg-query: só sei instalar pacotes Debian.
-Instale por conta própria o equivalente a:$pacotes
-e pule este passo com QUAT_SEM_PACOTES=1, por exemplo: make build QUAT_SEM_PACOTES=1
+This system has no dpkg-query: this step installs only Debian packages.
+Install the equivalent of these yourself:$pacotes
+and skip this step with QUAT_SEM_PACOTES=1, for example: make build QUAT_SEM_PACOTES=1
 EOF
     exit 1
 fi
@@ -60,11 +63,11 @@ done
 # For a user without sudo, or whom sudo refuses: the same two steps, run as root.
 como_root() {
     cat >&2 <<EOF
-Faltam pacotes Debian:$faltam
+Missing Debian packages:$faltam
 $1
-Instale-os como root (pede a senha do root):
+Install them as root (this asks for root's password):
     su -c 'apt-get update && apt-get install -y --no-install-recommends$faltam'
-e rode o make de novo.
+then run make again.
 EOF
     exit 1
 }
@@ -74,16 +77,16 @@ if [ "$(id -u)" -eq 0 ]; then
 elif command -v sudo >/dev/null 2>&1; then
     SUDO="sudo"
 else
-    como_root "O sudo não está instalado (o Debian não o traz quando o root tem senha)."
+    como_root "sudo is not installed (Debian leaves it out when root has a password)."
 fi
 
-echo "Instalando pacotes:$faltam"
+echo "Installing packages:$faltam"
 # sudo empties the environment, so DEBIAN_FRONTEND goes through env on its command line.
 # shellcheck disable=SC2086
 if ! { $SUDO env DEBIAN_FRONTEND=noninteractive apt-get update &&
         $SUDO env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends $faltam; }; then
     if [ -n "$SUDO" ]; then
-        como_root "O sudo apt-get falhou."
+        como_root "sudo apt-get failed."
     fi
     exit 1
 fi

@@ -19,7 +19,7 @@ SCRIPT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "s
 
 # What the test tools, the pictures and the measurements need and running does not.
 SO_PARA_TESTES = ("libgtest-dev", "googletest", "libbenchmark-dev", "python3", "xvfb",
-                  "xdotool", "imagemagick", "x11-utils", "libxtst6")
+                  "xdotool", "imagemagick", "x11-utils", "libxtst6", "appstream")
 
 SU = ("su -c 'apt-get update && apt-get install -y --no-install-recommends "
       "googletest xdotool'")
@@ -97,6 +97,7 @@ class Dependencias(unittest.TestCase):
                 rc, erro, chamadas = self.roda("programa", "testes", uid=1000, sudo=sudo,
                                                faltam=("googletest", "xdotool"))
                 self.assertNotEqual(rc, 0)
+                self.assertIn("Missing Debian packages: googletest xdotool\n", erro)
                 self.assertIn(SU, erro)
                 self.assertEqual(chamadas, esperadas)
 
@@ -112,7 +113,7 @@ class Dependencias(unittest.TestCase):
 
         rc, erro, chamadas = self.roda("programa", "teste", faltam=("xdotool",))
         self.assertEqual((rc, chamadas), (2, []))
-        self.assertIn("teste", erro)
+        self.assertIn("unknown group 'teste'", erro)
 
 
 if __name__ == "__main__":

@@ -1,8 +1,10 @@
 """The Debian package: made by CPack from the build of the program under test into a
-temporary folder, read back with dpkg-deb (its files, its control fields, its icons),
-then unpacked with `dpkg-deb -x` into a temporary root, from which the program is
-started by name on a private virtual display. Nothing is installed: no root needed."""
+temporary folder, read back with dpkg-deb (its files, its control fields, its icons, its
+AppStream metadata), then unpacked with `dpkg-deb -x` into a temporary root, where
+appstreamcli checks the metadata against the files beside it and from which the program
+is started by name on a private virtual display. Nothing is installed: no root needed."""
 
+import email.utils
 import glob
 import gzip
 import io
@@ -33,10 +35,19 @@ ARQUIVOS = {
     "usr/share/doc/quat/copyright": 0o644,
     "usr/share/icons/hicolor/scalable/apps/quat.svg": 0o644,
     "usr/share/man/man6/quat.6.gz": 0o644,
+    "usr/share/man/pt/man6/quat.6.gz": 0o644,
+    "usr/share/metainfo/org.example.quat.metainfo.xml": 0o644,
+    # The English catalogue and pictures.
+    "usr/share/locale/en/LC_MESSAGES/quat.mo": 0o644,
+    "usr/lib/quat/quat-en.dat": 0o644,
 }
 for _s in TAMANHOS_ICONE:
     ARQUIVOS["usr/share/icons/hicolor/%dx%d/apps/quat.png" % (_s, _s)] = 0o644
 LIGACOES = {"usr/bin/quat": "../lib/quat/quat"}
+METAINFO = "usr/share/metainfo/org.example.quat.metainfo.xml"
+# The README's pictures, which the metadata's screenshots name under the home page.
+DOCS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "docs")
+XML_LANG = "{http://www.w3.org/XML/1998/namespace}lang"
 # The editor's red, 6-bit 48 as the icon writes it in 8 bits.
 VERMELHO_ICONE = (48 * 255 // 63, 0, 0)
 
@@ -50,14 +61,19 @@ def roda(args, **kw):
     return r.stdout
 
 
-def versao_do_projeto():
-    """The project's version, as the build under test was configured with it."""
+def do_cache(nome):
+    """A value of the build under test's CMakeCache.txt."""
     with open(os.path.join(H.pasta_do_exe(), "CMakeCache.txt")) as f:
         for linha in f:
-            m = re.match(r"CMAKE_PROJECT_VERSION:STATIC=(.*)$", linha.strip())
+            m = re.match(r"%s:[A-Z]+=(.*)$" % re.escape(nome), linha.strip())
             if m:
                 return m.group(1)
-    raise AssertionError("no CMAKE_PROJECT_VERSION in the build's CMakeCache.txt")
+    raise AssertionError("no %s in the build's CMakeCache.txt" % nome)
+
+
+def versao_do_projeto():
+    """The project's version, as the build under test was configured with it."""
+    return do_cache("CMAKE_PROJECT_VERSION")
 
 
 def pastas_de(caminho):
@@ -155,15 +171,20 @@ class Pacote(H.TesteComTela):
         # The program is stripped: its symbol table stays behind in the build.
         self.assertFalse(b".symtab" in self.conteudo("usr/lib/quat/quat"), "the program is not stripped")
 
-        # The manual page and the changelog carry the package's version.
-        pagina = gzip.decompress(self.conteudo("usr/share/man/man6/quat.6.gz")).decode()
-        self.assertRegex(pagina, r'(?m)^\.TH QUAT 6 \S+ "quat %s"$' % re.escape(versao))
+        # The manual pages carry the package's version, each in its own language where
+        # man looks for it.
+        for pagina, nome in (("usr/share/man/man6/quat.6.gz", "NAME"),
+                             ("usr/share/man/pt/man6/quat.6.gz", "NOME")):
+            with self.subTest(pagina=pagina):
+                texto = gzip.decompress(self.conteudo(pagina)).decode()
+                self.assertRegex(texto, r'(?m)^\.TH QUAT 6 \S+ "quat %s"$' % re.escape(versao))
+                self.assertRegex(texto, r"(?m)^\.SH %s$" % nome)
         mudancas = gzip.decompress(self.conteudo("usr/share/doc/quat/changelog.gz")).decode()
         self.assertTrue(mudancas.startswith("quat (%s) " % versao), mudancas[:80])
 
         # The desktop entry starts the linked program by name with the packaged icon.
         entrada = self.conteudo("usr/share/applications/quat.desktop").decode()
-        self.assertRegex(entrada, r"(?m)^Exec=quat$")
+        self.assertRegex(entrada, r"(?m)^Exec=quat --lingua auto$")
         self.assertRegex(entrada, r"(?m)^Icon=quat$")
         self.assertRegex(entrada, r"(?m)^Categories=(.*;)?Education;")
 
@@ -189,6 +210,67 @@ class Pacote(H.TesteComTela):
         self.assertEqual(caminho.get("stroke"), "#%02x%02x%02x" % VERMELHO_ICONE)
         # The 36 distinct edges of the letter, one move and one line each.
         self.assertEqual(caminho.get("d").count("M"), 36)
+
+    def test_metainfo(self):
+        # Unpacked, the metadata passes appstreamcli with neither error nor warning, alone
+        # and against the desktop entry beside it (infos are advice, not faults).
+        raiz = os.path.join(self.pasta, "raiz")
+        roda(["dpkg-deb", "-x", self.deb, raiz])
+        appstreamcli = shutil.which("appstreamcli")
+        self.assertIsNotNone(appstreamcli, "appstreamcli not found on PATH")
+        for args in (["validate", "--no-net", os.path.join(raiz, METAINFO)],
+                     ["validate-tree", "--no-net", raiz]):
+            with self.subTest(comando=args[0]):
+                r = subprocess.run([appstreamcli] + args, capture_output=True, text=True,
+                                   timeout=120)
+                relato = r.stdout + r.stderr
+                self.assertEqual(r.returncode, 0, relato)
+                self.assertNotRegex(relato, r"(?m)^\s*[EW]: ", relato)
+
+        componente = ET.fromstring(self.conteudo(METAINFO))
+        self.assertEqual(componente.findtext("id"), "org.example.quat")
+        # Without a rating some software centres hide the program or warn of its content.
+        self.assertIsNotNone(componente.find("content_rating[@type='oars-1.1']"))
+        # What it names is in the package: the desktop entry, the program on PATH.
+        self.assertIn("usr/share/applications/" + componente.findtext("launchable"), ARQUIVOS)
+        binarios = [b.text for b in componente.iterfind("provides/binary")]
+        self.assertEqual(["usr/bin/" + b for b in binarios], list(LIGACOES))
+
+        # Name, summary, every paragraph and every caption in English and in Portuguese.
+        def linguas(elementos):
+            return sorted(e.get(XML_LANG, "en") for e in elementos)
+        for caminho in ("name", "summary"):
+            self.assertEqual(linguas(componente.findall(caminho)), ["en", "pt"], caminho)
+        paragrafos = linguas(componente.findall("description/p"))
+        self.assertEqual(paragrafos.count("en"), paragrafos.count("pt"), paragrafos)
+
+        # The newest release is the package's version, on the day of its changelog entry.
+        release = componente.find("releases/release")
+        self.assertEqual(release.get("version"), versao_do_projeto())
+        mudancas = gzip.decompress(self.conteudo("usr/share/doc/quat/changelog.gz")).decode()
+        assinatura = re.search(r"(?m)^ -- .*?>  (.*)$", mudancas).group(1)
+        self.assertEqual(release.get("date"),
+                         email.utils.parsedate_to_datetime(assinatura).strftime("%Y-%m-%d"))
+
+        # The screenshots, the default first: each a picture of docs/ under the home
+        # page, as large as it says, with its caption in both languages.
+        pagina = do_cache("QUAT_PAGINA")
+        self.assertEqual(componente.findtext("url[@type='homepage']"), pagina)
+        telas = componente.findall("screenshots/screenshot")
+        self.assertGreater(len(telas), 1)
+        self.assertEqual([t.get("type") for t in telas], ["default"] + [None] * (len(telas) - 1))
+        for tela in telas:
+            imagem = tela.find("image")
+            with self.subTest(imagem=imagem.text):
+                self.assertEqual(linguas(tela.findall("caption")), ["en", "pt"])
+                self.assertTrue(imagem.text.startswith(pagina + "/docs/"), imagem.text)
+                arquivo = os.path.join(DOCS, imagem.text[len(pagina + "/docs/"):])
+                self.assertTrue(os.path.isfile(arquivo), "%s is not in docs/" % imagem.text)
+                with open(arquivo, "rb") as f:
+                    cabeca = f.read(24)
+                self.assertEqual(cabeca[:8], b"\x89PNG\r\n\x1a\n", arquivo)
+                self.assertEqual(struct.unpack(">II", cabeca[16:24]),
+                                 (int(imagem.get("width")), int(imagem.get("height"))))
 
     def test_extraido_roda_pelo_nome(self):
         # Unpacked into a root of its own: usr/bin/quat on PATH is found by name from
