@@ -1,6 +1,6 @@
 """The installed program: `cmake --install` of the build that made the program under
 test into a temporary prefix, then the program started by name, with PREFIX/bin on PATH,
-from a folder of its own, on a private virtual display."""
+from a folder of its own, on a private virtual display, in Portuguese and in English."""
 
 import os
 import shutil
@@ -10,6 +10,8 @@ import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import harness as H  # noqa: E402
+
+FONTE = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 
 
 class Instalacao(H.TesteComTela):
@@ -36,6 +38,20 @@ class Instalacao(H.TesteComTela):
         self.termina_com(0)
         self.assertEqual(self.prog.saida(), b"")
 
+    def roda_em_ingles(self, prefixo):
+        """`quat --lingua en` through PATH: the English title, from the catalogue the
+        installation put in PREFIX/share/locale and the English datafile beside the
+        program; Escape twice ends it with status 0, nothing said."""
+        env = self.xvfb.env()
+        env["PATH"] = os.path.join(prefixo, "bin") + os.pathsep + env.get("PATH", "")
+        self.prog = H.Programa("quat", env, self.pasta, ["--lingua", "en"])
+        titulo = H.le_figura(os.path.join(FONTE, "docs", "en", "titulo.png"))
+        self.espera(lambda t: t == titulo, "the English title of the installed program")
+        self.tecla("Escape")
+        self.tecla("Escape")
+        self.termina_com(0)
+        self.assertEqual(self.prog.erros(), "")
+
     def test_instalado_roda_pelo_nome_de_qualquer_pasta(self):
         # Program and datafile together in lib/quat, bin/quat a relative link to the
         # program, and the installed program starts by name and finds its datafile.
@@ -54,6 +70,11 @@ class Instalacao(H.TesteComTela):
         self.assertEqual(os.readlink(link), os.path.join("..", "lib", "quat", "quat"))
 
         self.roda_pelo_nome(prefixo)
+        for instalado, da_construcao in (("lib/quat/quat-en.dat", "quat-en.dat"),
+                                         ("share/locale/en/LC_MESSAGES/quat.mo", "locale/en/LC_MESSAGES/quat.mo")):
+            with open(os.path.join(prefixo, instalado), "rb") as f, \
+                    open(os.path.join(H.pasta_do_exe(), da_construcao), "rb") as g:
+                self.assertEqual(f.read(), g.read(), "the installed %s is not the build's" % instalado)
 
         # Installing again over the first installation replaces the link, not fails on it.
         self.instala(prefixo)
@@ -66,6 +87,7 @@ class Instalacao(H.TesteComTela):
         movido = os.path.join(self.pasta, "movido")
         os.rename(primeiro, movido)
         self.roda_pelo_nome(movido)
+        self.roda_em_ingles(movido)
 
 
 if __name__ == "__main__":
