@@ -27,6 +27,7 @@
 #include "app/tela.h"
 #include "aula/caminho_poses.h"
 #include "dados/verifica_dados.h"
+#include "lingua/formata.h"
 #include "lingua/traducao.h"
 #include "render/modelo.h"
 
@@ -52,12 +53,19 @@ void libera(recursos* rc)
     temp = help1 = help2 = nullptr;
 }
 
+// A line of the program on standard error.
+void diz(const std::string& o_que)
+{
+    std::fprintf(stderr, "quat: %s\n", o_que.c_str());
+}
+
 // A start-up failure other than the datafile's: the library's reason on standard error,
 // everything released, the display given back.
 int falha(recursos* rc, const char* o_que)
 {
     char motivo[ALLEGRO_ERROR_SIZE];
-    std::snprintf(motivo, sizeof motivo, "%s", allegro_error[0] ? allegro_error : "motivo desconhecido");
+    std::snprintf(motivo, sizeof motivo, "%s",
+                  allegro_error[0] ? allegro_error : tr_mensagem("motivo desconhecido"));
     libera(rc);
     allegro_exit();
     std::fprintf(stderr, "quat: %s: %s\n", o_que, motivo);
@@ -121,15 +129,15 @@ int main(int argc, char* argv[])
     struct stat st;
     const bool nova = op.poses && op.estudo && lstat(op.poses, &st) != 0 && errno == ENOENT;
     if (nova && op.conjunto == 0) {
-        std::fprintf(stderr, "quat: %s ainda não existe; P no fim do movimento grava nele o primeiro conjunto\n",
-                     op.poses);
+        diz(formata(tr_mensagem("%s ainda não existe; P no fim do movimento grava nele o primeiro conjunto"),
+                    op.poses));
     } else if (op.poses && !le_aula(op.poses, true, &licao, &erro)) {
-        std::fprintf(stderr, "quat: %s\n", erro.c_str());
+        diz(erro);
         return OPCOES_STATUS_ERRO;
     }
     // A set the file does not have is a failure of the run, not of the file.
     if (op.poses && !tem_conjunto(licao, op.conjunto, &erro)) {
-        std::fprintf(stderr, "quat: %s\n", erro.c_str());
+        diz(erro);
         return 1;
     }
     // An export opens no display: it ends here, before the library looks for one.
@@ -141,16 +149,17 @@ int main(int argc, char* argv[])
 
     if (allegro_init() != 0) {
         // With no display to open the library gives no reason of its own.
-        std::fprintf(stderr, "quat: não foi possível iniciar a biblioteca gráfica: %s\n",
-                     allegro_error[0] ? allegro_error : "nenhuma tela gráfica disponível (verifique DISPLAY)");
+        diz(formata(tr_mensagem("não foi possível iniciar a biblioteca gráfica: %s"),
+                    allegro_error[0] ? allegro_error
+                                     : tr_mensagem("nenhuma tela gráfica disponível (verifique DISPLAY)")));
         return 1;
     }
     // The mouse is never read: a missing one does not matter.
     install_mouse();
     if (install_keyboard() != 0)
-        return falha(&rc, "não foi possível instalar o teclado");
+        return falha(&rc, tr_mensagem("não foi possível instalar o teclado"));
     if (install_timer() != 0)
-        return falha(&rc, "não foi possível instalar o temporizador");
+        return falha(&rc, tr_mensagem("não foi possível instalar o temporizador"));
     inicia_ritmo();
     acorda_com_teclas();
     prepara_janela();
@@ -168,7 +177,7 @@ int main(int argc, char* argv[])
     pasta_do_programa pasta = acha_pasta_do_programa();
     if (pasta.fd < 0) {
         allegro_exit();
-        std::fprintf(stderr, "quat: não foi possível achar a pasta do programa, onde fica %s\n", NOME_DADOS);
+        diz(formata(tr_mensagem("não foi possível achar a pasta do programa, onde fica %s"), NOME_DADOS));
         return 1;
     }
     rc.dados = carrega_dados(pasta.fd, nome_dados());
@@ -183,40 +192,40 @@ int main(int argc, char* argv[])
             if (op.conjunto > 0) {
                 libera(&rc);
                 allegro_exit();
-                std::fprintf(stderr, "quat: %s\n", erro.c_str());
+                diz(erro);
                 return lida ? 1 : OPCOES_STATUS_ERRO;
             }
-            std::fprintf(stderr, "quat: sem a lição pronta: %s\n", erro.c_str());
+            diz(formata(tr_mensagem("sem a lição pronta: %s"), erro.c_str()));
             licao.conjuntos.clear();
         }
     }
     if (!rc.dados) {
         allegro_exit();
-        std::printf(tr("Erro ao rodar %s%s!\n\n"), pasta.caminho.c_str(), nome_dados());
+        const std::string mensagem = formata(tr_mensagem("Erro ao rodar %s%s!"), pasta.caminho.c_str(), nome_dados());
+        std::printf("%s\n\n", mensagem.c_str());
         return 1;
     }
 
     if (!abre_modo(op.escala)) {
-        char o_que[80];
-        std::snprintf(o_que, sizeof o_que, "não foi possível abrir o modo %dx%d em 256 cores",
-                      TELA_L * op.escala, TELA_A * op.escala);
-        return falha(&rc, o_que);
+        const std::string o_que = formata(tr_mensagem("não foi possível abrir o modo %dx%d em 256 cores"),
+                                          TELA_L * op.escala, TELA_A * op.escala);
+        return falha(&rc, o_que.c_str());
     }
     completa_janela();
     if (!prepara_apresenta(op.escala))
-        return falha(&rc, "não foi possível criar as imagens");
+        return falha(&rc, tr_mensagem("não foi possível criar as imagens"));
     set_palette((RGB*)rc.dados[DADO_PALETA].dat);
 
     temp = create_bitmap(TELA_L, TELA_A);
     if (!temp)
-        return falha(&rc, "não foi possível criar as imagens");
+        return falha(&rc, tr_mensagem("não foi possível criar as imagens"));
     clear(temp);
     rc.fundo = copia_de((BITMAP*)rc.dados[DADO_FUNDO].dat, TELA_L, TELA_A);
     help1 = copia_de((BITMAP*)rc.dados[DADO_AJUDA1].dat, AJUDA_L, AJUDA_A);
     help2 = copia_de((BITMAP*)rc.dados[DADO_AJUDA2].dat, AJUDA_L, AJUDA_A);
     rc.limpo = create_bitmap(AREA_L, AREA_A);
     if (!rc.fundo || !help1 || !help2 || !rc.limpo)
-        return falha(&rc, "não foi possível criar as imagens");
+        return falha(&rc, tr_mensagem("não foi possível criar as imagens"));
     clear_to_color(rc.limpo, COR_LIMPO);
 
     centra_modelo();
@@ -238,7 +247,7 @@ int main(int argc, char* argv[])
         m = prepara_modo_estudo();
         compara_no_inicio(op.comparar);
         if (!m)
-            return falha(&rc, "não foi possível criar as imagens do modo de estudo");
+            return falha(&rc, tr_mensagem("não foi possível criar as imagens do modo de estudo"));
     }
     // A set is saved to the file of --poses, or else to the user's own file of sets.
     std::string destino = op.poses ? op.poses : "", sem_destino;

@@ -8,6 +8,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "lingua/formata.h"
+#include "lingua/traducao.h"
+
 namespace {
 
 // Why open or read failed, in the words of the program's other messages.
@@ -15,15 +18,15 @@ std::string motivo_do_sistema(int e)
 {
     switch (e) {
     case ENOENT:
-        return "o arquivo não existe";
+        return tr_mensagem("o arquivo não existe");
     case ENOTDIR:
-        return "uma parte do caminho não é uma pasta";
+        return tr_mensagem("uma parte do caminho não é uma pasta");
     case EACCES:
-        return "sem permissão para ler o arquivo";
+        return tr_mensagem("sem permissão para ler o arquivo");
     case EISDIR:
-        return "é uma pasta, não um arquivo";
+        return tr_mensagem("é uma pasta, não um arquivo");
     default:
-        return std::string("não foi possível ler o arquivo (") + std::strerror(e) + ")";
+        return formata(tr_mensagem("não foi possível ler o arquivo (%s)"), std::strerror(e));
     }
 }
 
@@ -45,10 +48,10 @@ std::string conteudo_do_arquivo(const std::string& caminho, std::string* erro)
     } else if (S_ISDIR(st.st_mode)) {
         *erro = caminho + ": " + motivo_do_sistema(EISDIR);
     } else if (!S_ISREG(st.st_mode)) {
-        *erro = caminho + ": não é um arquivo comum";
+        *erro = caminho + ": " + tr_mensagem("não é um arquivo comum");
     } else if (st.st_size > TAMANHO_MAXIMO_POSES) {
-        *erro = caminho + ": o arquivo tem " + std::to_string((long long)st.st_size) +
-                " bytes, mais que o limite de 1 MiB";
+        *erro = caminho + ": " +
+                formata(tr_mensagem("o arquivo tem %lld bytes, mais que o limite de 1 MiB"), (long long)st.st_size);
     } else {
         // Up to one byte past the limit, for the file may grow after fstat.
         r.resize((size_t)TAMANHO_MAXIMO_POSES + 1);
@@ -66,7 +69,7 @@ std::string conteudo_do_arquivo(const std::string& caminho, std::string* erro)
             lidos += (size_t)n;
         }
         if (erro->empty() && lidos > (size_t)TAMANHO_MAXIMO_POSES)
-            *erro = caminho + ": o arquivo tem mais que o limite de 1 MiB";
+            *erro = caminho + ": " + tr_mensagem("o arquivo tem mais que o limite de 1 MiB");
         r.resize(erro->empty() ? lidos : 0);
     }
     close(fd);

@@ -13,7 +13,7 @@ constexpr long TAMANHO_MAXIMO_POSES = 1L << 20;
 // The whole content of the regular file at caminho, or why there is none ("" in *erro
 // when there is): missing, not a regular file (a folder, a FIFO, a device, each opened
 // without waiting for a writer), unreadable, or over TAMANHO_MAXIMO_POSES. The messages
-// name the file as "caminho: what", in Portuguese.
+// name the file as "caminho: what", in the run's language (lingua/traducao.h).
 std::string conteudo_do_arquivo(const std::string& caminho, std::string* erro);
 
 // The sets of the file at caminho: its content read as le_texto_poses reads a text,

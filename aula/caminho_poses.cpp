@@ -1,6 +1,8 @@
 // The default file of key-pose sets.
 #include "aula/caminho_poses.h"
 
+#include "lingua/traducao.h"
+
 namespace {
 
 // The folder without its trailing slashes, so that no "//" appears in the path shown.
@@ -27,6 +29,6 @@ std::string caminho_poses_padrao(const char* xdg_data_home, const char* home, st
         return sem_barra_final(xdg_data_home) + "/quat/poses.txt";
     if (absoluto(home))
         return sem_barra_final(home) + "/.local/share/quat/poses.txt";
-    *erro = "não sei onde gravar as poses: nem XDG_DATA_HOME nem HOME é um caminho absoluto";
+    *erro = tr_mensagem("não sei onde gravar as poses: nem XDG_DATA_HOME nem HOME é um caminho absoluto");
     return "";
 }

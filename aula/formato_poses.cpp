@@ -6,6 +6,9 @@
 #include <string_view>
 #include <system_error>
 
+#include "lingua/formata.h"
+#include "lingua/traducao.h"
+
 namespace {
 
 // The most of a quoted word a message shows, in characters: enough to recognise it.
@@ -82,28 +85,30 @@ std::string le_numero(std::string_view p, float* v)
     auto r = std::from_chars(s.data(), s.data() + s.size(), *v, std::chars_format::general);
     if (r.ec == std::errc() && r.ptr == s.data() + s.size()) {
         if (!std::isfinite(*v))
-            return citacao(p) + " não é um número finito";
+            return formata(tr_mensagem("%s não é um número finito"), citacao(p).c_str());
         return "";
     }
     if (r.ec == std::errc::result_out_of_range && r.ptr == s.data() + s.size())
-        return "o número " + citacao(p) + " está fora do alcance de um float";
+        return formata(tr_mensagem("o número %s está fora do alcance de um float"), citacao(p).c_str());
     if (p.find(',') != std::string_view::npos)
-        return citacao(p) + " não é um número: as casas decimais vão depois de um ponto, não de uma vírgula";
-    return citacao(p) + " não é um número";
+        return formata(
+            tr_mensagem("%s não é um número: as casas decimais vão depois de um ponto, não de uma vírgula"),
+            citacao(p).c_str());
+    return formata(tr_mensagem("%s não é um número"), citacao(p).c_str());
 }
 
 // Why a name cannot stand between the quotes, or "".
 std::string confere_nome(std::string_view nome)
 {
     if (nome.empty())
-        return "o nome do conjunto está vazio";
+        return tr_mensagem("o nome do conjunto está vazio");
     size_t i = 0;
     while (i < nome.size()) {
         unsigned char c = (unsigned char)nome[i];
         if (c == '"')
-            return "o nome do conjunto tem uma aspa dupla";
+            return tr_mensagem("o nome do conjunto tem uma aspa dupla");
         if (c < 0x20 || c == 0x7F)
-            return "o nome do conjunto tem um caractere de controle";
+            return tr_mensagem("o nome do conjunto tem um caractere de controle");
         // UTF-8: the number of continuation bytes, and the least value that many
         // encode, so that an overlong form or a surrogate is refused too.
         int seguem;
@@ -119,18 +124,18 @@ std::string confere_nome(std::string_view nome)
         } else if ((c & 0xF8) == 0xF0) {
             seguem = 3, minimo = 0x10000, v = c & 0x07;
         } else {
-            return "o nome do conjunto não é texto UTF-8";
+            return tr_mensagem("o nome do conjunto não é texto UTF-8");
         }
         if (nome.size() - i <= (size_t)seguem)
-            return "o nome do conjunto não é texto UTF-8";
+            return tr_mensagem("o nome do conjunto não é texto UTF-8");
         for (int k = 1; k <= seguem; k++) {
             unsigned char d = (unsigned char)nome[i + k];
             if ((d & 0xC0) != 0x80)
-                return "o nome do conjunto não é texto UTF-8";
+                return tr_mensagem("o nome do conjunto não é texto UTF-8");
             v = (v << 6) | (d & 0x3F);
         }
         if (v < minimo || v > 0x10FFFF || (v >= 0xD800 && v <= 0xDFFF))
-            return "o nome do conjunto não é texto UTF-8";
+            return tr_mensagem("o nome do conjunto não é texto UTF-8");
         i += seguem + 1;
     }
     return "";
@@ -145,10 +150,10 @@ std::string confere_posicao(ponto p)
     const float v[] = {p.x, p.y, p.z};
     for (int k = 0; k < 3; k++) {
         if (!std::isfinite(v[k]))
-            return std::string("a coordenada ") + EIXO_POS[k] + " não é um número finito";
+            return formata(tr_mensagem("a coordenada %s não é um número finito"), EIXO_POS[k]);
         if (std::fabs(v[k]) > LIMITE_COORDENADA)
-            return std::string("a coordenada ") + EIXO_POS[k] + " = " + texto_numero(v[k]) +
-                   " passa do limite de ±" + texto_numero(LIMITE_COORDENADA);
+            return formata(tr_mensagem("a coordenada %s = %s passa do limite de ±%s"), EIXO_POS[k],
+                           texto_numero(v[k]).c_str(), texto_numero(LIMITE_COORDENADA).c_str());
     }
     return "";
 }
@@ -165,12 +170,12 @@ std::string confere_orientacao(quat q)
     const float v[] = {q.w, q.x, q.y, q.z};
     for (int k = 0; k < 4; k++)
         if (!std::isfinite(v[k]))
-            return std::string("o componente ") + EIXO_QUAT[k] + " do quatérnio não é um número finito";
+            return formata(tr_mensagem("o componente %s do quatérnio não é um número finito"), EIXO_QUAT[k]);
     double n = norma(q);
     if (n == 0)
-        return "o quatérnio é nulo, não dá uma orientação";
+        return tr_mensagem("o quatérnio é nulo, não dá uma orientação");
     if (!(std::fabs(n - 1) <= TOLERANCIA_NORMA))
-        return "a norma do quatérnio é " + texto_fixo(n, 6) + ", mais de 1% longe de 1";
+        return formata(tr_mensagem("a norma do quatérnio é %s, mais de 1%% longe de 1"), texto_fixo(n, 6).c_str());
     return "";
 }
 
@@ -202,9 +207,11 @@ struct leitor {
     {
         if (linha_do_conjunto == 0 || poses == POSES_POR_CONJUNTO)
             return true;
-        return falha(linha_do_conjunto, "o conjunto \"" + r.conjuntos.back().nome + "\" tem " +
-                                            std::to_string(poses) + (poses == 1 ? " pose" : " poses") +
-                                            ", precisa de " + std::to_string(POSES_POR_CONJUNTO));
+        // One format for one pose and one for any other number, 0 included.
+        return falha(linha_do_conjunto,
+                     formata(poses == 1 ? tr_mensagem("o conjunto \"%s\" tem %d pose, precisa de %d")
+                                        : tr_mensagem("o conjunto \"%s\" tem %d poses, precisa de %d"),
+                             r.conjuntos.back().nome.c_str(), poses, POSES_POR_CONJUNTO));
     }
 
     bool conjunto(int linha, std::string_view resto)
@@ -215,13 +222,14 @@ struct leitor {
         while (i < resto.size() && branco(resto[i]))
             i++;
         if (i == resto.size() || resto[i] != '"')
-            return falha(linha, "o nome do conjunto vai entre aspas duplas: conjunto \"nome\"");
+            return falha(linha, tr_mensagem("o nome do conjunto vai entre aspas duplas: conjunto \"nome\""));
         size_t fim = resto.find('"', i + 1);
         if (fim == std::string_view::npos)
-            return falha(linha, "falta a aspa que fecha o nome do conjunto");
+            return falha(linha, tr_mensagem("falta a aspa que fecha o nome do conjunto"));
         for (size_t k = fim + 1; k < resto.size(); k++)
             if (!branco(resto[k]))
-                return falha(linha, "texto depois da aspa que fecha o nome: " + citacao(resto.substr(k)));
+                return falha(linha, formata(tr_mensagem("texto depois da aspa que fecha o nome: %s"),
+                                            citacao(resto.substr(k)).c_str()));
         std::string_view nome_conjunto = resto.substr(i + 1, fim - i - 1);
         std::string motivo = confere_nome(nome_conjunto);
         if (!motivo.empty())
@@ -235,13 +243,13 @@ struct leitor {
     bool pose(int linha, const std::vector<std::string_view>& p)
     {
         if (linha_do_conjunto == 0)
-            return falha(linha, "pose antes de qualquer linha conjunto");
+            return falha(linha, tr_mensagem("pose antes de qualquer linha conjunto"));
         if (poses == POSES_POR_CONJUNTO)
-            return falha(linha, "o conjunto \"" + r.conjuntos.back().nome + "\" já tem " +
-                                    std::to_string(POSES_POR_CONJUNTO) + " poses");
+            return falha(linha, formata(tr_mensagem("o conjunto \"%s\" já tem %d poses"),
+                                        r.conjuntos.back().nome.c_str(), POSES_POR_CONJUNTO));
         if (p.size() - 1 != NUMEROS_NA_POSE)
-            return falha(linha, "esperava " + std::to_string(NUMEROS_NA_POSE) + " números, li " +
-                                    std::to_string(p.size() - 1));
+            return falha(linha, formata(tr_mensagem("esperava %d números, li %d"), (int)NUMEROS_NA_POSE,
+                                        (int)(p.size() - 1)));
         float v[NUMEROS_NA_POSE];
         for (size_t k = 0; k < NUMEROS_NA_POSE; k++) {
             std::string motivo = le_numero(p[k + 1], &v[k]);
@@ -262,10 +270,11 @@ struct leitor {
     bool cabecalho(const std::vector<std::string_view>& p)
     {
         if (p.size() == 2 && p[0] == "quat-poses" && p[1] != "1")
-            return falha(1, "versão " + citacao(p[1]) +
-                                " do formato, que este programa não conhece: ele lê a versão 1");
+            return falha(1, formata(tr_mensagem(
+                                        "versão %s do formato, que este programa não conhece: ele lê a versão 1"),
+                                    citacao(p[1]).c_str()));
         if (p.size() != 2 || p[0] != "quat-poses")
-            return falha(1, std::string("esperava a primeira linha \"") + CABECALHO_POSES + "\"");
+            return falha(1, formata(tr_mensagem("esperava a primeira linha \"%s\""), CABECALHO_POSES));
         return true;
     }
 
@@ -275,7 +284,7 @@ struct leitor {
         if (texto.substr(0, BOM.size()) == BOM)
             texto.remove_prefix(BOM.size());
         if (texto.find_first_not_of(" \t\r\n") == std::string_view::npos) {
-            r.erro = nome + ": o arquivo está vazio";
+            r.erro = nome + ": " + tr_mensagem("o arquivo está vazio");
             return;
         }
         int linha = 0;
@@ -303,14 +312,15 @@ struct leitor {
             else if (p[0] == "pose")
                 ok = pose(linha, p);
             else
-                ok = falha(linha, "esperava uma linha conjunto, pose ou # (comentário), li " + citacao(p[0]));
+                ok = falha(linha, formata(tr_mensagem("esperava uma linha conjunto, pose ou # (comentário), li %s"),
+                                          citacao(p[0]).c_str()));
             if (!ok)
                 return;
         }
         if (!fecha_conjunto())
             return;
         if (r.conjuntos.empty())
-            r.erro = nome + ": o arquivo não tem nenhum conjunto de poses";
+            r.erro = nome + ": " + tr_mensagem("o arquivo não tem nenhum conjunto de poses");
     }
 };
 
@@ -331,7 +341,7 @@ std::string confere_conjunto(const conjunto_poses& c)
         if (motivo.empty())
             motivo = confere_orientacao(c.pose[k].ori);
         if (!motivo.empty())
-            motivo = "pose " + std::to_string(k + 1) + ": " + motivo;
+            motivo = formata(tr_mensagem("pose %d: %s"), k + 1, motivo.c_str());
     }
     return motivo;
 }

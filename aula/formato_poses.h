@@ -26,7 +26,7 @@ constexpr char CABECALHO_POSES[] = "quat-poses 1";
 // What a reading gives: every set, or the message of the first fault.
 struct poses_lidas {
     std::vector<conjunto_poses> conjuntos;  // empty when erro is not
-    std::string erro;  // "" when read whole, else "NOME:LINHA: what is wrong", in Portuguese
+    std::string erro;  // "" when read whole, else "NOME:LINHA: what is wrong", in the run's language
 };
 
 // The sets of texto, which came from the file called nome (only for the messages).
@@ -36,9 +36,9 @@ struct poses_lidas {
 // coordinate past LIMITE_COORDENADA.
 poses_lidas le_texto_poses(const std::string& texto, const std::string& nome);
 
-// Why c cannot be written so that it reads back the same, in Portuguese, or "" when it
-// can: a name with a double quote, a control character or bytes that are not UTF-8, or
-// a pose that reading would refuse.
+// Why c cannot be written so that it reads back the same, in the run's language, or ""
+// when it can: a name with a double quote, a control character or bytes that are not
+// UTF-8, or a pose that reading would refuse.
 std::string confere_conjunto(const conjunto_poses& c);
 
 // The lines of one set, each ending in '\n'. Every number is the shortest text that

@@ -12,6 +12,8 @@
 
 #include "aula/arquivo_poses.h"
 #include "aula/formato_poses.h"
+#include "lingua/formata.h"
+#include "lingua/traducao.h"
 
 namespace {
 
@@ -24,15 +26,15 @@ std::string motivo(int e)
     switch (e) {
     case EACCES:
     case EPERM:
-        return "sem permissão para escrever ali";
+        return tr_mensagem("sem permissão para escrever ali");
     case EROFS:
-        return "o disco só permite leitura";
+        return tr_mensagem("o disco só permite leitura");
     case ENOSPC:
-        return "o disco está cheio";
+        return tr_mensagem("o disco está cheio");
     case EDQUOT:
-        return "a cota de disco acabou";
+        return tr_mensagem("a cota de disco acabou");
     case EFBIG:
-        return "o arquivo passaria do tamanho permitido";
+        return tr_mensagem("o arquivo passaria do tamanho permitido");
     default:
         return std::strerror(e);
     }
@@ -66,13 +68,16 @@ std::string cria_pastas(const std::string& pasta, const std::string& caminho)
         std::string p = pasta.substr(0, fim);
         if (mkdir(p.c_str(), 0700) == 0) {
             if (!sincroniza_pasta(pasta_de(p)))
-                return caminho + ": não foi possível gravar a pasta " + p + " no disco (" + motivo(errno) + ")";
+                return caminho + ": " +
+                       formata(tr_mensagem("não foi possível gravar a pasta %s no disco (%s)"), p.c_str(),
+                               motivo(errno).c_str());
         } else if (errno != EEXIST) {
-            return caminho + ": não foi possível criar a pasta " + p + " (" + motivo(errno) + ")";
+            return caminho + ": " +
+                   formata(tr_mensagem("não foi possível criar a pasta %s (%s)"), p.c_str(), motivo(errno).c_str());
         } else {
             struct stat st;
             if (stat(p.c_str(), &st) != 0 || !S_ISDIR(st.st_mode))
-                return caminho + ": " + p + " não é uma pasta";
+                return caminho + ": " + formata(tr_mensagem("%s não é uma pasta"), p.c_str());
         }
         if (fim == std::string::npos)
             return "";
@@ -98,19 +103,19 @@ bool escreve_tudo(int fd, const std::string& s)
 std::string substitui_arquivo(const std::string& caminho, const std::string& conteudo)
 {
     if (caminho.empty() || caminho.back() == '/')
-        return caminho + ": o caminho não termina no nome de um arquivo";
+        return caminho + ": " + tr_mensagem("o caminho não termina no nome de um arquivo");
     // A symbolic link stays one: the file it leads to is the one replaced.
     std::string alvo = caminho;
     struct stat st;
     if (lstat(caminho.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
         char real[PATH_MAX];
         if (!realpath(caminho.c_str(), real))
-            return caminho + ": o link não leva a um arquivo (" + motivo(errno) + ")";
+            return caminho + ": " + formata(tr_mensagem("o link não leva a um arquivo (%s)"), motivo(errno).c_str());
         alvo = real;
     }
     bool existe = stat(alvo.c_str(), &st) == 0;
     if (existe && !S_ISREG(st.st_mode))
-        return caminho + ": não é um arquivo comum";
+        return caminho + ": " + tr_mensagem("não é um arquivo comum");
 
     const std::string pasta = pasta_de(alvo);
     const std::string base = pasta + "/." + alvo.substr(alvo.rfind('/') + 1) + ".novo-" + std::to_string(getpid());
@@ -120,34 +125,40 @@ std::string substitui_arquivo(const std::string& caminho, const std::string& con
         temporario = base + "-" + std::to_string(k);
         fd = open(temporario.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
         if (fd < 0 && errno != EEXIST)
-            return caminho + ": não foi possível criar o arquivo novo em " + pasta + " (" + motivo(errno) + ")";
+            break;
     }
     if (fd < 0)
-        return caminho + ": não foi possível criar o arquivo novo em " + pasta + " (" + motivo(EEXIST) + ")";
+        return caminho + ": " +
+               formata(tr_mensagem("não foi possível criar o arquivo novo em %s (%s)"), pasta.c_str(),
+                       motivo(errno).c_str());
 
-    std::string erro;
+    // What failed, as a format that takes the reason.
+    const char* erro = nullptr;
     if (existe && fchmod(fd, st.st_mode & 07777) != 0)
-        erro = "não foi possível dar ao arquivo novo as permissões do antigo";
+        erro = tr_mensagem(
+            "não foi possível dar ao arquivo novo as permissões do antigo (%s); o arquivo ficou como estava");
     else if (!escreve_tudo(fd, conteudo))
-        erro = "não foi possível escrever o arquivo novo";
+        erro = tr_mensagem("não foi possível escrever o arquivo novo (%s); o arquivo ficou como estava");
     else if (fsync(fd) != 0)
-        erro = "não foi possível gravar o arquivo novo no disco";
+        erro = tr_mensagem("não foi possível gravar o arquivo novo no disco (%s); o arquivo ficou como estava");
     int e = errno;
-    if (close(fd) != 0 && erro.empty()) {
-        erro = "não foi possível gravar o arquivo novo no disco";
+    if (close(fd) != 0 && !erro) {
+        erro = tr_mensagem("não foi possível gravar o arquivo novo no disco (%s); o arquivo ficou como estava");
         e = errno;
     }
-    if (erro.empty() && rename(temporario.c_str(), alvo.c_str()) != 0) {
-        erro = "não foi possível pôr o arquivo novo no lugar do antigo";
+    if (!erro && rename(temporario.c_str(), alvo.c_str()) != 0) {
+        erro = tr_mensagem(
+            "não foi possível pôr o arquivo novo no lugar do antigo (%s); o arquivo ficou como estava");
         e = errno;
     }
-    if (!erro.empty()) {
+    if (erro) {
         unlink(temporario.c_str());
-        return caminho + ": " + erro + " (" + motivo(e) + "); o arquivo ficou como estava";
+        return caminho + ": " + formata(erro, motivo(e).c_str());
     }
     if (!sincroniza_pasta(pasta))
-        return caminho + ": o arquivo foi substituído, mas a pasta " + pasta + " não pôde ser gravada no disco (" +
-               motivo(errno) + ")";
+        return caminho + ": " +
+               formata(tr_mensagem("o arquivo foi substituído, mas a pasta %s não pôde ser gravada no disco (%s)"),
+                       pasta.c_str(), motivo(errno).c_str());
     return "";
 }
 
@@ -155,13 +166,13 @@ std::string acrescenta_conjunto(const std::string& caminho, const conjunto_poses
 {
     std::string falta = confere_conjunto(c);
     if (!falta.empty())
-        return caminho + ": o conjunto não pode ser gravado: " + falta;
+        return caminho + ": " + formata(tr_mensagem("o conjunto não pode ser gravado: %s"), falta.c_str());
 
     std::string conteudo;
     struct stat st;
     if (stat(caminho.c_str(), &st) != 0 && errno == ENOENT) {
         if (caminho.empty() || caminho.back() == '/')
-            return caminho + ": o caminho não termina no nome de um arquivo";
+            return caminho + ": " + tr_mensagem("o caminho não termina no nome de um arquivo");
         std::string erro = cria_pastas(pasta_de(caminho), caminho);
         if (!erro.empty())
             return erro;
@@ -176,12 +187,13 @@ std::string acrescenta_conjunto(const std::string& caminho, const conjunto_poses
         else if (erro.empty())
             erro = le_texto_poses(conteudo, caminho).erro;
         if (!erro.empty())
-            return erro + "; o conjunto não foi gravado";
+            return formata(tr_mensagem("%s; o conjunto não foi gravado"), erro.c_str());
         if (conteudo.back() != '\n')
             conteudo += '\n';
     }
     conteudo += texto_conjunto(c);
     if (conteudo.size() > (size_t)TAMANHO_MAXIMO_POSES)
-        return caminho + ": com este conjunto o arquivo passaria do limite de 1 MiB; o conjunto não foi gravado";
+        return caminho + ": " +
+               tr_mensagem("com este conjunto o arquivo passaria do limite de 1 MiB; o conjunto não foi gravado");
     return substitui_arquivo(caminho, conteudo);
 }

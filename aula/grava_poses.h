@@ -9,18 +9,19 @@
 
 // Puts conteudo in the file at caminho through a new file beside it, in the same
 // folder: written, flushed to the disk, renamed over the old one, and the folder's
-// entry flushed as well. "" when done; else why not, in Portuguese, naming caminho, and
-// the old file is as it was and the new one removed. The folder must exist; a file
-// that exists keeps its permission bits, a new one gets 0666 less the umask.
+// entry flushed as well. "" when done; else why not, in the run's language, naming
+// caminho, and the old file is as it was and the new one removed. The folder must
+// exist; a file that exists keeps its permission bits, a new one gets 0666 less the
+// umask.
 std::string substitui_arquivo(const std::string& caminho, const std::string& conteudo);
 
 // Adds c after the sets of the file at caminho, which keeps every line it had, comments
 // and blank lines included; a file that does not exist is made, with its first line, and
 // the folders on its way as well (mode 0700, as for a user's data). Saving one set twice
-// gives two sets. "" when done; else why not, in Portuguese, naming caminho, with the
-// file as it was: also when c could not be read back the same (confere_conjunto), when
-// the file there is not one of these or has a fault (the message of its reading), or
-// when the set would take it past TAMANHO_MAXIMO_POSES.
+// gives two sets. "" when done; else why not, in the run's language, naming caminho,
+// with the file as it was: also when c could not be read back the same
+// (confere_conjunto), when the file there is not one of these or has a fault (the
+// message of its reading), or when the set would take it past TAMANHO_MAXIMO_POSES.
 std::string acrescenta_conjunto(const std::string& caminho, const conjunto_poses& c);
 
 #endif

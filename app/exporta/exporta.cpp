@@ -23,6 +23,8 @@
 #include "dados/verifica_dados.h"
 #include "imagem/gif.h"
 #include "imagem/png.h"
+#include "lingua/formata.h"
+#include "lingua/traducao.h"
 #include "render/modelo.h"
 
 namespace {
@@ -63,26 +65,28 @@ int falha(const std::string& o_que)
     return 1;
 }
 
-// The reason of a failed write, in Portuguese for the common ones: the C library's own
-// text is in English unless a Portuguese locale is installed and chosen.
-std::string motivo(int e)
+// The reason of a failed write, in the run's language for the common ones: the C
+// library's own text is in English unless a locale of the language is installed and
+// chosen.
+const char* motivo(int e)
 {
     switch (e) {
-    case ENOENT: return "a pasta não existe";
-    case ENOTDIR: return "o caminho passa por um arquivo que não é pasta";
+    case ENOENT: return tr_mensagem("a pasta não existe");
+    case ENOTDIR: return tr_mensagem("o caminho passa por um arquivo que não é pasta");
     case EACCES:
-    case EPERM: return "sem permissão para gravar na pasta";
-    case EROFS: return "a pasta está num sistema de arquivos só de leitura";
+    case EPERM: return tr_mensagem("sem permissão para gravar na pasta");
+    case EROFS: return tr_mensagem("a pasta está num sistema de arquivos só de leitura");
     case ENOSPC:
-    case EDQUOT: return "não há espaço no disco";
-    case EISDIR: return "o destino é uma pasta";
+    case EDQUOT: return tr_mensagem("não há espaço no disco");
+    case EISDIR: return tr_mensagem("o destino é uma pasta");
     default: return std::strerror(e);
     }
 }
 
 std::string nao_gravou(const std::string& caminho)
 {
-    return "não foi possível gravar " + caminho + ": " + motivo(errno);
+    const char* por_que = motivo(errno);
+    return formata(tr_mensagem("não foi possível gravar %s: %s"), caminho.c_str(), por_que);
 }
 
 // The library started with no system driver, so that nothing looks for a display; the
@@ -95,13 +99,13 @@ bool prepara(recursos_exporta* r, std::string* erro)
     centra_modelo();
     pasta_do_programa pasta = acha_pasta_do_programa();
     if (pasta.fd < 0) {
-        *erro = std::string("não foi possível achar a pasta do programa, onde fica ") + NOME_DADOS;
+        *erro = formata(tr_mensagem("não foi possível achar a pasta do programa, onde fica %s"), NOME_DADOS);
         return false;
     }
     r->dados = carrega_dados(pasta.fd, nome_dados());
     close(pasta.fd);
     if (!r->dados) {
-        *erro = "Erro ao rodar " + pasta.caminho + nome_dados() + "!";
+        *erro = formata(tr_mensagem("Erro ao rodar %s%s!"), pasta.caminho.c_str(), nome_dados());
         return false;
     }
     set_palette((RGB*)r->dados[DADO_PALETA].dat);
@@ -111,7 +115,7 @@ bool prepara(recursos_exporta* r, std::string* erro)
     r->limpo = create_bitmap(AREA_L, AREA_A);
     r->quadro = create_bitmap(TELA_L, TELA_A);
     if (!r->fundo || !help1 || !help2 || !r->limpo || !r->quadro) {
-        *erro = "não foi possível criar as imagens";
+        *erro = tr_mensagem("não foi possível criar as imagens");
         return false;
     }
     clear_to_color(r->limpo, COR_LIMPO);
@@ -219,7 +223,7 @@ int exporta(const opcoes& op, aula* licao)
         compara_no_inicio(op.comparar);
         if (!m) {
             libera(&r);
-            return falha("não foi possível criar as imagens do modo de estudo");
+            return falha(tr_mensagem("não foi possível criar as imagens do modo de estudo"));
         }
         r.estudo = true;
     }

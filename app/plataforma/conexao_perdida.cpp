@@ -4,7 +4,16 @@
 #include <X11/Xlib.h>
 #include <unistd.h>
 
+#include <cstdio>
+
+#include "lingua/traducao.h"
+
 namespace {
+
+// The line written, in the run's language: made when the handler is set, for the
+// handler itself may only write; an array, which no destructor at exit can take away.
+char mensagem[256];
+size_t tamanho = 0;
 
 // Xlib's own handler calls exit(1), and the functions registered with atexit then shut
 // the graphics library down, which waits for the library's input thread; that thread
@@ -15,8 +24,7 @@ namespace {
 // write and _exit.
 int ao_perder_o_x(Display*)
 {
-    static const char mensagem[] = "quat: a conexão com o servidor X foi perdida\n";
-    ssize_t escrito = write(STDERR_FILENO, mensagem, sizeof mensagem - 1);
+    ssize_t escrito = write(STDERR_FILENO, mensagem, tamanho);
     (void)escrito;
     _exit(1);
 }
@@ -25,5 +33,8 @@ int ao_perder_o_x(Display*)
 
 void termina_se_perder_o_x()
 {
+    const int n = std::snprintf(mensagem, sizeof mensagem, "quat: %s\n",
+                                tr_mensagem("a conexão com o servidor X foi perdida"));
+    tamanho = n < 0 ? 0 : (size_t)n < sizeof mensagem ? (size_t)n : sizeof mensagem - 1;
     XSetIOErrorHandler(ao_perder_o_x);
 }

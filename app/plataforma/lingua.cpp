@@ -80,6 +80,8 @@ void escolhe_lingua(const std::string& pedida, std::FILE* erro)
     const std::string lingua = automatica ? lingua_do_ambiente(std::getenv, existe) : pedida;
     std::string motivo;
     const std::string dados_da_lingua = std::string("quat-") + lingua + ".dat";
+    // Each line below says why no catalogue became active: it is written in Portuguese
+    // whatever language was asked for, and so is not marked for the catalogues.
     if (lingua == "pt") {
         // The environment asked for Portuguese, or for a language without a catalogue.
     } else if (!existe(lingua)) {
