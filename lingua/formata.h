@@ -1,6 +1,6 @@
-// A message built whole from one printf format, so that a translation can put its
-// fields in the order its own language needs (lingua/traducao.h) and a field may be
-// a path of any length.
+// A message built whole from one printf format rather than glued from pieces, so that
+// its catalogue holds the whole sentence to translate (lingua/traducao.h), and a field
+// may be a path of any length.
 #ifndef LINGUA_FORMATA_H
 #define LINGUA_FORMATA_H
 
