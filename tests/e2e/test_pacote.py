@@ -252,25 +252,28 @@ class Pacote(H.TesteComTela):
         self.assertEqual(release.get("date"),
                          email.utils.parsedate_to_datetime(assinatura).strftime("%Y-%m-%d"))
 
-        # The screenshots, the default first: each a picture of docs/ under the home
-        # page, as large as it says, with its caption in both languages.
+        # The screenshots, the default first: each with its caption in both languages,
+        # and a picture of the screen in each, English for every desktop and Portuguese
+        # for a Portuguese one, each a picture of docs/ under the home page, as large as
+        # it says.
         pagina = do_cache("QUAT_PAGINA")
         self.assertEqual(componente.findtext("url[@type='homepage']"), pagina)
         telas = componente.findall("screenshots/screenshot")
         self.assertGreater(len(telas), 1)
         self.assertEqual([t.get("type") for t in telas], ["default"] + [None] * (len(telas) - 1))
         for tela in telas:
-            imagem = tela.find("image")
-            with self.subTest(imagem=imagem.text):
-                self.assertEqual(linguas(tela.findall("caption")), ["en", "pt"])
-                self.assertTrue(imagem.text.startswith(pagina + "/docs/"), imagem.text)
-                arquivo = os.path.join(DOCS, imagem.text[len(pagina + "/docs/"):])
-                self.assertTrue(os.path.isfile(arquivo), "%s is not in docs/" % imagem.text)
-                with open(arquivo, "rb") as f:
-                    cabeca = f.read(24)
-                self.assertEqual(cabeca[:8], b"\x89PNG\r\n\x1a\n", arquivo)
-                self.assertEqual(struct.unpack(">II", cabeca[16:24]),
-                                 (int(imagem.get("width")), int(imagem.get("height"))))
+            self.assertEqual(linguas(tela.findall("caption")), ["en", "pt"])
+            self.assertEqual(linguas(tela.findall("image")), ["en", "pt"])
+            for imagem in tela.findall("image"):
+                with self.subTest(imagem=imagem.text):
+                    self.assertTrue(imagem.text.startswith(pagina + "/docs/"), imagem.text)
+                    arquivo = os.path.join(DOCS, imagem.text[len(pagina + "/docs/"):])
+                    self.assertTrue(os.path.isfile(arquivo), "%s is not in docs/" % imagem.text)
+                    with open(arquivo, "rb") as f:
+                        cabeca = f.read(24)
+                    self.assertEqual(cabeca[:8], b"\x89PNG\r\n\x1a\n", arquivo)
+                    self.assertEqual(struct.unpack(">II", cabeca[16:24]),
+                                     (int(imagem.get("width")), int(imagem.get("height"))))
 
     def test_extraido_roda_pelo_nome(self):
         # Unpacked into a root of its own: usr/bin/quat on PATH is found by name from
