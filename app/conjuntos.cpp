@@ -3,10 +3,31 @@
 
 #include <allegro.h>
 
+#include <cstdarg>
+#include <cstdio>
 #include <ctime>
 
 #include "aula/arquivo_poses.h"
 #include "aula/grava_poses.h"
+#include "lingua/traducao.h"
+
+namespace {
+
+// The text of a format and its fields, a path among them of any length.
+__attribute__((format(printf, 1, 2))) std::string formata(const char* formato, ...)
+{
+    std::va_list v, w;
+    va_start(v, formato);
+    va_copy(w, v);
+    const int tam = std::vsnprintf(nullptr, 0, formato, v);
+    va_end(v);
+    std::string s(tam > 0 ? tam : 0, '\0');
+    std::vsnprintf(&s[0], s.size() + 1, formato, w);
+    va_end(w);
+    return s;
+}
+
+}  // namespace
 
 bool le_aula(const std::string& caminho, bool do_usuario, aula* a, std::string* erro)
 {
@@ -25,8 +46,7 @@ bool tem_conjunto(const aula& a, int n, std::string* erro)
 {
     if (n <= (int)a.conjuntos.size())
         return true;
-    *erro = a.arquivo + ": não há conjunto " + std::to_string(n) + " (há " +
-            std::to_string(a.conjuntos.size()) + ")";
+    *erro = formata(tr_mensagem("%s: não há conjunto %d (há %d)"), a.arquivo.c_str(), n, (int)a.conjuntos.size());
     return false;
 }
 
@@ -46,7 +66,7 @@ int conjunto_da_tecla(int tecla, int ultimo, int n)
 conjunto_poses conjunto_do_editor(const estado_editor* e, int n, const std::string& quando)
 {
     conjunto_poses c;
-    c.nome = "conjunto " + std::to_string(n) + ", " + quando;
+    c.nome = formata(tr("conjunto %d, %s"), n, quando.c_str());
     for (int k = 0; k < POSES_POR_CONJUNTO; k++)
         c.pose[k] = {e->pos_chave[k], e->ori_chave[k]};
     return c;
@@ -69,5 +89,7 @@ std::string grava_conjunto(const estado_editor* e, const std::string& caminho, a
         return erro;
     if (a && a->do_usuario && a->arquivo == caminho)
         a->conjuntos.push_back(c);
-    return "conjunto " + std::to_string(n) + " gravado em " + caminho;
+    // The line goes to the screen and to standard output: one text for both, a path of
+    // any length.
+    return formata(tr("conjunto %d gravado em %s"), n, caminho.c_str());
 }

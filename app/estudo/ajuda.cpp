@@ -5,33 +5,36 @@
 #include "app/tela.h"
 #include "render/pagina_texto.h"
 
-void desenha_pagina_estudo(BITMAP* b)
+bool desenha_pagina_estudo(BITMAP* b)
 {
+    const char* titulo = tr("Modo de estudo");
+    const char* rodape = tr(RODAPE_AJUDA_ESTUDO);
     // Drawn without its heading if that fails: the page's keys still read.
-    cabecalho_ajuda(b, "Modo de estudo", "3/3", RODAPE_AJUDA_ESTUDO, COR_NOTA_ESTUDO);
+    cabecalho_ajuda(b, titulo, "3/3", rodape, COR_NOTA_ESTUDO);
     // The descriptions start one character past "R, H, Esc".
     pagina_texto pg{b, 54, MARGEM + 10 * LETRA};
-    paragrafo(pg, "", "O painel mostra a pose e os números. No editor, 1 a 9, PgUp e PgDn "
-                      "tocam os conjuntos da lição.");
-    secao(pg, "Durante o movimento");
-    tecla(pg, "Espaço", "pausa / continua");
-    tecla(pg, "Direita", "em pausa: um quadro adiante");
-    tecla(pg, "Esquerda", "em pausa: um quadro atrás");
-    tecla(pg, "+ / -", "velocidade em dobro / pela metade, de 1/4x a 4x (1x: 30 ms por quadro)");
-    tecla(pg, "R", "recomeça do quadro 0");
-    tecla(pg, "H", "ajuda; o movimento espera por ela");
-    tecla(pg, "T", "rastro: o centro a cada quadro, a letra a cada 10");
-    tecla(pg, "C", "outro método ao lado, em azul");
-    tecla(pg, "G / V", "em pausa: gráfico / quatérnios em 3D");
-    secao(pg, "Depois do movimento");
-    tecla(pg, "G / V", "gráfico das velocidades / quatérnios em 3D; outra tecla os fecha");
-    tecla(pg, "T / C", "rastro / método comum, no fim");
-    tecla(pg, "P", "grava as poses num conjunto novo");
-    tecla(pg, "R, H, Esc", "como na página 2");
-    secao(pg, "Os métodos comuns");
-    paragrafo(pg, "", "slerp por pares; nlerp, a média normalizada; squad, a curva de Shoemake; "
-                      "euler, os três ângulos um a um. Todos passam pelas chaves nos mesmos "
-                      "quadros; no gráfico, o de C mais grosso.");
+    paragrafo(pg, "", tr_corrido("O painel mostra a pose e os números. No editor, 1 a 9, PgUp e PgDn "
+                                 "tocam os conjuntos da lição."));
+    secao(pg, tr("Durante o movimento"));
+    tecla(pg, tr("Espaço"), tr_corrido("pausa / continua"));
+    tecla(pg, tr("Direita"), tr_corrido("em pausa: um quadro adiante"));
+    tecla(pg, tr("Esquerda"), tr_corrido("em pausa: um quadro atrás"));
+    tecla(pg, "+ / -", tr_corrido("velocidade em dobro / pela metade, de 1/4x a 4x (1x: 30 ms por quadro)"));
+    tecla(pg, "R", tr_corrido("recomeça do quadro 0"));
+    tecla(pg, "H", tr_corrido("ajuda; o movimento espera por ela"));
+    tecla(pg, "T", tr_corrido("rastro: o centro a cada quadro, a letra a cada 10"));
+    tecla(pg, "C", tr_corrido("outro método ao lado, em azul"));
+    tecla(pg, "G / V", tr_corrido("em pausa: gráfico / quatérnios em 3D"));
+    secao(pg, tr("Depois do movimento"));
+    tecla(pg, "G / V", tr_corrido("gráfico das velocidades / quatérnios em 3D; outra tecla os fecha"));
+    tecla(pg, "T / C", tr_corrido("rastro / método comum, no fim"));
+    tecla(pg, "P", tr_corrido("grava as poses num conjunto novo"));
+    tecla(pg, "R, H, Esc", tr_corrido("como na página 2"));
+    secao(pg, tr("Os métodos comuns"));
+    paragrafo(pg, "", tr_corrido("slerp por pares; nlerp, a média normalizada; squad, a curva de Shoemake; "
+                                 "euler, os três ângulos um a um. Todos passam pelas chaves nos mesmos "
+                                 "quadros; no gráfico, o de C mais grosso."));
+    return pagina_cabe(pg) && cabecalho_cabe(titulo, "3/3", rodape);
 }
 
 // Pages 1 and 2 are the datafile's with two bands redrawn, not drawn afresh: drawn
@@ -45,7 +48,7 @@ void prepara_paginas_estudo(BITMAP* p1, BITMAP* p2, BITMAP* p3)
     const char* numero[] = {"1/3", "2/3"};
     for (int i = 0; i < 2; i++) {
         cantos_ajuda(dados[i], numero[i], COR_NOTA_ESTUDO);
-        rodape_ajuda(dados[i], RODAPE_AJUDA_ESTUDO, COR_NOTA_ESTUDO);
+        rodape_ajuda(dados[i], tr(RODAPE_AJUDA_ESTUDO), COR_NOTA_ESTUDO);
     }
     desenha_pagina_estudo(p3);
 }

@@ -6,11 +6,16 @@
 
 #include <allegro.h>
 
-// The footer of all three pages: the keys of every page, and the one that leaves.
-constexpr const char* RODAPE_AJUDA_ESTUDO = "F1, F2, F4: páginas 1, 2 e 3   F3 (segure): sai";
+#include "lingua/traducao.h"
 
-// Draws study mode's page, AJUDA_L x AJUDA_A, in the help pages' style, "3/3".
-void desenha_pagina_estudo(BITMAP* pagina);
+// The footer of all three pages, in Portuguese (drawn through tr): the keys of every
+// page, and the one that leaves.
+constexpr const char* RODAPE_AJUDA_ESTUDO = N_("F1, F2, F4: páginas 1, 2 e 3   F3 (segure): sai");
+
+// Draws study mode's page, AJUDA_L x AJUDA_A, in the help pages' style, "3/3", in the
+// active language; true when the page holds it all: the heading and the footer within
+// the margins, and every line of the text in its place (render/pagina_texto.h).
+bool desenha_pagina_estudo(BITMAP* pagina);
 
 // Makes study mode's three pages: p1 and p2 hold the datafile's pages 1 and 2 and are
 // renumbered in place, "1/3" and "2/3" with study mode's footer; p3 is drawn afresh.

@@ -10,6 +10,7 @@
 #include "app/tela.h"
 #include "render/cores.h"
 #include "interp/velocidade.h"
+#include "lingua/traducao.h"
 
 namespace {
 
@@ -145,11 +146,11 @@ void desenha_grafico(BITMAP* quadro, const play_estudo* p, vista_grafico vista)
 
     sem_recorte(quadro);
     rectfill(quadro, AREA_X1, AREA_Y1, AREA_X2, GRAFICO_Y2, COR_LIMPO);
-    textout_centre_ex(quadro, font, "Velocidade angular da letra, em graus por quadro",
+    textout_centre_ex(quadro, font, tr("Velocidade angular da letra, em graus por quadro"),
                       (AREA_X1 + AREA_X2) / 2, AREA_Y1 + 8, COR_TELA, -1);
     const entrada_legenda entradas[] = {
-        {COR_ANIMACAO, ESPESSURA_PROGRAMA, "este programa"},
-        {cor_do_metodo(METODO_SLERP), espessura(METODO_SLERP), "slerp por pares"},
+        {COR_ANIMACAO, ESPESSURA_PROGRAMA, tr("este programa")},
+        {cor_do_metodo(METODO_SLERP), espessura(METODO_SLERP), tr("slerp por pares")},
         {cor_do_metodo(METODO_NLERP), espessura(METODO_NLERP), nome_do_metodo(METODO_NLERP)},
         {cor_do_metodo(METODO_SQUAD), espessura(METODO_SQUAD), nome_do_metodo(METODO_SQUAD)},
         {cor_do_metodo(METODO_EULER), espessura(METODO_EULER), nome_do_metodo(METODO_EULER)},
@@ -171,7 +172,7 @@ void desenha_grafico(BITMAP* quadro, const play_estudo* p, vista_grafico vista)
         std::snprintf(s, sizeof s, "%d", i);
         textout_centre_ex(quadro, font, s, x, Y_BASE + 7, COR_TELA, -1);
     }
-    textout_ex(quadro, font, "quadro", X1 + 10, Y_BASE - 3, COR_TELA, -1);
+    textout_ex(quadro, font, tr("quadro"), X1 + 10, Y_BASE - 3, COR_TELA, -1);
 
     // The paused frame: a solid line, under the key pose's dashes and the curves.
     if (vista.cursor >= 0)
@@ -181,7 +182,7 @@ void desenha_grafico(BITMAP* quadro, const play_estudo* p, vista_grafico vista)
     int xk = coluna(quadro_da_segunda_chave(p), n);
     for (int y = Y_TOPO; y < Y_BASE; y += 6)
         vline(quadro, xk, y, y + 2, COR_EDITOR);
-    textout_centre_ex(quadro, font, "2ª pose-chave", xk, Y_TOPO - 12, COR_EDITOR, -1);
+    textout_centre_ex(quadro, font, tr("2ª pose-chave"), xk, Y_TOPO - 12, COR_EDITOR, -1);
 
     // The methods not chosen first, then the chosen one over them, then the program's
     // over all: where two coincide, the thicker one below still shows at the edges.

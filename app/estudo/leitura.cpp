@@ -2,11 +2,13 @@
 #include "app/estudo/leitura.h"
 
 #include <cmath>
+#include <cstdarg>
 #include <cstdio>
 #include <cstring>
 
 #include "app/controle_play.h"
 #include "interp/velocidade.h"
+#include "lingua/traducao.h"
 
 namespace {
 
@@ -20,24 +22,46 @@ double sem_sinal_no_zero(double v, double meia_casa)
     return std::fabs(v) < meia_casa ? 0.0 : v;
 }
 
-void linha(leitura* r, int i, tipo_linha tipo, const char* formato, const char* a = "",
-           const char* b = "")
+__attribute__((format(printf, 4, 5))) void linha(leitura* r, int i, tipo_linha tipo, const char* formato, ...)
 {
     r->l[i].tipo = tipo;
-    std::snprintf(r->l[i].texto, TAM_LINHA, formato, a, b);
+    std::va_list v;
+    va_start(v, formato);
+    std::vsnprintf(r->l[i].texto, TAM_LINHA, formato, v);
+    va_end(v);
+}
+
+// A value's line, indented under the heading by two spaces, which the texts leave out.
+__attribute__((format(printf, 3, 4))) void linha_de_valor(leitura* r, int i, const char* formato, ...)
+{
+    r->l[i].tipo = LINHA_TEXTO;
+    std::snprintf(r->l[i].texto, TAM_LINHA, "  ");
+    std::va_list v;
+    va_start(v, formato);
+    std::vsnprintf(r->l[i].texto + 2, TAM_LINHA - 2, formato, v);
+    va_end(v);
+}
+
+// The characters of the UTF-8 text s.
+int colunas_de(const char* s)
+{
+    int n = 0;
+    for (; *s; s++)
+        n += ((unsigned char)*s & 0xC0) != 0x80;
+    return n;
 }
 
 const char* const METODO[] = {
     "",
-    "caso 1: as duas primeiras orientações iguais; parada, depois slerp",
-    "caso 2: as duas últimas orientações iguais; slerp, depois parada",
-    "caso 3: o círculo de quatérnios pelas três orientações-chave",
+    N_("caso 1: as duas primeiras orientações iguais; parada, depois slerp"),
+    N_("caso 2: as duas últimas orientações iguais; slerp, depois parada"),
+    N_("caso 3: o círculo de quatérnios pelas três orientações-chave"),
 };
 
 const char* const VELOCIDADE[] = {"1/4x", "1/2x", "1x", "2x", "4x"};
 
 // Where the help is, and study mode's page in it.
-const char* const AJUDA_NO_EDITOR = "H: ajuda   F4 nela: modo de estudo";
+const char* const AJUDA_NO_EDITOR = N_("H: ajuda   F4 nela: modo de estudo");
 
 }  // namespace
 
@@ -90,10 +114,10 @@ void texto_giro(char* s, int tam, quat q)
     // one the angle is still 0 or 360 by the sign of w: 24 steps of 15 degrees about one
     // axis give (-1, 0, 0, 0) in the editor, and a playback that ends there reads 360.
     if (!(v > 1e-6)) {
-        std::snprintf(s, tam, q.w < 0 ? "360.0° (uma volta inteira)" : "0.0° (nenhum giro)");
+        std::snprintf(s, tam, "%s", q.w < 0 ? tr("360.0° (uma volta inteira)") : tr("0.0° (nenhum giro)"));
         return;
     }
-    std::snprintf(s, tam, "%.1f° em torno de (%.3f, %.3f, %.3f)", graus_do_giro(q),
+    std::snprintf(s, tam, tr("%.1f° em torno de (%.3f, %.3f, %.3f)"), graus_do_giro(q),
                   sem_sinal_no_zero(q.x / v, 0.0005), sem_sinal_no_zero(q.y / v, 0.0005),
                   sem_sinal_no_zero(q.z / v, 0.0005));
 }
@@ -102,32 +126,31 @@ leitura leitura_editor(const estado_editor* e)
 {
     leitura r;
     char a[TAM_VALOR], b[TAM_VALOR];
-    linha(&r, 0, LINHA_TITULO, "Editor: pose atual");
+    linha(&r, 0, LINHA_TITULO, "%s", tr("Editor: pose atual"));
     texto_posicao(a, sizeof a, e->pos_atual);
-    linha(&r, 1, LINHA_TEXTO, "  posição (x, y, z) = %s", a);
+    linha_de_valor(&r, 1, tr("posição (x, y, z) = %s"), a);
     texto_quat(a, sizeof a, e->ori_atual);
-    linha(&r, 2, LINHA_TEXTO, "  quatérnio (w, x, y, z) = %s", a);
+    linha_de_valor(&r, 2, tr("quatérnio (w, x, y, z) = %s"), a);
     texto_giro(a, sizeof a, e->ori_atual);
-    linha(&r, 3, LINHA_TEXTO, "  = giro de %s", a);
+    linha_de_valor(&r, 3, tr("= giro de %s"), a);
     for (int k = 0; k < N_CHAVES; k++) {
-        char rotulo[16];
-        std::snprintf(rotulo, sizeof rotulo, "chave %d", k + 1);
         if (k < e->n_chaves) {
             texto_posicao(a, sizeof a, e->pos_chave[k]);
             texto_quat(b, sizeof b, e->ori_chave[k]);
-            r.l[4 + k].tipo = LINHA_TEXTO;
-            std::snprintf(r.l[4 + k].texto, TAM_LINHA, "%s  %s  q %s", rotulo, a, b);
+            linha(&r, 4 + k, LINHA_TEXTO, tr("chave %d  %s  q %s"), k + 1, a, b);
         } else if (k == e->n_chaves) {
-            linha(&r, 4 + k, LINHA_NOTA, "%s  (Enter grava a pose atual)", rotulo);
+            linha(&r, 4 + k, LINHA_NOTA, tr("chave %d  (Enter grava a pose atual)"), k + 1);
         } else {
-            linha(&r, 4 + k, LINHA_NOTA, "%s", rotulo);
+            linha(&r, 4 + k, LINHA_NOTA, tr("chave %d"), k + 1);
         }
     }
     // The last line is a hint in every state of the editor, which ends at the third
-    // capture: the help's keys follow it from column 40, past the longest hint (35).
+    // capture: the help's keys follow it from column 40, past the longest hint (35
+    // characters, and no translation of it is longer).
     char* ultima = r.l[LINHAS_LEITURA - 1].texto;
-    size_t n = std::strlen(ultima);
-    std::snprintf(ultima + n, TAM_LINHA - n, "%*s%s", n < 40 ? (int)(40 - n) : 1, "", AJUDA_NO_EDITOR);
+    const size_t n = std::strlen(ultima);
+    const int c = colunas_de(ultima);
+    std::snprintf(ultima + n, TAM_LINHA - n, "%*s%s", c < 40 ? 40 - c : 1, "", tr(AJUDA_NO_EDITOR));
     return r;
 }
 
@@ -137,63 +160,75 @@ leitura leitura_play(const play_estudo* play, int i, interp::metodo_comparacao m
     leitura r;
     const quadro_gravado& q = play->g->q[i];
     const int caso = play->g->caso;
+    const int ultimo = play->g->n_laco - 1;
     char a[TAM_VALOR];
     const char* vel = VELOCIDADE[nivel - NIVEL_MINIMO];
-    const char* estado = fase == FASE_PAUSADA ? "   em pausa" : fase == FASE_MENU ? "   fim" : "";
     r.l[0].tipo = LINHA_TITULO;
+    char* titulo = r.l[0].texto;
     if (q.tipo == QUADRO_FINAL)
-        std::snprintf(r.l[0].texto, TAM_LINHA, "Quadro final, após o %d: a terceira pose-chave   %s%s",
-                      play->g->n_laco - 1, vel, estado);
+        std::snprintf(titulo, TAM_LINHA, tr("Quadro final, após o %d: a terceira pose-chave   %s"), ultimo, vel);
     else if (caso == CASO_3)
-        std::snprintf(r.l[0].texto, TAM_LINHA, "Quadro %d de 0 a %d   t = %.4f   %s%s", q.barra,
-                      play->g->n_laco - 1, q.t, vel, estado);
+        std::snprintf(titulo, TAM_LINHA, tr("Quadro %d de 0 a %d   t = %.4f   %s"), q.barra, ultimo, q.t, vel);
+    else if (play->reta)
+        // In cases 1 and 2 t runs along the path itself: on the straight path the
+        // fraction of the segment from the first key position, or an angle on the circle.
+        std::snprintf(titulo, TAM_LINHA, tr("Quadro %d de 0 a %d   t = %.4f do segmento   %s"), q.barra, ultimo,
+                      q.t, vel);
     else
-        // In cases 1 and 2 t runs along the path itself: an angle on the circle, or on
-        // the straight path the fraction of the segment from the first key position.
-        std::snprintf(r.l[0].texto, TAM_LINHA, "Quadro %d de 0 a %d   t = %.4f %s   %s%s", q.barra,
-                      play->g->n_laco - 1, q.t, play->reta ? "do segmento" : "rad no caminho", vel, estado);
+        std::snprintf(titulo, TAM_LINHA, tr("Quadro %d de 0 a %d   t = %.4f rad no caminho   %s"), q.barra, ultimo,
+                      q.t, vel);
+    const char* estado = fase == FASE_PAUSADA ? tr("em pausa") : fase == FASE_MENU ? tr("fim") : nullptr;
+    if (estado) {
+        const size_t n = std::strlen(titulo);
+        std::snprintf(titulo + n, TAM_LINHA - n, "   %s", estado);
+    }
     if (play->conjunto[0]) {
-        // The set after the heading, as much of it as the line holds.
-        size_t n = std::strlen(r.l[0].texto);
+        // The set after the heading, as much of it as the line holds: the heading's
+        // length taken in bytes, one more than its characters for an accented letter.
+        size_t n = std::strlen(titulo);
         int colunas = COLUNAS_LEITURA - (int)n - 3;
         if (colunas > 8 && n + 4 < sizeof r.l[0].texto) {
-            std::strcat(r.l[0].texto, "   ");
-            corta_texto(r.l[0].texto + n + 3, TAM_LINHA - (int)n - 3, play->conjunto, colunas);
+            std::strcat(titulo, "   ");
+            corta_texto(titulo + n + 3, TAM_LINHA - (int)n - 3, play->conjunto, colunas);
         }
     }
-    linha(&r, 1, LINHA_TEXTO, "%s", METODO[caso]);
-    r.l[2].tipo = LINHA_TEXTO;
+    linha(&r, 1, LINHA_TEXTO, "%s", tr(METODO[caso]));
     if (caso == CASO_3)
-        std::snprintf(r.l[2].texto, TAM_LINHA, "  ângulo no círculo g(t) = %.4f rad", q.peso);
+        linha_de_valor(&r, 2, tr("ângulo no círculo g(t) = %.4f rad"), q.peso);
     else if (q.tipo == QUADRO_FINAL)
-        std::snprintf(r.l[2].texto, TAM_LINHA, "  peso do slerp 1: a terceira orientação-chave");
+        linha_de_valor(&r, 2, "%s", tr("peso do slerp 1: a terceira orientação-chave"));
+    else if (caso == CASO_1)
+        linha_de_valor(&r, 2, tr("peso do slerp H(t) = %.4f, da 2ª à 3ª orientação"), q.peso);
     else
-        std::snprintf(r.l[2].texto, TAM_LINHA, "  peso do slerp %s(t) = %.4f, da %s à %s orientação",
-                      caso == CASO_1 ? "H" : "G", q.peso, caso == CASO_1 ? "2ª" : "1ª",
-                      caso == CASO_1 ? "3ª" : "2ª");
+        linha_de_valor(&r, 2, tr("peso do slerp G(t) = %.4f, da 1ª à 2ª orientação"), q.peso);
     texto_posicao(a, sizeof a, q.pos);
-    linha(&r, 3, LINHA_TEXTO, "  posição (x, y, z) = %s", a);
+    linha_de_valor(&r, 3, tr("posição (x, y, z) = %s"), a);
     texto_quat(a, sizeof a, q.ori);
-    linha(&r, 4, LINHA_TEXTO, "  quatérnio (w, x, y, z) = %s", a);
+    linha_de_valor(&r, 4, tr("quatérnio (w, x, y, z) = %s"), a);
     texto_giro(a, sizeof a, q.ori);
-    linha(&r, 5, LINHA_TEXTO, "  = giro de %s", a);
+    linha_de_valor(&r, 5, tr("= giro de %s"), a);
     if (fase == FASE_MENU && play->aviso[0]) {
         r.l[6].tipo = LINHA_NOTA;
         corta_texto(r.l[6].texto, TAM_LINHA, play->aviso, COLUNAS_LEITURA);
     } else if (metodo != interp::METODO_NENHUM) {
         const quat m = play->metodo[metodo][i];
         texto_quat(a, sizeof a, m);
+        const char* nome = interp::nome_do_metodo(metodo);
         // Euler angles at a pitch of 90 degrees say nothing of yaw and roll apart.
-        const bool gimbal = metodo == interp::METODO_EULER && play->gimbal[i];
-        r.l[6].tipo = LINHA_COMUM;
-        std::snprintf(r.l[6].texto, TAM_LINHA, "%s: %s  %.1f°  diferença: %.1f°%s", interp::nome_do_metodo(metodo),
-                      a, graus_do_giro(m), interp::graus_entre(q.ori, m), gimbal ? "  gimbal" : "");
+        if (metodo == interp::METODO_EULER && play->gimbal[i])
+            linha(&r, 6, LINHA_COMUM, tr("%s: %s  %.1f°  diferença: %.1f°  gimbal"), nome, a, graus_do_giro(m),
+                  interp::graus_entre(q.ori, m));
+        else
+            linha(&r, 6, LINHA_COMUM, tr("%s: %s  %.1f°  diferença: %.1f°"), nome, a, graus_do_giro(m),
+                  interp::graus_entre(q.ori, m));
     } else if (fase == FASE_MENU) {
-        linha(&r, 6, LINHA_NOTA, "R: repete  G: gráfico  T/C: rastro/comum  P: grava  Esc (segure): novas poses");
+        linha(&r, 6, LINHA_NOTA, "%s",
+              tr("R: repete  G: gráfico  T/C: rastro/comum  P: grava  Esc (segure): novas poses"));
     } else if (fase == FASE_PAUSADA) {
-        linha(&r, 6, LINHA_NOTA, "C: outro método  T: rastro  G: gráfico  espaço: continua  H e F4: ajuda");
+        linha(&r, 6, LINHA_NOTA, "%s",
+              tr("C: outro método  T: rastro  G: gráfico  espaço: continua  H e F4: ajuda"));
     } else {
-        linha(&r, 6, LINHA_NOTA, "C: outro método   T: rastro   espaço: pausa   H e F4: ajuda");
+        linha(&r, 6, LINHA_NOTA, "%s", tr("C: outro método   T: rastro   espaço: pausa   H e F4: ajuda"));
     }
     return r;
 }

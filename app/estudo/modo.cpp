@@ -14,6 +14,7 @@
 #include "app/estudo/vista_quat.h"
 #include "app/plataforma/apresenta.h"
 #include "app/tela.h"
+#include "lingua/traducao.h"
 
 namespace {
 
@@ -122,11 +123,13 @@ void grava(sessao* s)
     if (ok) {
         std::printf("%s\n", msg.c_str());
         std::fflush(stdout);
+        std::snprintf(play.aviso, sizeof play.aviso, "%s", msg.c_str());
     } else {
-        std::fprintf(stderr, "quat: não gravei o conjunto: %s\n", msg.c_str());
-        msg = "não gravei: " + msg;
+        std::fprintf(stderr, "quat: ");
+        std::fprintf(stderr, tr_mensagem("não gravei o conjunto: %s"), msg.c_str());
+        std::fprintf(stderr, "\n");
+        std::snprintf(play.aviso, sizeof play.aviso, tr("não gravei: %s"), msg.c_str());
     }
-    std::snprintf(play.aviso, sizeof play.aviso, "%s", msg.c_str());
 }
 
 // At the menu: G shows the plot and V the quaternion view until any key, T and C

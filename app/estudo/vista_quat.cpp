@@ -8,6 +8,7 @@
 #include "app/quadro.h"
 #include "render/cores.h"
 #include "render/tela.h"
+#include "lingua/traducao.h"
 
 namespace {
 
@@ -202,28 +203,30 @@ int desenha_vista_quat(BITMAP* quadro, const play_estudo* p, int i, interp::meto
 
     sem_recorte(quadro);
     const int meio = (AREA_X1 + AREA_X2) / 2;
-    textout_centre_ex(quadro, font, "Os quatérnios projetados de -1: p = (x, y, z) / (1 + w)", meio, Y_TITULO,
+    textout_centre_ex(quadro, font, tr("Os quatérnios projetados de -1: p = (x, y, z) / (1 + w)"), meio, Y_TITULO,
                       COR_TELA, -1);
-    textout_centre_ex(quadro, font, "direção: o eixo do giro   distância: tan(ângulo/4); a esfera: giros de 180°",
+    textout_centre_ex(quadro, font, tr("direção: o eixo do giro   distância: tan(ângulo/4); a esfera: giros de 180°"),
                       meio, Y_LEGENDA1, COR_TELA, -1);
     int x = AREA_X1 + 16;
-    x = legenda(quadro, x, COR_ANIMACAO, "este programa");
+    x = legenda(quadro, x, COR_ANIMACAO, tr("este programa"));
     if (com_metodo)
         x = legenda(quadro, x, COR_COMUM, interp::nome_do_metodo(m));
     ponto_marcado(quadro, x + 4, Y_LEGENDA2 + 3, 3, COR_EDITOR);
-    textout_ex(quadro, font, "1, 2, 3: as poses-chave", x + 14, Y_LEGENDA2, COR_TELA, -1);
-    x += 14 + text_length(font, "1, 2, 3: as poses-chave") + 24;
+    const char* chaves = tr("1, 2, 3: as poses-chave");
+    textout_ex(quadro, font, chaves, x + 14, Y_LEGENDA2, COR_TELA, -1);
+    x += 14 + text_length(font, chaves) + 24;
     ponto_marcado(quadro, x + 4, Y_LEGENDA2 + 3, 4, COR_ANIMACAO);
     char s[64];
     if (p->g->q[i].tipo == QUADRO_FINAL)
-        std::snprintf(s, sizeof s, "o quadro final");
+        std::snprintf(s, sizeof s, "%s", tr("o quadro final"));
     else
-        std::snprintf(s, sizeof s, "o quadro %d", p->g->q[i].barra);
+        std::snprintf(s, sizeof s, tr("o quadro %d"), p->g->q[i].barra);
     textout_ex(quadro, font, s, x + 14, Y_LEGENDA2, COR_TELA, -1);
 
-    textout_ex(quadro, font, "setas: giram a vista   outra tecla: fecha", AREA_X1 + 8, Y_NOTA, COR_TELA, -1);
+    textout_ex(quadro, font, tr("setas: giram a vista   outra tecla: fecha"), AREA_X1 + 8, Y_NOTA, COR_TELA, -1);
     if (fora > 0) {
-        std::snprintf(s, sizeof s, fora == 1 ? "%d ponto além de 3 ficou de fora" : "%d pontos além de 3 ficaram de fora",
+        std::snprintf(s, sizeof s,
+                      fora == 1 ? tr("%d ponto além de 3 ficou de fora") : tr("%d pontos além de 3 ficaram de fora"),
                       fora);
         textout_right_ex(quadro, font, s, AREA_X2 - 8, Y_NOTA, COR_EDITOR, -1);
     }

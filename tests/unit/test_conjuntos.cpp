@@ -1,6 +1,6 @@
 // Tests of the sets of key poses in a session: the editor's keys that choose one, a set
-// typed, saved and played back from its file, a save that fails, and how the readout
-// names the set in the room its line has.
+// typed, saved and played back from its file, in English too, a save that fails, and how
+// the readout names the set in the room its line has.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -8,6 +8,7 @@
 #include <fstream>
 #include <string>
 
+#include "em_lingua.h"
 #include "fixtures.h"
 #include "app/conjuntos.h"
 #include "app/estudo/leitura.h"
@@ -102,6 +103,26 @@ TEST_F(ConjuntoNoArquivo, DigitadoGravadoELidoDaOsMesmosQuadros)
         EXPECT_TRUE(mesmos_bits(&lido.q[i].pos, &digitado.q[i].pos, sizeof(ponto)));
         EXPECT_TRUE(mesmos_bits(&lido.q[i].ori, &digitado.q[i].ori, sizeof(quat)));
     }
+}
+
+// In English the line of a set saved, which goes to the screen and to standard output,
+// the set's name and the message of a set missing are English, with the whole path
+// however long.
+TEST_F(ConjuntoNoArquivo, GravadoEmIngles)
+{
+    for (int k = 0; k < 3; k++)
+        passo_editor(&e, KEY_ENTER, bmp);
+    EmLingua en("en");
+    const std::string arquivo = pasta + "/" + std::string(200, 'p') + "/poses.txt";
+    aula a{{}, arquivo, true};
+    bool ok = false;
+    EXPECT_EQ(grava_conjunto(&e, arquivo, &a, &ok), "set 1 saved in " + arquivo);
+    EXPECT_TRUE(ok);
+    ASSERT_EQ(a.conjuntos.size(), 1u);
+    EXPECT_EQ(a.conjuntos[0].nome.rfind("set 1, ", 0), 0u) << a.conjuntos[0].nome;
+    std::string erro;
+    EXPECT_FALSE(tem_conjunto(a, 2, &erro));
+    EXPECT_EQ(erro, arquivo + ": no set 2 (the file has 1)");
 }
 
 // A save that cannot be made says why, naming the file, and leaves the sets as they

@@ -1,8 +1,8 @@
 // The contrast of study mode's text on its backgrounds, by the relative luminance of
-// WCAG 2: every colour its readout and its help page draw text in, read from the
-// drawing itself, and the plot's and the quaternion view's, against the background they
-// are drawn on, at least 4.5:1 with the palette as the X server shows it; the plot's
-// curves and the bar's tick, 3:1.
+// WCAG 2: every colour its readout and its help pages, in either language, draw text
+// in, read from the drawing itself, and the plot's and the quaternion view's, against
+// the background they are drawn on, at least 4.5:1 with the palette as the X server
+// shows it; the plot's curves and the bar's tick, 3:1.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -10,6 +10,7 @@
 #include <string>
 
 #include "allegro_sem_tela.h"
+#include "em_lingua.h"
 #include "app/estudo/ajuda.h"
 #include "app/estudo/cores.h"
 #include "app/estudo/quadro.h"
@@ -116,10 +117,10 @@ TEST_F(Contraste, LinhasDaLeitura)
     destroy_bitmap(b);
 }
 
-// Study mode's help pages: every colour but the frame's inside each, the separators
-// left out by their rows and the heading's shadow, which is no text, in the heading's
-// rows. Pages 1 and 2 are stand-ins for the datafile's, drawn as gera_dados draws
-// them, with a key row and a paragraph.
+// Study mode's help pages, in Portuguese and in English: every colour but the frame's
+// inside each, the separators left out by their rows and the heading's shadow, which is
+// no text, in the heading's rows. Pages 1 and 2 are stand-ins for the datafile's, drawn
+// as gera_dados draws them, with a key row and a paragraph.
 TEST_F(Contraste, PaginasDeAjuda)
 {
     BITMAP* p[3];
@@ -127,22 +128,25 @@ TEST_F(Contraste, PaginasDeAjuda)
         b = create_bitmap(AJUDA_L, AJUDA_A);
         ASSERT_NE(b, nullptr);
     }
-    for (int i = 0; i < 2; i++) {
-        cabecalho_ajuda(p[i], "Editor de poses", "1/2", "F2: página 2    F3 (segure): sai da ajuda",
-                        COR_NOTA);
-        pagina_texto pg{p[i], 56, MARGEM + 10 * LETRA};
-        secao(pg, "Outras teclas");
-        tecla(pg, "Enter", "grava a pose atual como pose-chave");
-        paragrafo(pg, "Cores:", "as poses-chave ficam marcadas em vermelho");
-    }
-    prepara_paginas_estudo(p[0], p[1], p[2]);
-    const int x1 = 2, x2 = AJUDA_L - 3;
-    for (int i = 0; i < 3; i++) {
-        std::string n = "page " + std::to_string(i + 1);
-        confere(cores_em(p[i], x1, 2, x2, 21, COR_PAINEL), COR_PAINEL, n + ", top corners");
-        confere(cores_em(p[i], x1, 22, x2, 41, COR_PAINEL, {COR_SOMBRA}), COR_PAINEL, n + ", heading");
-        confere(cores_em(p[i], x1, 47, x2, AJUDA_A - 29, COR_PAINEL), COR_PAINEL, n + ", body");
-        confere(cores_em(p[i], x1, AJUDA_A - 27, x2, AJUDA_A - 3, COR_PAINEL), COR_PAINEL, n + ", footer");
+    for (const char* lingua : {"pt", "en"}) {
+        EmLingua em(lingua);
+        for (int i = 0; i < 2; i++) {
+            cabecalho_ajuda(p[i], "Editor de poses", "1/2", "F2: página 2    F3 (segure): sai da ajuda",
+                            COR_NOTA);
+            pagina_texto pg{p[i], 56, MARGEM + 10 * LETRA};
+            secao(pg, "Outras teclas");
+            tecla(pg, "Enter", "grava a pose atual como pose-chave");
+            paragrafo(pg, "Cores:", "as poses-chave ficam marcadas em vermelho");
+        }
+        prepara_paginas_estudo(p[0], p[1], p[2]);
+        const int x1 = 2, x2 = AJUDA_L - 3;
+        for (int i = 0; i < 3; i++) {
+            std::string n = std::string(lingua) + ", page " + std::to_string(i + 1);
+            confere(cores_em(p[i], x1, 2, x2, 21, COR_PAINEL), COR_PAINEL, n + ", top corners");
+            confere(cores_em(p[i], x1, 22, x2, 41, COR_PAINEL, {COR_SOMBRA}), COR_PAINEL, n + ", heading");
+            confere(cores_em(p[i], x1, 47, x2, AJUDA_A - 29, COR_PAINEL), COR_PAINEL, n + ", body");
+            confere(cores_em(p[i], x1, AJUDA_A - 27, x2, AJUDA_A - 3, COR_PAINEL), COR_PAINEL, n + ", footer");
+        }
     }
     for (BITMAP* b : p)
         destroy_bitmap(b);

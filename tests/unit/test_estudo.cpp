@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "em_lingua.h"
 #include "fixtures.h"
 #include "app/controle_play.h"
 #include "app/estudo/cores.h"
@@ -437,6 +438,89 @@ TEST_F(Estudo, LeituraDoEditorEDaReproducao)
                 for (const linha_leitura& k : l.l)
                     EXPECT_LE(text_length(font, k.texto), AREA_L - 12) << k.texto;
             }
+}
+
+// In English every line of the readout is whole within the panel's 77 columns, which
+// corta_texto leaves as it is, and English, without a Portuguese word or accented
+// letter: the editor before each capture, with the pose moved and turned; frames of
+// cases 1 (on the circle and on the straight path), 2 and 3 and the final frame, with
+// each common method or none, in each phase, at the slowest speed, whose name is the
+// longest, and with a saved set's name after the heading; the Euler line with its
+// gimbal note at a key of 90 degrees of pitch.
+TEST_F(Estudo, LeituraEmInglesCabe)
+{
+    EmLingua en("en");
+    const char* const portugues[] = {"Quadro", "chave", "atual", "caso", "peso", "giro",  "grava",
+                                     "pausa",  "fim",   "ajuda", "rastro", "repete", "diferen"};
+    auto confere = [&](const leitura& l, const std::string& onde) {
+        for (const linha_leitura& k : l.l) {
+            const std::string s = k.texto;
+            char cortada[TAM_LINHA];
+            corta_texto(cortada, sizeof cortada, k.texto, COLUNAS_LEITURA);
+            EXPECT_EQ(std::string(cortada), s) << onde;
+            for (const char* p : portugues)
+                EXPECT_EQ(s.find(p), std::string::npos) << onde << ": " << s;
+            std::string sem_grau = s;
+            for (size_t g = sem_grau.find("°"); g != std::string::npos; g = sem_grau.find("°"))
+                sem_grau.erase(g, std::strlen("°"));
+            for (unsigned char c : sem_grau)
+                EXPECT_LT(c, 0x80) << onde << ": " << s;
+        }
+    };
+
+    passo_editor(&e, KEY_A, bmp);
+    passo_editor(&e, KEY_X, bmp);
+    passo_editor(&e, KEY_LEFT, bmp);
+    passo_editor(&e, KEY_UP, bmp);
+    for (int chaves = 0; chaves < 3; chaves++) {
+        if (chaves > 0)
+            passo_editor(&e, KEY_ENTER, bmp);
+        leitura l = leitura_editor(&e);
+        confere(l, "editor, " + std::to_string(chaves) + " keys");
+        for (int k = 4; k < LINHAS_LEITURA; k++)
+            EXPECT_EQ(std::string(l.l[k].texto).rfind("key " + std::to_string(k - 3), 0), 0u) << l.l[k].texto;
+    }
+
+    const struct {
+        std::vector<int> teclas;  // empty: case 3's poses
+        int caso;
+        bool reta;
+    } plays[] = {
+        {{}, CASO_3, false},
+        {{0, KEY_D, KEY_W, 0, KEY_D, KEY_X, KEY_RIGHT, 0}, CASO_1, false},
+        {{0, KEY_D, 0, KEY_D, KEY_RIGHT, 0}, CASO_1, true},
+        {{KEY_RIGHT, 0, KEY_LEFT, KEY_D, KEY_W, 0, KEY_D, KEY_X, 0}, CASO_2, false},
+    };
+    for (const auto& c : plays) {
+        reinicia_editor(&e);
+        if (c.teclas.empty())
+            grava_caso_3();
+        else
+            grava(c.teclas);
+        ASSERT_EQ(g.caso, c.caso);
+        ASSERT_EQ(play.reta, c.reta);
+        for (bool com_conjunto : {false, true}) {
+            std::snprintf(play.conjunto, sizeof play.conjunto, "%s",
+                          com_conjunto ? "12/12: set 12, 2026-12-31 15:47" : "");
+            for (int i : {0, g.n_laco / 2, g.n - 1})
+                for (int m = interp::METODO_NENHUM; m < interp::NUMERO_DE_METODOS; m++)
+                    for (fase_play f : {FASE_TOCANDO, FASE_PAUSADA, FASE_MENU}) {
+                        leitura l = leitura_play(&play, i, (interp::metodo_comparacao)m, NIVEL_MINIMO, f);
+                        const std::string onde = "case " + std::to_string(c.caso) + ", frame " + std::to_string(i);
+                        confere(l, onde);
+                        const std::string titulo = l.l[0].texto;
+                        EXPECT_TRUE(titulo.rfind("Frame ", 0) == 0 || titulo.rfind("Final frame", 0) == 0) << titulo;
+                    }
+        }
+    }
+
+    reinicia_editor(&e);
+    grava({0, KEY_DOWN, KEY_DOWN, KEY_DOWN, KEY_DOWN, KEY_DOWN, KEY_DOWN, 0, KEY_D, KEY_D, KEY_RIGHT, 0});
+    leitura l = leitura_play(&play, 10, interp::METODO_EULER, NIVEL_MINIMO, FASE_PAUSADA);
+    confere(l, "euler at a pitch of 90 degrees");
+    const std::string euler = l.l[6].texto;
+    EXPECT_EQ(euler.rfind("euler: (", 0), 0u) << euler;
+    EXPECT_NE(euler.find("  gimbal"), std::string::npos) << euler;
 }
 
 // The speed axis: round steps, at most five of them, the top at or above the largest speed.

@@ -1,10 +1,12 @@
 // Study mode's help is three pages and says so: pages 1 and 2 are the datafile's,
 // renumbered, and the third its own, "1/3" to "3/3" in the top corner, each footer
-// naming F4 with the other keys; the editor's readout names H and F4.
+// naming F4 with the other keys, in either language; the editor's readout names H and
+// F4.
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "em_lingua.h"
 #include "fixtures.h"
 #include "app/estudo/ajuda.h"
 #include "app/estudo/leitura.h"
@@ -82,6 +84,28 @@ TEST_F(PaginasEstudo, NumeradasDeTresComF4NoRodape)
         EXPECT_TRUE(mesmo_texto(p[i], esperada, Y_CANTOS)) << "page " << i + 1 << ": not " << numero;
         EXPECT_TRUE(mesmo_texto(p[i], esperada, Y_RODAPE)) << "page " << i + 1 << ": footer";
     }
+}
+
+// Study mode's page holds its text in Portuguese and in English, whose descriptions and
+// paragraphs run longer and wrap to more lines: the heading, the footer and every line
+// in their places. The English footer, on all three pages, still names every page's key.
+TEST_F(PaginasEstudo, TerceiraPaginaCabeNasDuasLinguas)
+{
+    for (const char* lingua : {"pt", "en"}) {
+        EmLingua em(lingua);
+        EXPECT_TRUE(desenha_pagina_estudo(p[2])) << lingua;
+        const std::string rodape = tr(RODAPE_AJUDA_ESTUDO);
+        for (const char* k : {"F1", "F2", "F4", "F3"})
+            EXPECT_NE(rodape.find(k), std::string::npos) << lingua << ": " << k;
+    }
+    EmLingua en("en");
+    prepara_paginas_estudo(p[0], p[1], p[2]);
+    const std::string rodape = tr(RODAPE_AJUDA_ESTUDO);
+    EXPECT_EQ(rodape.find("página"), std::string::npos) << rodape;
+    clear_to_color(esperada, COR_PAINEL);
+    rodape_ajuda(esperada, rodape, COR_TEXTO);
+    for (int i = 0; i < 3; i++)
+        EXPECT_TRUE(mesmo_texto(p[i], esperada, Y_RODAPE)) << "page " << i + 1 << ": not the English footer";
 }
 
 // Pages 1 and 2 keep every other pixel of the datafile's: only the two bands changed.
