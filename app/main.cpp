@@ -188,6 +188,11 @@ int main(int argc, char* argv[])
     if (op.estudo && !op.poses && rc.dados) {
         const std::string licoes = pasta.caminho + NOME_LICOES;
         const bool lida = le_aula(licoes, false, &licao, &erro);
+        // The ready-made lesson's names are the catalogues' texts too
+        // (scripts/extrai_textos.sh reads them from the file), so that its heading reads
+        // in the run's language; a file of one's own is shown as it is written.
+        for (conjunto_poses& c : licao.conjuntos)
+            c.nome = tr(c.nome.c_str());
         if (!lida || !tem_conjunto(licao, op.conjunto, &erro)) {
             if (op.conjunto > 0) {
                 libera(&rc);
