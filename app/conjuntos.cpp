@@ -3,31 +3,12 @@
 
 #include <allegro.h>
 
-#include <cstdarg>
-#include <cstdio>
 #include <ctime>
 
 #include "aula/arquivo_poses.h"
 #include "aula/grava_poses.h"
+#include "lingua/formata.h"
 #include "lingua/traducao.h"
-
-namespace {
-
-// The text of a format and its fields, a path among them of any length.
-__attribute__((format(printf, 1, 2))) std::string formata(const char* formato, ...)
-{
-    std::va_list v, w;
-    va_start(v, formato);
-    va_copy(w, v);
-    const int tam = std::vsnprintf(nullptr, 0, formato, v);
-    va_end(v);
-    std::string s(tam > 0 ? tam : 0, '\0');
-    std::vsnprintf(&s[0], s.size() + 1, formato, w);
-    va_end(w);
-    return s;
-}
-
-}  // namespace
 
 bool le_aula(const std::string& caminho, bool do_usuario, aula* a, std::string* erro)
 {
