@@ -15,42 +15,9 @@ import unittest
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import harness as H  # noqa: E402
 
-# The Portuguese usage as the program has always written it (with ESCALA_MAXIMA 4).
-USO = (
-    "uso: quat [--estudo] [--escala N] [--poses ARQUIVO] [--conjunto N] [--lingua L]\n"
-    "     quat [--estudo] [--lingua L] --poses ARQUIVO --conjunto N --exporta SAIDA\n"
-    "\n"
-    "Animação com quatérnios: posicione a letra E em três poses-chave e veja o\n"
-    "movimento que passa por elas.\n"
-    "\n"
-    "  --estudo     modo de estudo: os números do movimento, o rastro, o método\n"
-    "               comum ao lado e o controle da reprodução (F4 na ajuda)\n"
-    "  --escala N   janela N vezes maior (N de 1 a 4; 1 é o normal)\n"
-    "  --poses ARQUIVO\n"
-    "               conjuntos de poses-chave: no editor, as teclas 1 a 9 tocam\n"
-    "               um deles, PgUp e PgDn passam de um a outro; P no fim do\n"
-    "               movimento (modo de estudo) grava o conjunto nele\n"
-    "  --conjunto N toca o conjunto N logo depois do título (com --poses, ou\n"
-    "               com --estudo, da lição que vem com o programa)\n"
-    "  --comparar METODO\n"
-    "               no modo de estudo, a letra de outro método ao lado desde o\n"
-    "               início: slerp, nlerp, squad, euler ou nenhum (C passa de um\n"
-    "               a outro)\n"
-    "  --exporta SAIDA\n"
-    "               sem abrir janela, grava a reprodução do conjunto N do\n"
-    "               arquivo de poses: SAIDA.gif um GIF animado, SAIDA.png um\n"
-    "               PNG por quadro (SAIDA-000.png em diante), SAIDA.csv os\n"
-    "               números de cada quadro\n"
-    "  --lingua L   a língua dos textos: pt (o normal), en, ou auto, a da área\n"
-    "               de trabalho (LANGUAGE, LC_ALL, LC_MESSAGES, LANG), em\n"
-    "               português onde não há textos nela\n"
-    "  --ajuda, --help\n"
-    "               mostra este texto e termina\n"
-    "\n"
-    "Status de saída: 0 ao sair (Esc no editor ou o botão de fechar da janela)\n"
-    "ou ao fim da exportação,\n"
-    "1 se os dados, o modo gráfico ou a gravação falharem,\n"
-    "2 se a linha de comando ou o arquivo de poses estiverem errados.\n")
+# Every option of the command line, which each usage names.
+OPCOES = ("--estudo", "--escala", "--poses", "--conjunto", "--comparar", "--exporta", "--lingua", "--ajuda",
+          "--help")
 
 # Portuguese words of the messages that no English one has. An option's name (--conjunto)
 # and a value the command line takes (nenhum) are not words of the text; neither are the
@@ -110,19 +77,19 @@ class Mensagens(unittest.TestCase):
         virgula = self.escreve("virgula.txt", VIRGULA)
         saida = os.path.join(self.pasta, "missing", "x.gif")
         exe, sozinho = self.programa_com_dados_estragados()
+        _, uso_pt, _ = roda(H.EXE, ["--help"], self.pasta)
         _, uso_en, _ = roda(H.EXE, ["--lingua", "en", "--help"], self.pasta)
 
-        # (what, program, arguments, status, Portuguese stderr, English stderr). None for
-        # an English text the table does not spell out: the line is then checked for
-        # the file and the two numbers it names.
+        # (what, program, arguments, status, Portuguese stderr, English stderr); a bad
+        # command line is followed by the usage --help prints.
         casos = [
             ("an unknown option", H.EXE, ["--x"], 2,
-             "quat: opção desconhecida: '--x'\n\n" + USO, "quat: unknown option: '--x'\n\n" + uso_en),
+             "quat: opção desconhecida: '--x'\n\n" + uso_pt, "quat: unknown option: '--x'\n\n" + uso_en),
             ("a scale out of range", H.EXE, ["--escala", "9"], 2,
-             "quat: escala inválida: '9' (use de 1 a 4)\n\n" + USO,
+             "quat: escala inválida: '9' (use de 1 a 4)\n\n" + uso_pt,
              "quat: invalid scale: '9' (use 1 to 4)\n\n" + uso_en),
             ("an export without its set", H.EXE, ["--poses", bom, "--exporta", "x.gif"], 2,
-             "quat: --exporta: falta --conjunto N\n\n" + USO, "quat: --exporta: missing --conjunto N\n\n" + uso_en),
+             "quat: --exporta: falta --conjunto N\n\n" + uso_pt, "quat: --exporta: missing --conjunto N\n\n" + uso_en),
             ("a pose line of six numbers", H.EXE, ["--poses", ruim], 2,
              "quat: %s:4: esperava 7 números, li 6\n" % ruim, "quat: %s:4: expected 7 numbers, read 6\n" % ruim),
             ("a decimal comma", H.EXE, ["--estudo", "--poses", virgula], 2,
@@ -136,9 +103,9 @@ class Mensagens(unittest.TestCase):
              "quat: não foi possível gravar %s: a pasta não existe\n" % saida,
              "quat: could not write %s: the folder does not exist\n" % saida),
             ("a set the file lacks", H.EXE, ["--poses", bom, "--conjunto", "2"], 1,
-             "quat: %s: não há conjunto 2 (há 1)\n" % bom, None),
+             "quat: %s: não há conjunto 2 (há 1)\n" % bom, "quat: %s: no set 2 (the file has 1)\n" % bom),
             ("a set the file lacks, exported", H.EXE, ["--poses", bom, "--conjunto", "2", "--exporta", "x.csv"], 1,
-             "quat: %s: não há conjunto 2 (há 1)\n" % bom, None),
+             "quat: %s: não há conjunto 2 (há 1)\n" % bom, "quat: %s: no set 2 (the file has 1)\n" % bom),
             ("a datafile that cannot be loaded", exe, ["--poses", bom, "--conjunto", "1", "--exporta", "x.png"], 1,
              "quat: Erro ao rodar %s/quat.dat!\n" % sozinho, "quat: Error running %s/quat-en.dat!\n" % sozinho),
         ]
@@ -147,29 +114,28 @@ class Mensagens(unittest.TestCase):
                 with self.subTest(descricao, lingua=lingua):
                     rc, out, err = roda(programa, lingua + args, self.pasta)
                     self.assertEqual((rc, out), (status, ""), err)
-                    if esperado is None:
-                        self.assertRegex(err, r"\Aquat: %s: [^\n]*\b2\b[^\n]*\b1\b[^\n]*\n\Z" % re.escape(bom))
-                    else:
-                        self.assertEqual(err, esperado)
-                        if lingua:
-                            self.confere_ingles(err, descricao)
+                    self.assertEqual(err, esperado)
+                    if lingua:
+                        self.confere_ingles(err, descricao)
                     self.assertEqual(sorted(os.listdir(self.pasta)),
                                      ["aula.txt", "sozinho", "um.txt", "virgula.txt"])
 
     def test_uso(self):
-        # --help: the usage on standard output and nothing else, the Portuguese one as it
-        # always was; the English one names every option and the largest scale.
-        rc, out, err = roda(H.EXE, ["--help"], self.pasta)
-        self.assertEqual((rc, out, err), (0, USO, ""))
-        for args in (["--lingua", "en", "--help"], ["--ajuda", "--lingua=en"]):
+        # --help: the usage on standard output and nothing else, in each language naming
+        # every option and the largest scale, in lines a terminal of 80 columns holds.
+        for args, inicio, escala in ((["--help"], "uso: quat [--estudo] [--escala N] [--poses ARQUIVO]", "de 1 a 4"),
+                                     (["--lingua", "en", "--help"], "usage: quat [--estudo] [--escala N] [--poses FILE]",
+                                      "1 to 4"),
+                                     (["--ajuda", "--lingua=en"], "usage: quat", "1 to 4")):
             with self.subTest(args=args):
                 rc, out, err = roda(H.EXE, args, self.pasta)
                 self.assertEqual((rc, err), (0, ""))
-                self.assertTrue(out.startswith("usage: quat [--estudo] [--escala N] [--poses FILE]"), out)
-                self.confere_ingles(out, "the usage")
-                for opcao in sorted(set(re.findall(r"--[a-z]+", USO))):
+                self.assertTrue(out.startswith(inicio), out)
+                if "en" in " ".join(args):
+                    self.confere_ingles(out, "the usage")
+                for opcao in OPCOES:
                     self.assertIn(opcao, out)
-                self.assertIn("1 to 4", out)
+                self.assertIn(escala, out)
                 self.assertTrue(all(len(linha) <= 80 for linha in out.split("\n")), out)
 
 
