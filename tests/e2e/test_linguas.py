@@ -120,6 +120,30 @@ class Linguas(H.TesteComTela):
                 self.prog.fecha()
                 self.prog = None
 
+    def test_exportacao_na_lingua(self):
+        # With no display, the export of the session's key poses draws each frame over
+        # its language's background: frame 0's bands are the README's picture's bands in
+        # that language (within the 6-to-8-bit rounding of the X server's colours), and
+        # the work area is the same in both.
+        poses = os.path.join(self.pasta, "poses.txt")
+        H.escreve_poses(poses, H.poses_das_teclas(F.TECLAS_DAS_POSES))
+        env = dict(os.environ)
+        env.pop("DISPLAY", None)
+        quadros = {}
+        for lingua in ("pt", "en"):
+            saida = os.path.join(self.pasta, lingua + ".png")
+            r = subprocess.run([H.EXE, "--lingua", lingua, "--poses", poses, "--conjunto", "1", "--exporta", saida],
+                               env=env, capture_output=True, text=True, timeout=300)
+            self.assertEqual(r.returncode, 0, r.stderr)
+            quadros[lingua] = H.le_figura(os.path.join(self.pasta, lingua + "-000.png"))
+            editor = self.figura(lingua, "editor.png")
+            for faixa in ((0, 0, 639, 43), (0, 455, H.BARRA_X - 1, 479)):
+                a, b = quadros[lingua].recorte(faixa), editor.recorte(faixa)
+                longe = sum(1 for u, v in zip(a, b) if abs(u - v) > H.TOLERANCIA)
+                self.assertEqual(longe, 0, "%s: %s of the exported frame is not the picture's" % (lingua, faixa))
+        self.assertNotEqual(quadros["pt"].recorte(H.FAIXA_BARRA), quadros["en"].recorte(H.FAIXA_BARRA))
+        self.assertEqual(quadros["pt"].recorte(H.AREA), quadros["en"].recorte(H.AREA))
+
     def copia_do_programa(self, nome):
         """A folder with a copy of the program, its datafiles and its catalogue."""
         pasta = os.path.join(self.pasta, nome)
