@@ -272,7 +272,7 @@ bool escreve_svg(const std::string& caminho, const std::vector<traco>& letra)
 int main(int argc, char* argv[])
 {
     if (argc < 3) {
-        std::fprintf(stderr, "uso: faz_icone <pasta> <tamanho>...\n");
+        std::fprintf(stderr, "usage: faz_icone <folder> <size>...\n");
         return 2;
     }
     std::string pasta = argv[1];
@@ -280,18 +280,18 @@ int main(int argc, char* argv[])
     for (int k = 2; k < argc; k++) {
         int s = std::atoi(argv[k]);
         if (s < 1 || s > 1024) {
-            std::fprintf(stderr, "faz_icone: tamanho inválido: %s\n", argv[k]);
+            std::fprintf(stderr, "faz_icone: invalid size: %s\n", argv[k]);
             return 2;
         }
         std::string nome = pasta + "/quat-" + std::to_string(s) + ".png";
         if (!escreve_png(nome, pinta(s, letra))) {
-            std::fprintf(stderr, "faz_icone: não foi possível escrever %s\n", nome.c_str());
+            std::fprintf(stderr, "faz_icone: could not write %s\n", nome.c_str());
             return 1;
         }
     }
     std::string nome = pasta + "/quat.svg";
     if (!escreve_svg(nome, letra)) {
-        std::fprintf(stderr, "faz_icone: não foi possível escrever %s\n", nome.c_str());
+        std::fprintf(stderr, "faz_icone: could not write %s\n", nome.c_str());
         return 1;
     }
     return 0;
