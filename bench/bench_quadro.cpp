@@ -115,27 +115,27 @@ void faz_chaves(estado_editor* e)
     aperta(e, KEY_UP, 2);     // -30 degrees about y
     aperta(e, KEY_ENTER, 1);
     if (e->n_chaves != N_CHAVES)
-        falha("o editor não capturou três poses-chave");
+        falha("the editor did not capture three key poses");
 }
 
 void prepara()
 {
     if (na_janela) {
         if (allegro_init() != 0)
-            falha("não foi possível iniciar a biblioteca gráfica (DISPLAY?)");
+            falha("could not start the graphics library (DISPLAY?)");
         set_color_depth(8);
         if (set_gfx_mode(GFX_XWINDOWS, TELA_L * ESCALAS_MEDIDAS, TELA_A * ESCALAS_MEDIDAS, 0, 0) != 0)
-            falha("não foi possível abrir a janela 1920x1440");
+            falha("could not open the 1920x1440 window");
     } else {
         if (install_allegro(SYSTEM_NONE, &errno, std::atexit) != 0)
-            falha("não foi possível iniciar a biblioteca gráfica sem tela");
+            falha("could not start the graphics library without a display");
         set_color_depth(8);
     }
     for (int n = 2; n <= ESCALAS_MEDIDAS; n++) {
         ampliado[n] = create_bitmap(TELA_L * n, TELA_A * n);
         tela_ampliada[n] = create_bitmap(TELA_L * n, TELA_A * n);
         if (!ampliado[n] || !tela_ampliada[n])
-            falha("não foi possível criar as imagens ampliadas");
+            falha("could not create the enlarged pictures");
         clear_to_color(ampliado[n], COR_LIMPO);
         clear_to_color(tela_ampliada[n], COR_LIMPO);
     }
@@ -144,11 +144,11 @@ void prepara()
     tela = create_bitmap(TELA_L, TELA_A);
     camada.b = create_bitmap(TELA_L, TELA_A);
     if (!temp || !fundo || !tela || !camada.b)
-        falha("não foi possível criar as imagens");
+        falha("could not create the pictures");
     // The whole-picture copies below treat a bitmap as one block of 307200 bytes.
     for (BITMAP* b : {temp, fundo, tela})
         if (b->line[TELA_A - 1] != b->line[0] + (size_t)(TELA_A - 1) * TELA_L)
-            falha("as linhas de uma imagem não são contíguas");
+            falha("the rows of a picture are not contiguous");
     clear_to_color(fundo, COR_LIMPO);
     clear_to_color(temp, COR_LIMPO);
     clear_to_color(tela, COR_LIMPO);
@@ -161,7 +161,7 @@ void prepara()
     prepara_reproducao(&r, &ed);
     inicia_play(&r);
     if (r.caso != CASO_3)
-        falha("as poses-chave não dão o caso de três orientações diferentes");
+        falha("the key poses do not make the case of three different orientations");
     inicio_play = r;
     estado_reproducao gravado = r;
     grava(&gravado, &sessao_padrao.play);
@@ -171,7 +171,7 @@ void prepara()
     while (proximo_quadro(&r) == QUADRO_LACO)
         poses.push_back({r.pos_frame, r.ori_frame});
     if (poses.size() != MAX_QUADROS)
-        falha("a reprodução não deu 101 quadros");
+        falha("the playback did not make 101 frames");
 }
 
 // One frame composed by the default mode's own step, the frames taken in turn from a
@@ -367,37 +367,37 @@ void resumo(const registro& reg)
     // The pacing of a playback: one frame every TICKS_QUADRO ticks of RITMO_HZ.
     double orcamento = (double)TICKS_QUADRO / RITMO_HZ;
 
-    std::printf("\nresumo (tempo real por quadro)\n");
+    std::printf("\nsummary (real time per frame)\n");
     if (compor > 0 && duas > 0)
-        std::printf("compor um quadro: %.2f us; duas cópias 640x480 inteiras (as de um quadro "
-                    "na tela): %.2f us; razão %.2f\n",
+        std::printf("composing a frame: %.2f us; two whole 640x480 copies (those of a frame "
+                    "on the screen): %.2f us; ratio %.2f\n",
                     compor * 1e6, duas * 1e6, compor / duas);
     if (compor > 0 && piso > 0)
-        std::printf("compor um quadro: %.2f us; piso (uma cópia do fundo %dx%d): "
-                    "%.2f us; razão %.2f\n",
+        std::printf("composing a frame: %.2f us; floor (one copy of the %dx%d background): "
+                    "%.2f us; ratio %.2f\n",
                     compor * 1e6, TELA_L, TELA_A, piso * 1e6, compor / piso);
     if (compor > 0)
-        std::printf("compor um quadro: %.4f%% do quadro de %.0f ms\n", 100 * compor / orcamento,
+        std::printf("composing a frame: %.4f%% of the %.0f ms frame\n", 100 * compor / orcamento,
                     orcamento * 1e3);
     if (pose > 0)
-        std::printf("pose de um quadro (média sobre os %d quadros): %.0f ns; %.4f%% do quadro "
-                    "de %.0f ms\n",
+        std::printf("pose of a frame (mean over the %d frames): %.0f ns; %.4f%% of the "
+                    "%.0f ms frame\n",
                     MAX_QUADROS, pose * 1e9, 100 * pose / orcamento, orcamento * 1e3);
     if (estudo > 0 && compor > 0)
-        std::printf("compor um quadro do modo de estudo (rastro, letra de comparação, eixos, painel): %.2f us; "
-                    "o quadro normal: %.2f us; razão %.2f (meta: abaixo de 3)\n",
+        std::printf("composing a study-mode frame (trail, comparison letter, axes, panel): %.2f us; "
+                    "the normal frame: %.2f us; ratio %.2f (target: under 3)\n",
                     estudo * 1e6, compor * 1e6, estudo / compor);
     if (vista > 0 && estudo > 0)
-        std::printf("desenhar a vista dos quatérnios (V; os dois caminhos, a esfera, os eixos, as "
-                    "chaves): %.1f us (meta: abaixo de 1 ms); o quadro do modo de estudo: %.2f us; "
-                    "razão %.2f\n",
+        std::printf("drawing the quaternion view (V; the two paths, the sphere, the axes, the "
+                    "keys): %.1f us (target: under 1 ms); the study-mode frame: %.2f us; "
+                    "ratio %.2f\n",
                     vista * 1e6, estudo * 1e6, vista / estudo);
     if (pose > 0 && compor > 0)
-        std::printf("pose de um quadro: %.0f ns; compor um quadro: %.2f us; razão %.3f\n",
+        std::printf("pose of a frame: %.0f ns; composing a frame: %.2f us; ratio %.3f\n",
                     pose * 1e9, compor * 1e6, pose / compor);
 
     const char* prefixos[] = {"copia", "janela"};
-    const char* onde[] = {"na memória", "numa janela X"};
+    const char* onde[] = {"in memory", "in an X window"};
     for (int i = 0; i < 2; i++) {
         std::string p = prefixos[i];
         double um = reg.tempo((p + "_1x").c_str());
@@ -405,8 +405,8 @@ void resumo(const registro& reg)
             std::string nome = p + "_" + std::to_string(n) + "x";
             double t = reg.tempo(nome.c_str());
             if (t > 0 && um > 0)
-                std::printf("cópia de um quadro %s ampliado %dx: %.1f us; sem ampliar: %.1f us; "
-                            "razão %.2f; %.2f%% do quadro de %.0f ms\n",
+                std::printf("copy of a frame %s, enlarged %dx: %.1f us; unenlarged: %.1f us; "
+                            "ratio %.2f; %.2f%% of the %.0f ms frame\n",
                             onde[i], n, t * 1e6, um * 1e6, t / um, 100 * t / orcamento,
                             orcamento * 1e3);
         }
@@ -415,8 +415,8 @@ void resumo(const registro& reg)
         double nossa = reg.tempo(("copia_" + std::to_string(n) + "x").c_str());
         double sb = reg.tempo(("stretch_blit_" + std::to_string(n) + "x").c_str());
         if (nossa > 0 && sb > 0)
-            std::printf("ampliar %dx com stretch_blit: %.1f us; com amplia e um blit: %.1f us; "
-                        "razão %.2f\n", n, sb * 1e6, nossa * 1e6, sb / nossa);
+            std::printf("enlarging %dx with stretch_blit: %.1f us; with amplia and one blit: %.1f us; "
+                        "ratio %.2f\n", n, sb * 1e6, nossa * 1e6, sb / nossa);
     }
 }
 

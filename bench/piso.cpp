@@ -36,7 +36,7 @@ int main(int argc, char** argv)
     if (argc == 3 && std::strcmp(argv[1], "--escala") == 0)
         escala = std::atoi(argv[2]);
     if (escala < 1 || escala > 4 || (argc != 1 && argc != 3)) {
-        std::fprintf(stderr, "uso: piso [--escala 1..4]\n");
+        std::fprintf(stderr, "usage: piso [--escala 1..4]\n");
         return 2;
     }
     if (allegro_init() != 0 || install_keyboard() != 0)
