@@ -67,11 +67,11 @@ def main():
     finally:
         shutil.rmtree(pasta, ignore_errors=True)
 
-    print("exportação (mediana de %d execuções de cada, sem tela)" % args.vezes)
-    print("GIF da reprodução inteira: %.1f ms; CSV (sem compor quadros): %.1f ms" % (m_gif * 1e3, m_csv * 1e3))
-    print("por quadro do GIF (compor, ler as cores, codificar): %.3f ms" % (por_quadro * 1e3))
-    print("tamanho do GIF: %d bytes; o do ImageMagick (-layers Optimize) dos mesmos quadros: %d bytes; "
-          "razão %.3f (meta: até 1.2)" % (nosso, dele, nosso / dele))
+    print("export (median of %d runs of each, no display)" % args.vezes)
+    print("GIF of the whole playback: %.1f ms; CSV (no frames composed): %.1f ms" % (m_gif * 1e3, m_csv * 1e3))
+    print("per frame of the GIF (composing, reading the colours, encoding): %.3f ms" % (por_quadro * 1e3))
+    print("size of the GIF: %d bytes; ImageMagick's (-layers Optimize) of the same frames: %d bytes; "
+          "ratio %.3f (target: at most 1.2)" % (nosso, dele, nosso / dele))
     return 0
 
 

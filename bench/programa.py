@@ -301,11 +301,11 @@ def maquina():
                     break
     except OSError:
         pass
-    return "%s, %d núcleos, Linux %s" % (modelo, os.cpu_count(), os.uname().release)
+    return "%s, %d cores, Linux %s" % (modelo, os.cpu_count(), os.uname().release)
 
 
 def marca(ok):
-    return "ok" if ok else "FORA DO ALVO"
+    return "ok" if ok else "OFF TARGET"
 
 
 def inicia_piso(piso, xvfb, tela):
@@ -611,37 +611,37 @@ def mede_cpu_telas(exe, piso_exe, n, segundos):
                 raise Falha("no title screen at scale %d" % n)
             quieta("the title")
             if not estudo:
-                mede("título")
+                mede("title")
             editor = muda(["space"], "the editor")
-            mede("editor (estudo)" if estudo else "editor")
+            mede("editor (study)" if estudo else "editor")
             if not estudo:
                 muda(["h"], "the help page")
-                mede("ajuda (H no editor)")
+                mede("help (H in the editor)")
                 segura_ate("F3", editor, "the editor")
                 ate_a_reproducao("the editor with two key poses")
                 teclado.toca("Return")
                 espera(vista.quadro_da_barra, lambda q: q == 100, "the bar full")
                 quieta("the menu")
-                mede("menu após a reprodução")
+                mede("menu after the playback")
             else:
                 ate_a_reproducao("study mode's editor with two key poses")
                 teclado.toca("Return")
                 espera(vista.quadro_da_barra, lambda q: q is not None and q >= 20, "frame 20")
                 teclado.toca("space")
                 quieta("the paused playback")
-                mede("reprodução pausada (estudo)")
+                mede("paused playback (study)")
                 teclado.toca("space")
                 espera(vista.quadro_da_barra, lambda q: q == 100, "the bar full")
                 menu = quieta("study mode's menu")
-                mede("menu (estudo)")
+                mede("menu (study)")
                 muda(["g"], "the speed plot")
-                mede("gráfico de velocidade (estudo)")
+                mede("speed plot (study)")
                 teclado.toca("x")
                 if H.sonda(vista.quadro, lambda q: q == menu, LIMITE, 0.005, vivo) is None:
                     raise Falha("the menu did not come back after the plot")
                 muda(["h"], "help page 1")
                 muda(["F4"], "study mode's help page")
-                mede("ajuda do estudo (F4)")
+                mede("study mode's help (F4)")
             prog.fecha()
             prog = None
         return linhas
@@ -682,41 +682,41 @@ def mede_base(args, exe):
     lat, lat_piso = statistics.median(latencias), statistics.median(do_piso)
     p10, p90 = percentil(latencias, 10), percentil(latencias, 90)
     razao = lat / lat_piso
-    print("início até o título na tela        %6.0f ms" % ms(inicio))
-    print("tecla até a tela mudar, mediana    %6.2f ms   (alvo < %.0f ms; %d toques, cada um após "
-          "uma pausa de 0 a %.0f ms) %s"
+    print("start to the title on the screen   %6.0f ms" % ms(inicio))
+    print("key to the changed screen, median  %6.2f ms   (target < %.0f ms; %d presses, each after "
+          "a pause of 0 to %.0f ms) %s"
           % (ms(lat), ms(LATENCIA_ALVO), len(latencias), ms(PAUSA_MAX), marca(lat < LATENCIA_ALVO)))
-    print("  p10 e p90                        %6.2f e %.2f ms   (alvo do p90 < %.0f ms; de %.2f a "
+    print("  p10 and p90                      %6.2f and %.2f ms   (p90 target < %.0f ms; from %.2f to "
           "%.2f ms) %s"
           % (ms(p10), ms(p90), ms(LATENCIA_P90_ALVO), ms(min(latencias)), ms(max(latencias)),
              marca(p90 < LATENCIA_P90_ALVO)))
-    print("  programa mínimo (bench/piso)     %6.2f ms   (p10 %.2f, p90 %.2f ms); razão %.2f "
-          "(alvo < %.1f) %s"
+    print("  floor program (bench/piso)       %6.2f ms   (p10 %.2f, p90 %.2f ms); ratio %.2f "
+          "(target < %.1f) %s"
           % (ms(lat_piso), ms(percentil(do_piso, 10)), ms(percentil(do_piso, 90)), razao,
              RAZAO_PISO_ALVO, marca(razao < RAZAO_PISO_ALVO)))
-    print("CPU no editor parado por %.0f s     %6.1f%% de um núcleo   (alvo < %.0f%%; um laço sem "
-          "ritmo, medido igual: %.0f%%) %s"
+    print("CPU idle in the editor for %.0f s   %6.1f%% of one core   (target < %.0f%%; a loop without "
+          "pacing, measured the same way: %.0f%%) %s"
           % (CPU_SEGUNDOS, cpu, CPU_ALVO, sem_ritmo, marca(cpu < CPU_ALVO)))
     for i, d in enumerate(duracoes):
         dentro = abs(d - DURACAO_ALVO) <= DURACAO_ALVO * DURACAO_FOLGA
-        print("%-35s %6.3f s    (alvo %.1f s +/- %d%%) %s"
-              % ("terceiro Enter até a barra cheia" if i == 0 else "repetição %d (R)" % i, d,
+        print("%-35s %6.3f s    (target %.1f s +/- %d%%) %s"
+              % ("third Enter to the bar full" if i == 0 else "replay %d (R)" % i, d,
                  DURACAO_ALVO, DURACAO_FOLGA * 100, marca(dentro)))
-    print("intervalo entre quadros na tela    %6.2f ms   (p10 %.2f, p90 %.2f ms; de %.2f a %.2f ms; "
-          "%d intervalos; o ritmo: 30 ms)"
+    print("interval between frames on screen %6.2f ms   (p10 %.2f, p90 %.2f ms; from %.2f to %.2f ms; "
+          "%d intervals; the beat: 30 ms)"
           % (ms(statistics.median(intervalos)), ms(percentil(intervalos, 10)),
              ms(percentil(intervalos, 90)), ms(min(intervalos)), ms(max(intervalos)),
              len(intervalos)))
 
 
 def imprime_estudo(resultados):
-    print("tecla T até a tela mudar, durante a reprodução do modo de estudo "
-          "(mediana, p10 e p90; o programa mínimo pressionado em seguida, com pausa igual)")
+    print("a press of T to the changed screen, during a study-mode playback "
+          "(median, p10 and p90; the floor program pressed next, after the same pause)")
     for (_, nome, periodo), (lat, piso, visto) in zip(NIVEIS_ESTUDO, resultados):
         m, mp = statistics.median(lat), statistics.median(piso)
         razao = m / mp
-        print("  a %-4s (quadro de %3.0f ms; visto %5.1f ms)  %6.2f ms (p10 %.2f, p90 %.2f; de %.2f a "
-              "%.2f ms; %d toques)   mínimo %.2f ms (p10 %.2f, p90 %.2f)   razão %.2f (alvo < %.1f) %s"
+        print("  at %-4s (frame of %3.0f ms; seen %5.1f ms)  %6.2f ms (p10 %.2f, p90 %.2f; from %.2f to "
+              "%.2f ms; %d presses)   floor %.2f ms (p10 %.2f, p90 %.2f)   ratio %.2f (target < %.1f) %s"
               % (nome, ms(periodo), ms(visto), ms(m), ms(percentil(lat, 10)), ms(percentil(lat, 90)),
                  ms(min(lat)), ms(max(lat)), len(lat), ms(mp), ms(percentil(piso, 10)),
                  ms(percentil(piso, 90)), razao, RAZAO_PISO_ALVO, marca(razao < RAZAO_PISO_ALVO)))
@@ -727,13 +727,13 @@ RAZAO_CPU_ALVO = 1.2
 
 
 def imprime_cpu(por_escala, segundos):
-    print("CPU parado em cada tela, %.0f s cada após a tela parar por 0,5 s (%% de um núcleo; "
-          "alvo: até %.1f vezes o programa mínimo, medido nos mesmos segundos)"
+    print("idle CPU on each screen, %.0f s each once the screen has been still for 0.5 s (%% of one core; "
+          "target: at most %.1f times the floor program, measured over the same seconds)"
           % (segundos, RAZAO_CPU_ALVO))
-    print("  %-6s %-31s %8s %8s %8s %8s %7s %17s" % ("escala", "tela", "programa", "seu X", "mínimo",
-                                                     "seu X", "razão", "despertares/s"))
+    print("  %-6s %-31s %8s %8s %8s %8s %7s %17s" % ("scale", "screen", "program", "its X", "floor",
+                                                     "its X", "ratio", "wake-ups/s"))
     print("  %-6s %-31s %8s %8s %8s %8s %7s %17s" % ("", "", "", "(Xvfb)", "(piso)", "(Xvfb)", "",
-                                                     "programa  mínimo"))
+                                                     "program   floor"))
     soma_p = soma_m = 0.0
     for n, linhas in por_escala:
         for tela, p, px, m, mx, dp, dm in linhas:
@@ -744,7 +744,7 @@ def imprime_cpu(por_escala, segundos):
     # One screen's ratio moves by a quarter from one run to the next, the floor's own
     # figure as much from one screen to the next: the sum over all of them is steadier.
     if soma_m > 0:
-        print("  todas as telas juntas: programa %.1f%%, mínimo %.1f%%, razão %.2f %s"
+        print("  all screens together: program %.1f%%, floor %.1f%%, ratio %.2f %s"
               % (soma_p, soma_m, soma_p / soma_m, marca(soma_p / soma_m <= RAZAO_CPU_ALVO)))
 
 
@@ -785,7 +785,7 @@ def main():
     except (Falha, subprocess.SubprocessError, RuntimeError) as e:
         sys.stderr.write("programa.py: %s\n" % e)
         return 1
-    print("máquina: %s" % maquina())
+    print("machine: %s" % maquina())
     return 0
 
 
