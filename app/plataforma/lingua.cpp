@@ -47,21 +47,6 @@ bool lingua_valida(const char* v)
            v[n + 3] == '\0';
 }
 
-std::string lingua_da_linha(int argc, char** argv)
-{
-    std::string lingua = "pt";
-    for (int i = 1; i < argc; i++) {
-        const char* v = nullptr;
-        if (std::strcmp(argv[i], "--lingua") == 0 && i + 1 < argc)
-            v = argv[++i];
-        else if (std::strncmp(argv[i], "--lingua=", 9) == 0)
-            v = argv[i] + 9;
-        if (v)
-            lingua = lingua_valida(v) ? v : "";
-    }
-    return lingua;
-}
-
 void escolhe_lingua(const std::string& pedida, std::FILE* erro)
 {
     if (pedida.empty() || pedida == "pt")

@@ -11,10 +11,6 @@
 // nothing but a catalogue's folder.
 bool lingua_valida(const char* v);
 
-// The value of the last --lingua of the command line, "pt" without one; "" when it is
-// not valid, which the parse of the options reports.
-std::string lingua_da_linha(int argc, char** argv);
-
 // Makes `pedida` ("auto" read from the environment, lingua/escolha.h) the language of
 // the run when the program's folder has its catalogue: locale/ in the build tree,
 // ../../share/locale/ in an installed tree, and the datafile quat-LINGUA.dat. Where

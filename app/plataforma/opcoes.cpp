@@ -46,6 +46,25 @@ resultado_opcoes erro_de(std::FILE* erro, const char* formato, const char* arg)
     return OPCOES_ERRO;
 }
 
+// What argv[*i] gives of the option `nome`.
+struct valor_opcao {
+    bool e_ela;        // argv[*i] is the option
+    const char* v;     // its value; null when the next argument is missing
+};
+
+// The option `nome` at argv[*i] with its value: "nome VALUE", the value the next
+// argument (and *i moved onto it), or, where igual, "nome=VALUE".
+valor_opcao opcao(const char* nome, bool igual, int argc, char** argv, int* i)
+{
+    const char* arg = argv[*i];
+    const size_t n = std::strlen(nome);
+    if (std::strcmp(arg, nome) == 0)
+        return {true, *i + 1 < argc ? argv[++*i] : nullptr};
+    if (igual && std::strncmp(arg, nome, n) == 0 && arg[n] == '=')
+        return {true, arg + n + 1};
+    return {false, nullptr};
+}
+
 // The format of an output by its extension, SAIDA_NENHUMA for any other.
 formato_saida formato_de(const char* caminho)
 {
@@ -63,6 +82,17 @@ formato_saida formato_de(const char* caminho)
 }
 
 }  // namespace
+
+std::string lingua_da_linha(int argc, char** argv)
+{
+    std::string lingua = "pt";
+    for (int i = 1; i < argc; i++) {
+        const valor_opcao v = opcao("--lingua", true, argc, argv, &i);
+        if (v.e_ela && v.v)
+            lingua = lingua_valida(v.v) ? v.v : "";
+    }
+    return lingua;
+}
 
 void escreve_uso(std::FILE* saida)
 {
@@ -111,53 +141,40 @@ resultado_opcoes le_opcoes(int argc, char** argv, opcoes* o, std::FILE* erro)
         const char* arg = argv[i];
         if (std::strcmp(arg, "--ajuda") == 0 || std::strcmp(arg, "--help") == 0)
             return OPCOES_AJUDA;
+        valor_opcao v;
         if (std::strcmp(arg, "--estudo") == 0) {
             o->estudo = true;
-        } else if (std::strcmp(arg, "--escala") == 0) {
-            if (i + 1 >= argc)
+        } else if ((v = opcao("--escala", true, argc, argv, &i)).e_ela) {
+            if (!v.v)
                 return erro_de(erro, tr_mensagem("falta o valor de %s (de 1 a %d)"), arg);
-            if (!le_escala(argv[++i], &o->escala))
-                return erro_de(erro, tr_mensagem("escala inválida: '%s' (use de 1 a %d)"), argv[i]);
-        } else if (std::strncmp(arg, "--escala=", 9) == 0) {
-            if (!le_escala(arg + 9, &o->escala))
-                return erro_de(erro, tr_mensagem("escala inválida: '%s' (use de 1 a %d)"), arg + 9);
-        } else if (std::strcmp(arg, "--poses") == 0) {
-            if (i + 1 >= argc || argv[i + 1][0] == '\0')
-                return erro_de(erro, tr_mensagem("falta o arquivo de %s"), arg);
-            o->poses = argv[++i];
-        } else if (std::strncmp(arg, "--poses=", 8) == 0) {
-            if (arg[8] == '\0')
+            if (!le_escala(v.v, &o->escala))
+                return erro_de(erro, tr_mensagem("escala inválida: '%s' (use de 1 a %d)"), v.v);
+        } else if ((v = opcao("--poses", true, argc, argv, &i)).e_ela) {
+            if (!v.v || v.v[0] == '\0')
                 return erro_de(erro, tr_mensagem("falta o arquivo de %s"), "--poses");
-            o->poses = arg + 8;
-        } else if (std::strcmp(arg, "--conjunto") == 0) {
-            if (i + 1 >= argc)
+            o->poses = v.v;
+        } else if ((v = opcao("--conjunto", true, argc, argv, &i)).e_ela) {
+            if (!v.v)
                 return erro_de(erro, tr_mensagem("falta o número de %s"), arg);
-            if (!le_conjunto(argv[++i], &o->conjunto))
-                return erro_de(erro, tr_mensagem("conjunto inválido: '%s' (use um número a partir de 1)"), argv[i]);
-        } else if (std::strncmp(arg, "--conjunto=", 11) == 0) {
-            if (!le_conjunto(arg + 11, &o->conjunto))
-                return erro_de(erro, tr_mensagem("conjunto inválido: '%s' (use um número a partir de 1)"), arg + 11);
-        } else if (std::strcmp(arg, "--comparar") == 0) {
+            if (!le_conjunto(v.v, &o->conjunto))
+                return erro_de(erro, tr_mensagem("conjunto inválido: '%s' (use um número a partir de 1)"), v.v);
+        } else if ((v = opcao("--comparar", false, argc, argv, &i)).e_ela) {
             // The letter study mode compares with: one of the common methods, or none.
-            if (i + 1 >= argc)
+            if (!v.v)
                 return erro_de(erro, tr_mensagem("falta o método de %s (slerp, nlerp, squad, euler ou nenhum)"), arg);
-            if (!interp::metodo_do_nome(argv[++i], &o->comparar))
+            if (!interp::metodo_do_nome(v.v, &o->comparar))
                 return erro_de(erro, tr_mensagem("método desconhecido: '%s' (use slerp, nlerp, squad, euler ou nenhum)"),
-                               argv[i]);
-        } else if (std::strcmp(arg, "--lingua") == 0) {
-            if (i + 1 >= argc)
+                               v.v);
+        } else if ((v = opcao("--lingua", true, argc, argv, &i)).e_ela) {
+            if (!v.v)
                 return erro_de(erro, tr_mensagem("falta a língua de %s (pt, en ou auto)"), arg);
-            if (!lingua_valida(argv[++i]))
-                return erro_de(erro, tr_mensagem("língua inválida: '%s' (use pt, en ou auto)"), argv[i]);
-            o->lingua = argv[i];
-        } else if (std::strncmp(arg, "--lingua=", 9) == 0) {
-            if (!lingua_valida(arg + 9))
-                return erro_de(erro, tr_mensagem("língua inválida: '%s' (use pt, en ou auto)"), arg + 9);
-            o->lingua = arg + 9;
-        } else if (std::strcmp(arg, "--exporta") == 0) {
-            if (i + 1 >= argc)
+            if (!lingua_valida(v.v))
+                return erro_de(erro, tr_mensagem("língua inválida: '%s' (use pt, en ou auto)"), v.v);
+            o->lingua = v.v;
+        } else if ((v = opcao("--exporta", false, argc, argv, &i)).e_ela) {
+            if (!v.v)
                 return erro_de(erro, tr_mensagem("falta a saída de %s"), arg);
-            o->exporta = argv[++i];
+            o->exporta = v.v;
             o->formato = formato_de(o->exporta);
             if (o->formato == SAIDA_NENHUMA)
                 return erro_de(erro, tr_mensagem("extensão desconhecida em '%s' (use .gif, .png ou .csv)"), o->exporta);

@@ -9,6 +9,7 @@
 #define APP_PLATAFORMA_OPCOES_H
 
 #include <cstdio>
+#include <string>
 
 #include "interp/metodos.h"
 
@@ -53,6 +54,11 @@ constexpr int OPCOES_STATUS_ERRO = 2;
 // the usage: an unknown extension of --exporta, and --exporta without --poses and
 // --conjunto, are bad arguments too.
 resultado_opcoes le_opcoes(int argc, char** argv, opcoes* o, std::FILE* erro);
+
+// The value of the last --lingua of the command line, "pt" without one; "" when it is
+// not valid (app/plataforma/lingua.h), which le_opcoes then reports. Read before the
+// other options, so that their messages and the usage are in that language.
+std::string lingua_da_linha(int argc, char** argv);
 
 // Writes the usage text.
 void escreve_uso(std::FILE* saida);
