@@ -47,6 +47,11 @@ bool le_arquivo(int pasta, const std::string& caminho, std::vector<unsigned char
 
 }  // namespace
 
+std::string caminho_do_catalogo(const std::string& lingua)
+{
+    return lingua + "/LC_MESSAGES/" + DOMINIO_CATALOGO + ".mo";
+}
+
 const std::string& lingua_ativa()
 {
     return ativa;
@@ -66,9 +71,8 @@ bool ativa_lingua(int pasta, const std::string& lingua, std::string* motivo)
         ativa = "pt";
         return true;
     }
-    const std::string caminho = lingua + "/LC_MESSAGES/" + DOMINIO_CATALOGO + ".mo";
     std::vector<unsigned char> bytes;
-    if (!le_arquivo(pasta, caminho, &bytes, motivo))
+    if (!le_arquivo(pasta, caminho_do_catalogo(lingua), &bytes, motivo))
         return false;
     if (!catalogo_valido(bytes.data(), bytes.size(), motivo))
         return false;

@@ -15,6 +15,9 @@
 // The catalogues' domain: the name of their files, quat.mo.
 constexpr char DOMINIO_CATALOGO[] = "quat";
 
+// The catalogue of language `lingua` in a folder of catalogues: LINGUA/LC_MESSAGES/quat.mo.
+std::string caminho_do_catalogo(const std::string& lingua);
+
 // The language of the texts: "pt" until a catalogue is activated.
 const std::string& lingua_ativa();
 

@@ -25,11 +25,6 @@ bool existe_em(int pasta, const std::string& caminho)
     return faccessat(pasta, caminho.c_str(), R_OK, 0) == 0;
 }
 
-std::string catalogo_de(const std::string& lingua)
-{
-    return lingua + "/LC_MESSAGES/" + DOMINIO_CATALOGO + ".mo";
-}
-
 }  // namespace
 
 bool lingua_valida(const char* v)
@@ -60,7 +55,7 @@ void escolhe_lingua(const std::string& pedida, std::FILE* erro)
         if (catalogos >= 0)
             break;
     }
-    auto existe = [&](const std::string& l) { return catalogos >= 0 && existe_em(catalogos, catalogo_de(l)); };
+    auto existe = [&](const std::string& l) { return catalogos >= 0 && existe_em(catalogos, caminho_do_catalogo(l)); };
     const bool automatica = pedida == "auto";
     const std::string lingua = automatica ? lingua_do_ambiente(std::getenv, existe) : pedida;
     std::string motivo;
@@ -71,7 +66,7 @@ void escolhe_lingua(const std::string& pedida, std::FILE* erro)
         // The environment asked for Portuguese, or for a language without a catalogue.
     } else if (!existe(lingua)) {
         std::fprintf(erro, "quat: não há catálogo de '%s' (%s); os textos ficam em português\n", lingua.c_str(),
-                     catalogo_de(lingua).c_str());
+                     caminho_do_catalogo(lingua).c_str());
     } else if (!existe_em(programa.fd, dados_da_lingua)) {
         std::fprintf(erro, "quat: falta %s%s; os textos ficam em português\n", programa.caminho.c_str(),
                      dados_da_lingua.c_str());
