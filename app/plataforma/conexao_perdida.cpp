@@ -4,6 +4,7 @@
 #include <X11/Xlib.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdio>
 
 #include "lingua/traducao.h"
@@ -37,4 +38,9 @@ void termina_se_perder_o_x()
                                 tr_mensagem("a conexão com o servidor X foi perdida"));
     tamanho = n < 0 ? 0 : (size_t)n < sizeof mensagem ? (size_t)n : sizeof mensagem - 1;
     XSetIOErrorHandler(ao_perder_o_x);
+    // A write on a connection the server has closed raises SIGPIPE, whose default action
+    // ends the process at once, status -13, before Xlib sees the error (seen once in a
+    // test run, the program killed on its title while presenting it again): ignored, the
+    // write fails with EPIPE and Xlib calls the handler above.
+    std::signal(SIGPIPE, SIG_IGN);
 }

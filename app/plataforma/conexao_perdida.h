@@ -4,7 +4,8 @@
 
 // From then on, a lost connection to the X server (the window killed by xkill or by a
 // window manager's "force quit", or the server gone) ends the process at once with a
-// message on standard error and status 1.
+// message on standard error and status 1. SIGPIPE is ignored from then on, so that a
+// write on the lost connection comes to the same end.
 void termina_se_perder_o_x();
 
 #endif

@@ -5,6 +5,7 @@ under its windowed driver; the end of the program when its X connection is lost.
 
 import os
 import shutil
+import signal
 import subprocess
 import sys
 import time
@@ -143,6 +144,14 @@ class ConexaoPerdida(BaseJanela):
     program used to print Xlib's "X connection to :N broken" and stay alive until killed.
     """
 
+    def ignora_sigpipe(self):
+        """The program ignores SIGPIPE: a write on the killed connection, which the
+        server may meet while the program presents a picture, fails and reaches the
+        handler, rather than killing the process with status -13."""
+        with open("/proc/%d/status" % self.prog.proc.pid) as f:
+            ignorados = next(int(l.split()[1], 16) for l in f if l.startswith("SigIgn:"))
+        self.assertTrue(ignorados & (1 << (signal.SIGPIPE - 1)), "SIGPIPE is not ignored")
+
     def termina_pela_conexao(self):
         self.termina_com(1)
         self.assertIn("conexão com o servidor X foi perdida", self.prog.erros())
@@ -159,6 +168,7 @@ class ConexaoPerdida(BaseJanela):
                         self.espera_titulo()
                     else:
                         self.ate_o_editor()
+                    self.ignora_sigpipe()
                     subprocess.run(["xkill", "-display", self.xvfb.display, "-id",
                                     str(self.janela_do_programa())], check=True, timeout=60,
                                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
