@@ -396,6 +396,12 @@ class Xvfb:
         subprocess.run(["xdotool"] + list(args), env=self.env(), check=True, timeout=60,
                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
 
+    def xdotool_sem_esperar(self, *args):
+        """xdotool started and left running, for a test that watches the screen while
+        the key goes in; the caller waits for it."""
+        return subprocess.Popen(["xdotool"] + list(args), env=self.env(),
+                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+
     def tela_mapeada(self):
         """The server's screen file, mapped into this process (memoria=True)."""
         if self._tela_mapeada is None:

@@ -117,11 +117,8 @@ class SemTela(H.TesteComTela):
         self.inicia(args=args + ["--poses", self.arquivo_de_poses(conjuntos_antes), "--conjunto", str(conjunto)])
         self.espera_titulo()
         vistos = {}
-        self.tecla("space")
         for jogada in range(MAX_REPRODUCOES):
-            if jogada:
-                self.tecla("r")
-            self.assiste(vistos, indices)
+            self.assiste_depois_de("r" if jogada else "space", vistos, indices)
             if len(vistos) == len(indices):
                 break
             self.espera_estavel("the last frame of a play")
@@ -131,6 +128,17 @@ class SemTela(H.TesteComTela):
         self.segura_ate("Escape", lambda t: H.largura_barra(t) == 0, "the editor after Escape held",
                         minimo=0.3)
         return vistos
+
+    def assiste_depois_de(self, tecla, vistos, indices):
+        """The key that starts a play typed while the screen is already watched: its
+        frame 0 is on the screen for 30 ms, less than xdotool can take to return on a
+        loaded machine, after which a watch begun then had missed it (8 plays in a row,
+        once)."""
+        xdotool = self.xvfb.xdotool_sem_esperar("key", tecla)
+        try:
+            self.assiste(vistos, indices)
+        finally:
+            xdotool.wait(timeout=60)
 
     def assiste(self, vistos, indices):
         """One play, until its bar is full: the frames of `indices` not yet seen."""
