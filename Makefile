@@ -65,7 +65,7 @@ bench: deps-bench
 	cmake --build $(BUILD_BENCH) -j $(JOBS)
 	xvfb-run -a -s "-screen 0 1920x1440x24 -nolisten tcp" ./$(BUILD_BENCH)/bench/bench_quadro --janela
 	python3 bench/programa.py --exe $(BUILD_BENCH)/quat --piso $(BUILD_BENCH)/bench/piso
-	python3 bench/exporta.py --exe $(BUILD_BENCH)/quat
+	python3 bench/mede_exporta.py --exe $(BUILD_BENCH)/quat
 
 # The Debian package $(BUILD)/quat_<version>_amd64.deb, then its checks: no error from
 # lintian, nothing at all said about the desktop entry (its warnings and hints leave

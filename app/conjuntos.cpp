@@ -10,7 +10,7 @@
 #include "lingua/formata.h"
 #include "lingua/traducao.h"
 
-bool le_aula(const std::string& caminho, bool do_usuario, aula* a, std::string* erro)
+bool le_aula(const std::string& caminho, bool do_usuario, conjuntos_da_licao* a, std::string* erro)
 {
     poses_lidas l = le_arquivo_poses(caminho);
     if (!l.erro.empty()) {
@@ -23,7 +23,7 @@ bool le_aula(const std::string& caminho, bool do_usuario, aula* a, std::string* 
     return true;
 }
 
-bool tem_conjunto(const aula& a, int n, std::string* erro)
+bool tem_conjunto(const conjuntos_da_licao& a, int n, std::string* erro)
 {
     if (n <= (int)a.conjuntos.size())
         return true;
@@ -53,7 +53,7 @@ conjunto_poses conjunto_do_editor(const estado_editor* e, int n, const std::stri
     return c;
 }
 
-std::string grava_conjunto(const estado_editor* e, const std::string& caminho, aula* a, bool* ok)
+std::string grava_conjunto(const estado_editor* e, const std::string& caminho, conjuntos_da_licao* a, bool* ok)
 {
     // The set's number is its place in the file it goes to: one past the sets there.
     poses_lidas antes = le_arquivo_poses(caminho);

@@ -13,17 +13,17 @@
 constexpr char NOME_LICOES[] = "licoes.txt";
 
 // The sets of a run and where they came from.
-struct aula {
+struct conjuntos_da_licao {
     std::vector<conjunto_poses> conjuntos;  // in the file's order; empty: the keys do nothing
     std::string arquivo;                    // the file read, for the messages
     bool do_usuario;                        // the file of --poses: a set saved goes there, and joins these
 };
 
 // The sets of the file at caminho, or the message of why not, naming the file and line.
-bool le_aula(const std::string& caminho, bool do_usuario, aula* a, std::string* erro);
+bool le_aula(const std::string& caminho, bool do_usuario, conjuntos_da_licao* a, std::string* erro);
 
 // True when n is 0 (no set asked for) or a's sets have an n-th, from 1; else why not.
-bool tem_conjunto(const aula& a, int n, std::string* erro);
+bool tem_conjunto(const conjuntos_da_licao& a, int n, std::string* erro);
 
 // The set that an editor key asks for, from 0, when there are n: 1 to 9 the first nine,
 // PgUp and PgDn the one before and after ultimo (the one last played, -1 for none),
@@ -37,6 +37,6 @@ conjunto_poses conjunto_do_editor(const estado_editor* e, int n, const std::stri
 // made with its header when missing. Returns the line that says so, or why not (the
 // file then as it was); *ok tells which. The set also joins a->conjuntos when caminho
 // is a's own file.
-std::string grava_conjunto(const estado_editor* e, const std::string& caminho, aula* a, bool* ok);
+std::string grava_conjunto(const estado_editor* e, const std::string& caminho, conjuntos_da_licao* a, bool* ok);
 
 #endif

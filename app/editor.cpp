@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "app/tela.h"
+#include "app/bitmaps_programa.h"
 #include "quat/algebra.h"
 #include "quat/rotacao.h"
 #include "render/modelo.h"

@@ -15,16 +15,16 @@
 #include "app/estudo/modo.h"
 #include "app/exporta/exporta.h"
 #include "app/plataforma/apresenta.h"
-#include "app/plataforma/caminho_dados.h"
-#include "app/plataforma/carrega_dados.h"
+#include "app/inicio/pasta_programa.h"
+#include "app/inicio/carrega_dados.h"
 #include "app/plataforma/janela.h"
-#include "app/plataforma/lingua.h"
-#include "app/plataforma/opcoes.h"
+#include "app/inicio/lingua_pedida.h"
+#include "app/inicio/opcoes.h"
 #include "app/plataforma/reapresenta.h"
 #include "app/plataforma/ritmo.h"
-#include "app/quadro.h"
+#include "app/pecas_quadro.h"
 #include "app/sessao.h"
-#include "app/tela.h"
+#include "app/bitmaps_programa.h"
 #include "aula/caminho_poses.h"
 #include "dados/verifica_dados.h"
 #include "lingua/formata.h"
@@ -124,7 +124,7 @@ int main(int argc, char* argv[])
     // The file of sets is read before anything opens: a bad one ends the program with
     // the message that names its line, and nothing is drawn.
     // In study mode a file yet to be made is a lesson yet to be saved: P makes it.
-    aula licao{{}, op.poses ? op.poses : "", op.poses != nullptr};
+    conjuntos_da_licao licao{{}, op.poses ? op.poses : "", op.poses != nullptr};
     std::string erro;
     struct stat st;
     const bool nova = op.poses && op.estudo && lstat(op.poses, &st) != 0 && errno == ENOENT;

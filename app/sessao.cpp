@@ -1,13 +1,13 @@
 // The session's loops, and the default mode.
 #include "app/sessao.h"
 
-#include "app/ajuda.h"
+#include "app/visor_ajuda.h"
 #include "app/escape_segurado.h"
 #include "app/plataforma/apresenta.h"
 #include "app/plataforma/janela.h"
 #include "app/plataforma/ritmo.h"
-#include "app/quadro.h"
-#include "app/tela.h"
+#include "app/pecas_quadro.h"
+#include "app/bitmaps_programa.h"
 #include "render/pose.h"
 #include "render/projecao.h"
 
@@ -206,7 +206,7 @@ void abre_ajuda(const sessao* s)
     mostra_ajuda(s->m->terceira_pagina);
 }
 
-void roda_sessao(const modo* m, BITMAP* fundo, BITMAP* limpo, aula* licao, int primeiro,
+void roda_sessao(const modo* m, BITMAP* fundo, BITMAP* limpo, conjuntos_da_licao* licao, int primeiro,
                  const std::string& destino, const std::string& sem_destino)
 {
     sessao s;

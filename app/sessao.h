@@ -67,7 +67,7 @@ struct sessao {
     estado_reproducao rp;     // the player, set up once per set of key poses
     gravacao play;            // its frames
     int nivel;                // the playback speed, 2^nivel times, kept across plays
-    aula* licao;              // the sets that the editor's keys play (main's); null for none
+    conjuntos_da_licao* licao;              // the sets that the editor's keys play (main's); null for none
     std::string destino;      // where a set is saved: the file of --poses, else the user's; "" for nowhere
     std::string sem_destino;  // why there is nowhere, when destino is ""
     int conjunto;             // the set of this play, from 0; -1 for poses typed
@@ -82,7 +82,7 @@ extern const modo MODO_PADRAO;
 // blank work area, both of the screen's layout; temp, help1 and help2 are made.
 // licao: the sets of key poses, null for none; primeiro: the set, from 0, played at
 // once, -1 for none; destino and sem_destino as in sessao.
-void roda_sessao(const modo* m, BITMAP* fundo, BITMAP* limpo, aula* licao, int primeiro,
+void roda_sessao(const modo* m, BITMAP* fundo, BITMAP* limpo, conjuntos_da_licao* licao, int primeiro,
                  const std::string& destino, const std::string& sem_destino);
 
 // The editor's start, as each set of key poses begins: the pose reset, the background

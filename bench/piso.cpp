@@ -15,7 +15,7 @@
 #include <cstring>
 
 #include "app/plataforma/apresenta.h"
-#include "app/tela.h"
+#include "app/bitmaps_programa.h"
 #include "app/plataforma/x11_direto.h"
 
 namespace {

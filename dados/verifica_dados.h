@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "render/tela.h"
+#include "render/medidas.h"
 
 // Indexes of the datafile objects, in the order the file holds them.
 enum {

@@ -1,7 +1,7 @@
 // The layout of the help pages.
 #include "render/pagina_texto.h"
 
-#include "render/tela.h"
+#include "render/medidas.h"
 #include "render/cores.h"
 #include "lingua/traducao.h"
 

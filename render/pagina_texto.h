@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "render/tela.h"
+#include "render/medidas.h"
 
 // The built-in font is 8x8; a line of text takes 8 rows and 3 of spacing.
 constexpr int LETRA = 8;

@@ -21,7 +21,7 @@ pacotes_do_grupo() {
         testes)   echo "libgtest-dev googletest python3 xvfb xdotool imagemagick x11-utils libxdamage1 dpkg-dev file appstream" ;;
         figuras)  echo "python3 xvfb xdotool imagemagick" ;;
         # bench/programa.py sends its key presses through libXtst itself; the frame
-        # benchmark's window copy runs under xvfb-run, which needs xauth; bench/exporta.py
+        # benchmark's window copy runs under xvfb-run, which needs xauth; bench/mede_exporta.py
         # sets the exported GIF beside ImageMagick's.
         medidas)  echo "libbenchmark-dev python3 xvfb xauth xdotool libxtst6 imagemagick" ;;
         # appstream: appstreamcli checks the AppStream metadata.

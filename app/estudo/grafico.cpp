@@ -5,9 +5,9 @@
 #include <initializer_list>
 #include <cstdio>
 
-#include "app/estudo/cores.h"
-#include "app/quadro.h"
-#include "app/tela.h"
+#include "app/estudo/cores_estudo.h"
+#include "app/pecas_quadro.h"
+#include "app/bitmaps_programa.h"
 #include "render/cores.h"
 #include "interp/velocidade.h"
 #include "lingua/traducao.h"

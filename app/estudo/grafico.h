@@ -6,7 +6,7 @@
 #include <allegro.h>
 
 #include "app/estudo/play.h"
-#include "app/estudo/quadro.h"
+#include "app/estudo/quadro_estudo.h"
 #include "interp/metodos.h"
 
 // The plot's rectangle: the work area above the readout's panel.

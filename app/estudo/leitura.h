@@ -1,6 +1,6 @@
 // The readout of study mode as lines of text: the pose in the editor with the key poses
 // captured so far, and the frame on screen during a playback. Made without drawing, so
-// that the strings are tested alone; app/estudo/quadro.h draws them.
+// that the strings are tested alone; app/estudo/quadro_estudo.h draws them.
 //
 // Conventions: quaternions w, x, y, z; positions in model units; angles shown in degrees.
 #ifndef APP_ESTUDO_LEITURA_H

@@ -5,15 +5,15 @@
 #include <string>
 
 #include "app/conjuntos.h"
-#include "app/estudo/ajuda.h"
-#include "app/estudo/cores.h"
+#include "app/estudo/ajuda_estudo.h"
+#include "app/estudo/cores_estudo.h"
 #include "app/estudo/grafico.h"
 #include "app/estudo/play.h"
-#include "app/estudo/quadro.h"
+#include "app/estudo/quadro_estudo.h"
 #include "app/estudo/teclas.h"
 #include "app/estudo/vista_quat.h"
 #include "app/plataforma/apresenta.h"
-#include "app/tela.h"
+#include "app/bitmaps_programa.h"
 #include "lingua/traducao.h"
 
 namespace {

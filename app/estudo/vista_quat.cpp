@@ -4,10 +4,10 @@
 #include <cmath>
 #include <cstdio>
 
-#include "app/estudo/cores.h"
-#include "app/quadro.h"
+#include "app/estudo/cores_estudo.h"
+#include "app/pecas_quadro.h"
 #include "render/cores.h"
-#include "render/tela.h"
+#include "render/medidas.h"
 #include "lingua/traducao.h"
 
 namespace {

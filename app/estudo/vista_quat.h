@@ -9,7 +9,7 @@
 #include <allegro.h>
 
 #include "app/estudo/play.h"
-#include "app/estudo/quadro.h"
+#include "app/estudo/quadro_estudo.h"
 #include "interp/metodos.h"
 #include "render/projecao_quat.h"
 

@@ -14,12 +14,12 @@
 #include "app/estudo/modo.h"
 #include "app/estudo/play.h"
 #include "app/exporta/csv.h"
-#include "app/exporta/quadros.h"
+#include "app/exporta/quadros_sem_tela.h"
 #include "app/exporta/saida_temporaria.h"
-#include "app/plataforma/caminho_dados.h"
-#include "app/plataforma/carrega_dados.h"
-#include "app/plataforma/lingua.h"
-#include "app/tela.h"
+#include "app/inicio/pasta_programa.h"
+#include "app/inicio/carrega_dados.h"
+#include "app/inicio/lingua_pedida.h"
+#include "app/bitmaps_programa.h"
 #include "dados/verifica_dados.h"
 #include "imagem/gif.h"
 #include "imagem/png.h"
@@ -208,7 +208,7 @@ std::string caminho_do_quadro(const std::string& saida, int i)
     return saida.substr(0, saida.size() - 4) + n;
 }
 
-int exporta(const opcoes& op, aula* licao)
+int exporta(const opcoes& op, conjuntos_da_licao* licao)
 {
     std::string erro;
 

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "app/conjuntos.h"
-#include "app/plataforma/opcoes.h"
+#include "app/inicio/opcoes.h"
 
 // GIF delay of a frame, in hundredths of a second: the playback's 30 ms.
 constexpr int ATRASO_GIF_CS = 3;
@@ -19,6 +19,6 @@ std::string caminho_do_quadro(const std::string& saida, int i);
 // op.conjunto of licao, the sets read from op.poses: prints each path written on
 // standard output and returns 0, or prints what failed on standard error, leaves no
 // output behind and returns 1.
-int exporta(const opcoes& op, aula* licao);
+int exporta(const opcoes& op, conjuntos_da_licao* licao);
 
 #endif

@@ -2,7 +2,7 @@
 #include "app/plataforma/apresenta.h"
 
 #include "app/plataforma/amplia.h"
-#include "render/tela.h"
+#include "render/medidas.h"
 #include "app/plataforma/x11_direto.h"
 
 namespace {

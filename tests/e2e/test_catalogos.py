@@ -22,7 +22,7 @@ PO = os.path.join(FONTE, "po")
 SEM_LARGURA = ("texto corrido", "mensagem")
 # The datafile's pictures are checked where they are drawn, in every language, by
 # their generator at build time (the last test below shows that check at work).
-CONFERIDO_AO_GERAR = "dados/gera_dados.cpp"
+CONFERIDO_AO_GERAR = "ferramentas/gera_dados.cpp"
 
 
 def roda(args, **kw):
@@ -113,7 +113,7 @@ class Catalogos(unittest.TestCase):
         # A catalogue whose title, a help page's section and its last paragraph each
         # overflow: the generator stops at the first, naming the picture, and writes
         # nothing in its place. The same catalogue without the overflows goes through.
-        gera = os.path.join(H.pasta_do_exe(), "dados", "gera_dados")
+        gera = os.path.join(H.pasta_do_exe(), "ferramentas", "gera_dados")
         casos = [
             ("the title", {"pressione qualquer tecla": "press " + "any " * 14 + "key"}),
             ("help page 1", {"Outras teclas": "Other keys " * 5}),

@@ -74,14 +74,14 @@ TEST_F(ConjuntoNoArquivo, DigitadoGravadoELidoDaOsMesmosQuadros)
     grava(&r, &digitado);
 
     const std::string arquivo = pasta + "/sub/poses.txt";
-    aula a{{}, arquivo, true};
+    conjuntos_da_licao a{{}, arquivo, true};
     bool ok = false;
     EXPECT_EQ(grava_conjunto(&e, arquivo, &a, &ok), "conjunto 1 gravado em " + arquivo);
     ASSERT_TRUE(ok);
     EXPECT_EQ(grava_conjunto(&e, arquivo, &a, &ok), "conjunto 2 gravado em " + arquivo);
     ASSERT_EQ(a.conjuntos.size(), 2u);   // the saved sets join the file's own
 
-    aula lida;
+    conjuntos_da_licao lida;
     std::string erro;
     ASSERT_TRUE(le_aula(arquivo, true, &lida, &erro)) << erro;
     ASSERT_EQ(lida.conjuntos.size(), 2u);
@@ -114,7 +114,7 @@ TEST_F(ConjuntoNoArquivo, GravadoEmIngles)
         passo_editor(&e, KEY_ENTER, bmp);
     EmLingua en("en");
     const std::string arquivo = pasta + "/" + std::string(200, 'p') + "/poses.txt";
-    aula a{{}, arquivo, true};
+    conjuntos_da_licao a{{}, arquivo, true};
     bool ok = false;
     EXPECT_EQ(grava_conjunto(&e, arquivo, &a, &ok), "set 1 saved in " + arquivo);
     EXPECT_TRUE(ok);
@@ -134,7 +134,7 @@ TEST_F(ConjuntoNoArquivo, GravacaoQueFalhaNadaMuda)
     const std::string bloqueio = pasta + "/arquivo";
     std::ofstream(bloqueio) << "não é pasta\n";
     const std::string arquivo = bloqueio + "/poses.txt";
-    aula a{{}, arquivo, true};
+    conjuntos_da_licao a{{}, arquivo, true};
     bool ok = true;
     std::string msg = grava_conjunto(&e, arquivo, &a, &ok);
     EXPECT_FALSE(ok);

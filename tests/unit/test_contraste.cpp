@@ -11,10 +11,10 @@
 
 #include "allegro_sem_tela.h"
 #include "em_lingua.h"
-#include "app/estudo/ajuda.h"
-#include "app/estudo/cores.h"
-#include "app/estudo/quadro.h"
-#include "app/tela.h"
+#include "app/estudo/ajuda_estudo.h"
+#include "app/estudo/cores_estudo.h"
+#include "app/estudo/quadro_estudo.h"
+#include "app/bitmaps_programa.h"
 #include "render/pagina_texto.h"
 
 namespace {

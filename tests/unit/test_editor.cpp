@@ -5,7 +5,7 @@
 
 #include "fixtures.h"
 #include "app/editor.h"
-#include "app/tela.h"
+#include "app/bitmaps_programa.h"
 #include "quat/rotacao.h"
 #include "render/modelo.h"
 

@@ -8,7 +8,7 @@
 #include "allegro_sem_tela.h"
 #include "render/eixos.h"
 #include "render/projecao.h"
-#include "render/tela.h"
+#include "render/medidas.h"
 
 namespace {
 

@@ -86,7 +86,7 @@ quat nlerp_da_formula(quat qa, quat qb, double s)
 // test_metodos) give them at the row's fraction of the run.
 TEST_F(Csv, OsMetodosNasLicoesProntas)
 {
-    aula licao;
+    conjuntos_da_licao licao;
     std::string erro;
     ASSERT_TRUE(le_aula(std::string(QUAT_FONTE) + "/aula/licoes.txt", false, &licao, &erro)) << erro;
     ASSERT_EQ(licao.conjuntos.size(), 8u);

@@ -17,7 +17,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/plataforma/lingua.h"
+#include "app/inicio/lingua_pedida.h"
 #include "em_lingua.h"
 #include "lingua/catalogo.h"
 #include "lingua/escolha.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/plataforma/opcoes.h"
+#include "app/inicio/opcoes.h"
 
 namespace {
 

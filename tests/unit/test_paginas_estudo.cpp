@@ -8,11 +8,11 @@
 
 #include "em_lingua.h"
 #include "fixtures.h"
-#include "app/estudo/ajuda.h"
+#include "app/estudo/ajuda_estudo.h"
 #include "app/estudo/leitura.h"
 #include "render/cores.h"
 #include "render/pagina_texto.h"
-#include "render/tela.h"
+#include "render/medidas.h"
 
 namespace {
 

@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "fixtures.h"
-#include "app/estudo/cores.h"
+#include "app/estudo/cores_estudo.h"
 #include "app/estudo/play.h"
-#include "app/estudo/quadro.h"
+#include "app/estudo/quadro_estudo.h"
 #include "app/estudo/vista_quat.h"
 #include "app/gravacao.h"
 #include "render/cores.h"

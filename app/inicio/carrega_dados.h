@@ -1,6 +1,6 @@
 // The loading of the program's datafile, only once it has been checked.
-#ifndef APP_PLATAFORMA_CARREGA_DADOS_H
-#define APP_PLATAFORMA_CARREGA_DADOS_H
+#ifndef APP_INICIO_CARREGA_DADOS_H
+#define APP_INICIO_CARREGA_DADOS_H
 
 #include <allegro.h>
 

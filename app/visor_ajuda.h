@@ -1,7 +1,7 @@
 // The help viewer: the datafile's two pages, and study mode's third, centred over
 // whatever the screen shows.
-#ifndef APP_AJUDA_H
-#define APP_AJUDA_H
+#ifndef APP_VISOR_AJUDA_H
+#define APP_VISOR_AJUDA_H
 
 #include <allegro.h>
 

@@ -1,8 +1,8 @@
 // The frames of study mode, composed in the drawing buffer before they are presented:
 // the editor with its readout, and a playback frame with the trail, the letter of the
 // common method, the bar with its tick at the second key pose, and the readout.
-#ifndef APP_ESTUDO_QUADRO_H
-#define APP_ESTUDO_QUADRO_H
+#ifndef APP_ESTUDO_QUADRO_ESTUDO_H
+#define APP_ESTUDO_QUADRO_ESTUDO_H
 
 #include <allegro.h>
 
@@ -10,7 +10,7 @@
 #include "app/estudo/leitura.h"
 #include "app/estudo/play.h"
 #include "app/sessao.h"
-#include "render/tela.h"
+#include "render/medidas.h"
 
 // The readout's panel: the bottom of the work area, full width, seven lines of 11 rows,
 // rows 372..454. The letter at rest spans rows 196..284, and nine steps down reach the

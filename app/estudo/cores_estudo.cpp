@@ -1,5 +1,5 @@
 // The palette entries of study mode.
-#include "app/estudo/cores.h"
+#include "app/estudo/cores_estudo.h"
 
 #include <allegro.h>
 

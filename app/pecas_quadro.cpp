@@ -1,7 +1,7 @@
 // The pieces of a frame: background, clip, progress bar.
-#include "app/quadro.h"
+#include "app/pecas_quadro.h"
 
-#include "app/tela.h"
+#include "app/bitmaps_programa.h"
 
 void poe_fundo(BITMAP* quadro, BITMAP* fundo)
 {

@@ -1,5 +1,5 @@
 // The program-wide bitmaps of the driver.
-#include "app/tela.h"
+#include "app/bitmaps_programa.h"
 
 BITMAP* temp = nullptr;
 BITMAP* help1 = nullptr;

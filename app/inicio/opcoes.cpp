@@ -1,9 +1,9 @@
 // The command line's parsing and its usage text.
-#include "app/plataforma/opcoes.h"
+#include "app/inicio/opcoes.h"
 
 #include <cstring>
 
-#include "app/plataforma/lingua.h"
+#include "app/inicio/lingua_pedida.h"
 #include "lingua/traducao.h"
 
 namespace {

@@ -1,6 +1,6 @@
 // Where the program's datafile is: in the folder of the executable's real path.
-#ifndef APP_PLATAFORMA_CAMINHO_DADOS_H
-#define APP_PLATAFORMA_CAMINHO_DADOS_H
+#ifndef APP_INICIO_PASTA_PROGRAMA_H
+#define APP_INICIO_PASTA_PROGRAMA_H
 
 #include <string>
 

@@ -1,13 +1,13 @@
 // The composing of study mode's frames.
-#include "app/estudo/quadro.h"
+#include "app/estudo/quadro_estudo.h"
 
-#include "app/estudo/cores.h"
-#include "app/quadro.h"
+#include "app/estudo/cores_estudo.h"
+#include "app/pecas_quadro.h"
 #include "render/cores.h"
 #include "render/pose.h"
 #include "render/projecao.h"
 #include "render/letreiro.h"
-#include "render/tela.h"
+#include "render/medidas.h"
 #include "render/eixos.h"
 #include "render/rastro.h"
 

@@ -19,14 +19,14 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include "render/tela.h"
+#include "render/medidas.h"
 #include "render/cores.h"
 #include "render/pagina_texto.h"
 #include "lingua/traducao.h"
 
 namespace {
 
-// The sizes, the work area and the progress bar are the program's own (render/tela.h).
+// The sizes, the work area and the progress bar are the program's own (render/medidas.h).
 // 101 frames of two pixels end the bar at column 592.
 constexpr int BARRA_FIM = BARRA_X + 2 * 100;
 

@@ -1,12 +1,12 @@
 // The playback composed without a display.
-#include "app/exporta/quadros.h"
+#include "app/exporta/quadros_sem_tela.h"
 
 #include <cstring>
 
 #include "render/pose.h"
 #include "render/modelo.h"
 
-void prepara_sem_tela(sessao* s, const modo* m, BITMAP* fundo, BITMAP* limpo, aula* licao, int n)
+void prepara_sem_tela(sessao* s, const modo* m, BITMAP* fundo, BITMAP* limpo, conjuntos_da_licao* licao, int n)
 {
     s->m = m;
     s->fundo = fundo;

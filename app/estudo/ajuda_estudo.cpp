@@ -1,8 +1,8 @@
 // Study mode's help pages.
-#include "app/estudo/ajuda.h"
+#include "app/estudo/ajuda_estudo.h"
 
-#include "app/estudo/cores.h"
-#include "app/tela.h"
+#include "app/estudo/cores_estudo.h"
+#include "app/bitmaps_programa.h"
 #include "render/pagina_texto.h"
 
 bool desenha_pagina_estudo(BITMAP* b)

@@ -1,5 +1,5 @@
 // The run's language, its catalogue and its datafile.
-#include "app/plataforma/lingua.h"
+#include "app/inicio/lingua_pedida.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -8,7 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "app/plataforma/caminho_dados.h"
+#include "app/inicio/pasta_programa.h"
 #include "lingua/escolha.h"
 #include "lingua/traducao.h"
 

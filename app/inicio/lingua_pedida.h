@@ -1,7 +1,7 @@
 // The language of a run: asked for with --lingua, the catalogue found beside the
 // program, and the datafile of that language's pictures.
-#ifndef APP_PLATAFORMA_LINGUA_H
-#define APP_PLATAFORMA_LINGUA_H
+#ifndef APP_INICIO_LINGUA_PEDIDA_H
+#define APP_INICIO_LINGUA_PEDIDA_H
 
 #include <cstdio>
 #include <string>

@@ -8,8 +8,8 @@
 // two entries of text, 36 and 37, are there because the letter's blue and the help
 // pages' note grey do not. Its marks that are not text, the plot's curves and the bar's
 // tick, stand at 3:1 or more on theirs (WCAG's least for the parts of a graphic).
-#ifndef APP_ESTUDO_CORES_H
-#define APP_ESTUDO_CORES_H
+#ifndef APP_ESTUDO_CORES_ESTUDO_H
+#define APP_ESTUDO_CORES_ESTUDO_H
 
 // The letter of the common method, and slerp's curve on the speed plot: blue.
 constexpr int COR_COMUM = 32;

@@ -1,5 +1,5 @@
 // The program's folder, found from the executable's real path at any length.
-#include "app/plataforma/caminho_dados.h"
+#include "app/inicio/pasta_programa.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

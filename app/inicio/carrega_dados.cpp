@@ -1,5 +1,5 @@
 // The datafile loaded from the very file that was checked.
-#include "app/plataforma/carrega_dados.h"
+#include "app/inicio/carrega_dados.h"
 
 #include <unistd.h>
 

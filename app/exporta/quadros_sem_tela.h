@@ -1,8 +1,8 @@
 // A playback composed without a display: the session set up from three key poses as the
 // editor captures them, and each frame composed by the mode's own hook into a memory
 // bitmap, then taken as the file writers' picture.
-#ifndef APP_EXPORTA_QUADROS_H
-#define APP_EXPORTA_QUADROS_H
+#ifndef APP_EXPORTA_QUADROS_SEM_TELA_H
+#define APP_EXPORTA_QUADROS_SEM_TELA_H
 
 #include <allegro.h>
 
@@ -13,7 +13,7 @@
 // its work area is wiped and gets the key imprints) and the blank work area limpo, with
 // set n (from 0) of licao captured as the session captures a set at its key, and the
 // play recorded, at one time. The letter's vertices P are left at the third pose.
-void prepara_sem_tela(sessao* s, const modo* m, BITMAP* fundo, BITMAP* limpo, aula* licao, int n);
+void prepara_sem_tela(sessao* s, const modo* m, BITMAP* fundo, BITMAP* limpo, conjuntos_da_licao* licao, int n);
 
 // Frame i of the play into quadro (screen-sized) as the screen shows it while the
 // playback runs.

@@ -7,7 +7,7 @@ loads the same datafile and records the same play but composes and encodes no fr
 is timed in turn with the GIF's, and the difference of the medians is divided by the
 101 frames. Composing a frame alone is bench_quadro's compor_quadro, in the same run.
 
-Usage: python3 bench/exporta.py --exe build-bench/quat [--vezes N]
+Usage: python3 bench/mede_exporta.py --exe build-bench/quat [--vezes N]
 """
 
 import argparse

@@ -1,7 +1,7 @@
 // The pieces a frame is composed of, in the drawing buffer, before it is presented:
 // the background, the clip for the letter, and the progress bar.
-#ifndef APP_QUADRO_H
-#define APP_QUADRO_H
+#ifndef APP_PECAS_QUADRO_H
+#define APP_PECAS_QUADRO_H
 
 #include <allegro.h>
 

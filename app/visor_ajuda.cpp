@@ -1,12 +1,12 @@
 // The help viewer.
-#include "app/ajuda.h"
+#include "app/visor_ajuda.h"
 
 #include "app/plataforma/apresenta.h"
 #include "app/plataforma/janela.h"
 #include "app/plataforma/reapresenta.h"
-#include "app/quadro.h"
+#include "app/pecas_quadro.h"
 #include "app/plataforma/ritmo.h"
-#include "app/tela.h"
+#include "app/bitmaps_programa.h"
 
 void show_help()
 {

@@ -5,8 +5,8 @@
 // display; --ajuda or --help prints the usage. Parsed before the
 // graphics library starts, so that asking for help or mistyping an option needs no
 // display and opens no window.
-#ifndef APP_PLATAFORMA_OPCOES_H
-#define APP_PLATAFORMA_OPCOES_H
+#ifndef APP_INICIO_OPCOES_H
+#define APP_INICIO_OPCOES_H
 
 #include <cstdio>
 #include <string>
@@ -56,7 +56,7 @@ constexpr int OPCOES_STATUS_ERRO = 2;
 resultado_opcoes le_opcoes(int argc, char** argv, opcoes* o, std::FILE* erro);
 
 // The value of the last --lingua of the command line, "pt" without one; "" when it is
-// not valid (app/plataforma/lingua.h), which le_opcoes then reports. Read before the
+// not valid (app/inicio/lingua_pedida.h), which le_opcoes then reports. Read before the
 // other options, so that their messages and the usage are in that language.
 std::string lingua_da_linha(int argc, char** argv);
 

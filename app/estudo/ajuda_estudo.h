@@ -1,8 +1,8 @@
 // The help of study mode: the datafile's two pages, renumbered as pages of three, and a
-// third drawn by the program with the keys of study mode; the help viewer (app/ajuda.h)
+// third drawn by the program with the keys of study mode; the help viewer (app/visor_ajuda.h)
 // shows the third on F4.
-#ifndef APP_ESTUDO_AJUDA_H
-#define APP_ESTUDO_AJUDA_H
+#ifndef APP_ESTUDO_AJUDA_ESTUDO_H
+#define APP_ESTUDO_AJUDA_ESTUDO_H
 
 #include <allegro.h>
 

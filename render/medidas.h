@@ -2,8 +2,8 @@
 // title picture, the help pages and the progress bar.
 //
 // Pixel rectangles have both corners inclusive, origin top left, on the 640x480 screen.
-#ifndef RENDER_TELA_H
-#define RENDER_TELA_H
+#ifndef RENDER_MEDIDAS_H
+#define RENDER_MEDIDAS_H
 
 // The screen: 640x480, 256 colours, one byte a pixel. Every size of the screen and of
 // the screen-sized bitmaps comes from here.
