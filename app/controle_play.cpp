@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "app/plataforma/ritmo.h"
+#include "app/plataforma/plataforma.h"
 
 long long periodo_us(int nivel)
 {

@@ -18,6 +18,7 @@
 #include "app/inicio/pasta_programa.h"
 #include "app/inicio/carrega_dados.h"
 #include "app/plataforma/janela.h"
+#include "app/plataforma/plataforma_x11.h"
 #include "app/inicio/lingua_pedida.h"
 #include "app/inicio/opcoes.h"
 #include "app/plataforma/reapresenta.h"
@@ -258,7 +259,7 @@ int main(int argc, char* argv[])
     std::string destino = op.poses ? op.poses : "", sem_destino;
     if (!op.poses)
         destino = caminho_poses_padrao(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"), &sem_destino);
-    roda_sessao(m, rc.fundo, rc.limpo, &licao, op.conjunto - 1, destino, sem_destino);
+    roda_sessao(&PLATAFORMA_X11, m, rc.fundo, rc.limpo, &licao, op.conjunto - 1, destino, sem_destino);
     if (op.estudo)
         libera_modo_estudo();
 

@@ -3,9 +3,6 @@
 
 #include "app/visor_ajuda.h"
 #include "app/escape_segurado.h"
-#include "app/plataforma/apresenta.h"
-#include "app/plataforma/janela.h"
-#include "app/plataforma/ritmo.h"
 #include "app/pecas_quadro.h"
 #include "app/bitmaps_programa.h"
 #include "render/pose.h"
@@ -33,14 +30,17 @@ void compoe_play_padrao(const sessao* s, BITMAP* quadro, int i, fase_play)
 void mostra_editor(const sessao* s)
 {
     s->m->compoe_editor(s, temp);
-    apresenta(temp);
+    s->p->apresenta(temp);
 }
 
 void mostra_play(const sessao* s, int i, fase_play fase)
 {
     s->m->compoe_play(s, temp, i, fase);
-    apresenta(temp);
+    s->p->apresenta(temp);
 }
+
+// The answer of a mode that reads no keys: nothing taken, nothing asked.
+constexpr resposta_tecla NENHUMA_RESPOSTA = {false, PLAY_NADA, TELA_COMO_ESTA};
 
 // The pose editor, from its start until three key poses are captured (true) or the
 // user leaves with Escape (false). esc_segurado: the editor starts from the menu, where
@@ -48,6 +48,7 @@ void mostra_play(const sessao* s, int i, fase_play fase)
 // at once, -1 for none.
 bool edita(sessao* s, bool esc_segurado, int conjunto)
 {
+    const plataforma* p = s->p;
     escape_segurado esc = inicia_escape_segurado(esc_segurado);
     comeca_editor(s);
     if (conjunto >= 0) {
@@ -59,8 +60,8 @@ bool edita(sessao* s, bool esc_segurado, int conjunto)
     for (;;) {
         // Poll: at most one key a pass, without the repeats of an Escape held from the
         // menu (the display's auto-repeat starts after about half a second).
-        int tecla = keypressed() ? readkey() >> 8 : 0;
-        tecla = filtra_escape(&esc, tecla, key[KEY_ESC] != 0);
+        int tecla = p->le_tecla() >> 8;
+        tecla = filtra_escape(&esc, tecla, p->abaixada(KEY_ESC));
 
         // A set of the lesson takes the place of the three captures.
         const int n = s->licao ? conjunto_da_tecla(tecla, s->ultimo_conjunto,
@@ -72,7 +73,7 @@ bool edita(sessao* s, bool esc_segurado, int conjunto)
 
         // Update.
         acao_editor acao = passo_editor(&s->editor, tecla, s->fundo);
-        if (acao == EDITOR_SAI || fechar_pedido())
+        if (acao == EDITOR_SAI || p->fechar_pedido())
             return false;
         if (acao == EDITOR_AJUDA)
             abre_ajuda(s);
@@ -89,9 +90,9 @@ bool edita(sessao* s, bool esc_segurado, int conjunto)
         // Whether an Escape of the hold is over is told by a pass after its release,
         // one with no key, so the passes go on while the hold is the editor's concern.
         if (esc.ativo)
-            espera_tick_ou_tecla();
+            p->espera_tick_ou_tecla();
         else
-            espera_tecla(ticks_ritmo() + TICKS_SEM_TECLA);
+            p->espera_tecla(p->ticks() + TICKS_SEM_TECLA);
     }
 }
 
@@ -99,23 +100,27 @@ bool edita(sessao* s, bool esc_segurado, int conjunto)
 // whose playback reads keys is woken by them; otherwise they wait in the buffer.
 void reproduz(sessao* s)
 {
-    controle_play c = inicia_controle(s->play.n, s->nivel, agora_us());
+    const plataforma* p = s->p;
+    controle_play c = inicia_controle(s->play.n, s->nivel, p->agora_us());
     mostra_play(s, c.indice, FASE_TOCANDO);
     for (;;) {
         // Poll: one key a pass, when the playback reads them.
-        int k = s->m->tecla_play && keypressed() ? readkey() : 0;
-        if (fechar_pedido())
+        int k = s->m->tecla_play ? p->le_tecla() : 0;
+        if (p->fechar_pedido())
             return;
 
-        // Update: the mode's answer to the key, the help, and the clock.
-        resposta_play r = k ? s->m->tecla_play(s, k, c.pausado) : resposta_play{PLAY_NADA, false, false};
-        bool redesenha = r.redesenha;
+        // Update: the mode's answer to the key, what it drew presented, the help, and
+        // the clock.
+        resposta_tecla r = k ? s->m->tecla_play(s, temp, k, c.pausado) : NENHUMA_RESPOSTA;
+        if (r.tela == TELA_APRESENTA)
+            p->apresenta(temp);
+        bool redesenha = r.tela == TELA_RECOMPOE;
         if (k >> 8 == KEY_H && !r.tomada) {
             abre_ajuda(s);
-            retoma_controle(&c, agora_us());
+            retoma_controle(&c, p->agora_us());
             redesenha = true;
         }
-        redesenha |= passo_controle(&c, r.cmd, agora_us()) || r.cmd != PLAY_NADA;
+        redesenha |= passo_controle(&c, r.cmd, p->agora_us()) || r.cmd != PLAY_NADA;
         s->nivel = c.nivel;
         if (c.fim)
             break;
@@ -126,9 +131,9 @@ void reproduz(sessao* s)
 
         // Wait: while paused, for a key; while playing, for the frame's end or a key.
         if (c.pausado)
-            espera_tecla(ticks_ritmo() + TICKS_SEM_TECLA);
+            p->espera_tecla(p->ticks() + TICKS_SEM_TECLA);
         else
-            espera_tecla_ate_us(c.prazo);
+            p->espera_tecla_ate_us(c.prazo);
     }
     // The last frame as the menu shows it.
     mostra_play(s, c.indice, FASE_MENU);
@@ -141,17 +146,25 @@ void mostra_menu(const sessao* s)
         s->m->compoe_menu(s, temp);
     else
         poe_fundo(temp, s->fundo);
-    apresenta(temp);
+    s->p->apresenta(temp);
 }
 
 // The menu after a playback: R replays, H shows the help, the mode's keys, and Escape
 // held leads back to the editor with an empty keyboard buffer.
 void menu(sessao* s)
 {
+    const plataforma* p = s->p;
     for (;;) {
-        // Poll, update, draw and present.
-        int k = keypressed() ? readkey() : 0;
-        if (k && s->m->tecla_menu && s->m->tecla_menu(s, k)) {
+        // Poll.
+        int k = p->le_tecla();
+
+        // Update, draw and present: the mode's answer first, then the menu's own keys.
+        resposta_tecla r = k && s->m->tecla_menu ? s->m->tecla_menu(s, temp, k) : NENHUMA_RESPOSTA;
+        if (r.tela == TELA_APRESENTA)
+            p->apresenta(temp);
+        else if (r.tela == TELA_RECOMPOE)
+            mostra_menu(s);
+        if (r.tomada) {
             // the mode's own key
         } else if (k >> 8 == KEY_R) {
             reproduz(s);
@@ -160,19 +173,19 @@ void menu(sessao* s)
             mostra_menu(s);
         }
         // Leaving goes by the held state of Escape, not by a press in the buffer.
-        const bool retido = s->m->retem_escape && s->m->retem_escape(s);
-        if ((key[KEY_ESC] && !retido) || fechar_pedido()) {
-            clear_keybuf();
+        const bool retido = s->m->retem_escape && s->m->retem_escape(s, p->abaixada(KEY_ESC));
+        if ((p->abaixada(KEY_ESC) && !retido) || p->fechar_pedido()) {
+            p->esvazia_teclas();
             return;
         }
-        espera_tecla(ticks_ritmo() + TICKS_SEM_TECLA);
+        p->espera_tecla(p->ticks() + TICKS_SEM_TECLA);
     }
 }
 
 }  // namespace
 
 const modo MODO_PADRAO = {compoe_editor_padrao, compoe_play_padrao, nullptr, nullptr,
-                          nullptr, nullptr, nullptr, nullptr, nullptr};
+                          nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};
 
 void comeca_editor(sessao* s)
 {
@@ -203,13 +216,14 @@ void grava_chaves(sessao* s)
 
 void abre_ajuda(const sessao* s)
 {
-    mostra_ajuda(s->m->terceira_pagina);
+    mostra_ajuda(s->p, s->m->terceira_pagina);
 }
 
-void roda_sessao(const modo* m, BITMAP* fundo, BITMAP* limpo, conjuntos_da_licao* licao, int primeiro,
-                 const std::string& destino, const std::string& sem_destino)
+void roda_sessao(const plataforma* p, const modo* m, BITMAP* fundo, BITMAP* limpo, conjuntos_da_licao* licao,
+                 int primeiro, const std::string& destino, const std::string& sem_destino)
 {
     sessao s;
+    s.p = p;
     s.m = m;
     s.fundo = fundo;
     s.limpo = limpo;
@@ -224,8 +238,8 @@ void roda_sessao(const modo* m, BITMAP* fundo, BITMAP* limpo, conjuntos_da_licao
     if (!licao || primeiro >= (int)licao->conjuntos.size())
         primeiro = -1;
     if (primeiro >= 0)
-        clear_keybuf();
-    while (!fechar_pedido() && edita(&s, vem_do_menu, primeiro)) {
+        p->esvazia_teclas();
+    while (!p->fechar_pedido() && edita(&s, vem_do_menu, primeiro)) {
         primeiro = -1;
         grava_chaves(&s);
         reproduz(&s);

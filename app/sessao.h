@@ -1,7 +1,9 @@
 // The session: the loops of the program after its title, the pose editor, the playback
-// and the menu after it, written once for both modes. A mode is the record of what it
-// adds to them: how it composes the editor's frame and a playback's, a third help page,
-// the keys a playback reads, and its keys at the menu.
+// and the menu after it, written once for both modes and run on a platform
+// (app/plataforma/plataforma.h). A mode is the record of what it adds to them: how it
+// composes the editor's frame and a playback's, a third help page, the keys a playback
+// reads, and its keys at the menu. Only the loops present a frame: a mode's hook
+// composes, and asks.
 #ifndef APP_SESSAO_H
 #define APP_SESSAO_H
 
@@ -13,6 +15,7 @@
 #include "app/controle_play.h"
 #include "app/editor.h"
 #include "app/gravacao.h"
+#include "app/plataforma/plataforma.h"
 #include "app/reproducao.h"
 
 // Where a playback frame is composed for: the phases that a mode's readout tells apart.
@@ -24,15 +27,23 @@ enum fase_play {
 
 struct sessao;
 
-// A mode's answer to a key read during a playback.
-struct resposta_play {
-    comando_play cmd;   // what the playback does
-    bool redesenha;     // the frame on screen must be composed again (a new view)
+// What the screen needs after a mode's hook has answered a key.
+enum tela_pedida {
+    TELA_COMO_ESTA,   // nothing: the frame on screen stands
+    TELA_RECOMPOE,    // the loop composes its frame again (through the mode) and presents it
+    TELA_APRESENTA    // the hook drew into the frame it was handed: the loop presents it
+};
+
+// A mode's answer to a key, during a playback or at the menu.
+struct resposta_tecla {
     bool tomada;        // the mode used the key up: the loop does nothing more with it
+    comando_play cmd;   // what the playback does; PLAY_NADA at the menu
+    tela_pedida tela;   // what the screen needs
 };
 
 // What a mode adds to the session's loops. Every function may be null but the two that
-// compose the frames.
+// compose the frames. A hook draws only into the frame it is handed, never onto the
+// screen.
 struct modo {
     // The editor's frame, composed into quadro.
     void (*compoe_editor)(const sessao* s, BITMAP* quadro);
@@ -43,23 +54,28 @@ struct modo {
     // The help's third page, AJUDA_L x AJUDA_A, shown on F4; null for none.
     BITMAP* terceira_pagina;
     // A key read during a playback (readkey's value), paused or not: what the mode did
-    // with it and asks of the playback. A playback that reads keys opens the help on H
-    // unless the mode took the key. Null: a playback reads no key, and the keys wait in
-    // the buffer for the menu.
-    resposta_play (*tecla_play)(sessao* s, int k, bool pausado);
-    // A key at the menu (readkey's value): true when the mode took it, and drew what it
-    // changed. Null: the menu's own keys only.
-    bool (*tecla_menu)(sessao* s, int k);
-    // True while the menu must not take Escape held down (the mode's own use of it).
-    bool (*retem_escape)(const sessao* s);
+    // with it and asks of the playback. quadro holds what the screen shows. A playback
+    // that reads keys opens the help on H unless the mode took the key. Null: a playback
+    // reads no key, and the keys wait in the buffer for the menu.
+    resposta_tecla (*tecla_play)(sessao* s, BITMAP* quadro, int k, bool pausado);
+    // A key at the menu (readkey's value), in the same form. The menu's own keys (R, H)
+    // count only when the mode did not take it. Null: the menu's own keys only.
+    resposta_tecla (*tecla_menu)(sessao* s, BITMAP* quadro, int k);
+    // True while the menu must not take Escape held down (the mode's own use of it);
+    // esc_abaixado: whether Escape is down now.
+    bool (*retem_escape)(const sessao* s, bool esc_abaixado);
     // The editor starts afresh, its background wiped.
     void (*novo_editor)(sessao* s);
     // A new play was recorded into s->play.
     void (*nova_gravacao)(sessao* s);
+    // The mode's own state for the run, which its hooks reach through s->m and alone
+    // change (study mode's app/estudo/estado_estudo.h); null for a mode with none.
+    void* estado;
 };
 
 // What the loops share for one run of the program.
 struct sessao {
+    const plataforma* p;      // the clock, the keys and the screen that the loops use
     const modo* m;            // the mode's additions
     BITMAP* fundo;            // the background with the key imprints (main's)
     BITMAP* limpo;            // the blank work area (main's)
@@ -77,13 +93,13 @@ struct sessao {
 // The default mode: the editor, the playback and the menu as they are, nothing added.
 extern const modo MODO_PADRAO;
 
-// Runs the session from the editor's first start until the user leaves (Escape in the
-// editor or the window's close button). fundo is the background picture, limpo the
-// blank work area, both of the screen's layout; temp, help1 and help2 are made.
-// licao: the sets of key poses, null for none; primeiro: the set, from 0, played at
-// once, -1 for none; destino and sem_destino as in sessao.
-void roda_sessao(const modo* m, BITMAP* fundo, BITMAP* limpo, conjuntos_da_licao* licao, int primeiro,
-                 const std::string& destino, const std::string& sem_destino);
+// Runs the session on platform p from the editor's first start until the user leaves
+// (Escape in the editor or the window's close button). fundo is the background picture,
+// limpo the blank work area, both of the screen's layout; temp, help1 and help2 are
+// made. licao: the sets of key poses, null for none; primeiro: the set, from 0, played
+// at once, -1 for none; destino and sem_destino as in sessao.
+void roda_sessao(const plataforma* p, const modo* m, BITMAP* fundo, BITMAP* limpo, conjuntos_da_licao* licao,
+                 int primeiro, const std::string& destino, const std::string& sem_destino);
 
 // The editor's start, as each set of key poses begins: the pose reset, the background
 // wiped to the blank work area, the mode told.

@@ -5,13 +5,12 @@
 
 #include <allegro.h>
 
-// Shows help page 1, switches pages with F1 and F2, and returns when F3 is held down.
-// The page is drawn over the frame in temp, which holds what the screen shows, and
-// stays there; the caller composes its next frame afresh.
-void show_help();
+#include "app/plataforma/plataforma.h"
 
-// The same viewer with a third page, AJUDA_L x AJUDA_A, shown on F4; with none (null),
-// F4 does nothing, as in show_help().
-void mostra_ajuda(BITMAP* terceira);
+// Shows help page 1 on platform p, switches pages with F1 and F2, and F4 to the third
+// page, AJUDA_L x AJUDA_A, when there is one (not null), and returns when F3 is held
+// down. The page is drawn over the frame in temp, which holds what the screen shows,
+// and stays there; the caller composes its next frame afresh.
+void mostra_ajuda(const plataforma* p, BITMAP* terceira);
 
 #endif

@@ -1,4 +1,4 @@
-// Study mode's record and its state for the session.
+// Study mode's record for the session, its hooks each handed the state they change.
 #include "app/estudo/modo.h"
 
 #include <cstdio>
@@ -12,33 +12,16 @@
 #include "app/estudo/quadro_estudo.h"
 #include "app/estudo/teclas.h"
 #include "app/estudo/vista_quat.h"
-#include "app/plataforma/apresenta.h"
 #include "app/bitmaps_programa.h"
 #include "lingua/traducao.h"
 
 namespace {
 
-// The help page of study mode (F4).
-BITMAP* pagina = nullptr;
-// The background with the trail of the play.
-camada_rastro rastro = {nullptr, -2};
-// The additions to the session's recorded play.
-play_estudo play;
-// Trail and common method on or off, for the whole run.
-vista_estudo vista = {true, interp::METODO_NENHUM};
-// The plot is on the screen, at the menu or over a paused frame.
-bool grafico = false;
-// The quaternion view is on the screen, at the menu or over a paused frame; its turn,
-// kept for the whole run.
-bool vista_q = false;
-giro_vista giro = GIRO_INICIAL;
-// The Escape that closed the plot or the view is still down: the menu's hold counts
-// only after it.
-bool esc_que_fechou = false;
-// The frame on screen, the last one composed, and where: the view's dot, and whether
-// the playback is paused.
-int quadro_na_tela = 0;
-fase_play fase_na_tela = FASE_TOCANDO;
+// The state that s's mode, study mode's record, is bound to.
+estado_estudo* de(const sessao* s)
+{
+    return static_cast<estado_estudo*>(s->m->estado);
+}
 
 void compoe_editor(const sessao* s, BITMAP* quadro)
 {
@@ -49,11 +32,11 @@ void compoe_editor(const sessao* s, BITMAP* quadro)
 // readout and bar still show below it.
 void compoe_play(const sessao* s, BITMAP* quadro, int i, fase_play fase)
 {
-    quadro_na_tela = i;
-    fase_na_tela = fase;
-    compoe_play_estudo(quadro, s->fundo, &rastro, &play, i, vista, s->nivel, fase);
-    if (grafico && fase == FASE_PAUSADA)
-        desenha_grafico(quadro, &play, {vista.metodo, i});
+    estado_estudo* e = de(s);
+    e->quadro_na_tela = i;
+    compoe_play_estudo(quadro, s->fundo, &e->rastro, &e->play, i, e->vista, s->nivel, fase);
+    if (e->grafico && fase == FASE_PAUSADA)
+        desenha_grafico(quadro, &e->play, {e->vista.metodo, i});
 }
 
 void compoe_menu(const sessao* s, BITMAP* quadro)
@@ -61,61 +44,67 @@ void compoe_menu(const sessao* s, BITMAP* quadro)
     compoe_play(s, quadro, s->play.n - 1, FASE_MENU);
 }
 
+// A key that study mode uses up, and what the screen then needs.
+constexpr resposta_tecla tomada(tela_pedida tela)
+{
+    return {true, PLAY_NADA, tela};
+}
+
 // T and C, which both the playback and the menu answer: true when k was one of them.
-bool alterna_vista(int k)
+bool alterna_vista(estado_estudo* e, int k)
 {
     if (k >> 8 == KEY_T)
-        vista.rastro = !vista.rastro;
+        e->vista.rastro = !e->vista.rastro;
     else if (k >> 8 == KEY_C)
-        vista.metodo = interp::metodo_seguinte(vista.metodo);
+        e->vista.metodo = interp::metodo_seguinte(e->vista.metodo);
     else
         return false;
     return true;
 }
 
-void mostra_vista_q()
+// The quaternion view at the frame on screen, drawn over quadro.
+void desenha_vista_q(const estado_estudo* e, BITMAP* quadro)
 {
-    desenha_vista_quat(temp, &play, quadro_na_tela, vista.metodo, angulos_do_giro(giro));
-    apresenta(temp);
+    desenha_vista_quat(quadro, &e->play, e->quadro_na_tela, e->vista.metodo, angulos_do_giro(e->giro));
 }
 
-// A key while the view is open: the arrows turn it; any other closes it, and false.
-bool tecla_da_vista_q(int k)
+// A key while the view is open: the arrows turn it, and it is drawn again over quadro
+// (to be presented); any other key closes it (the frame to be composed again).
+resposta_tecla tecla_da_vista_q(estado_estudo* e, BITMAP* quadro, int k)
 {
-    if (gira_com_seta(k >> 8, &giro)) {
-        mostra_vista_q();
-        return true;
+    if (gira_com_seta(k >> 8, &e->giro)) {
+        desenha_vista_q(e, quadro);
+        return tomada(TELA_APRESENTA);
     }
-    vista_q = false;
-    esc_que_fechou = k >> 8 == KEY_ESC;
-    return false;
+    e->vista_q = false;
+    e->esc_que_fechou = k >> 8 == KEY_ESC;
+    return tomada(TELA_RECOMPOE);
 }
 
 // While paused, G puts the plot up and V the quaternion view, and the next key takes
 // the plot down and does nothing else (the arrows turn the view, any other key closes
 // it): the paused frame comes back as it was.
-resposta_play tecla_play(sessao*, int k, bool pausado)
+resposta_tecla tecla_play(sessao* s, BITMAP* quadro, int k, bool pausado)
 {
-    if (vista_q) {
-        const bool fechou = !tecla_da_vista_q(k);
-        return {PLAY_NADA, fechou, true};
-    }
-    if (grafico || (pausado && k >> 8 == KEY_G)) {
-        grafico = !grafico;
-        return {PLAY_NADA, true, true};
+    estado_estudo* e = de(s);
+    if (e->vista_q)
+        return tecla_da_vista_q(e, quadro, k);
+    if (e->grafico || (pausado && k >> 8 == KEY_G)) {
+        e->grafico = !e->grafico;
+        return tomada(TELA_RECOMPOE);
     }
     if (pausado && k >> 8 == KEY_V) {
-        vista_q = true;
-        mostra_vista_q();
-        return {PLAY_NADA, false, true};
+        e->vista_q = true;
+        desenha_vista_q(e, quadro);
+        return tomada(TELA_APRESENTA);
     }
-    const bool redesenha = alterna_vista(k);
-    return {comando_da_tecla(k >> 8, k & 0xff), redesenha, false};
+    const bool redesenha = alterna_vista(e, k);
+    return {false, comando_da_tecla(k >> 8, k & 0xff), redesenha ? TELA_RECOMPOE : TELA_COMO_ESTA};
 }
 
 // P at the menu: the three key poses saved as a new set, and the menu's line says
 // where, or why not; so do standard output and standard error.
-void grava(sessao* s)
+void grava(sessao* s, estado_estudo* e)
 {
     bool ok = false;
     std::string msg = s->destino.empty() ? s->sem_destino
@@ -123,107 +112,125 @@ void grava(sessao* s)
     if (ok) {
         std::printf("%s\n", msg.c_str());
         std::fflush(stdout);
-        std::snprintf(play.aviso, sizeof play.aviso, "%s", msg.c_str());
+        std::snprintf(e->play.aviso, sizeof e->play.aviso, "%s", msg.c_str());
     } else {
         std::fprintf(stderr, "quat: ");
         std::fprintf(stderr, tr_mensagem("não gravei o conjunto: %s"), msg.c_str());
         std::fprintf(stderr, "\n");
-        std::snprintf(play.aviso, sizeof play.aviso, tr("não gravei: %s"), msg.c_str());
+        std::snprintf(e->play.aviso, sizeof e->play.aviso, tr("não gravei: %s"), msg.c_str());
     }
 }
 
 // At the menu: G shows the plot and V the quaternion view until any key, T and C
 // redraw the last frame, P saves the set; the line that P writes stays until the next
-// of these keys but V, which gives the menu back as it was.
-bool tecla_menu(sessao* s, int k)
+// of these keys but V, which gives the menu back as it was. The plot and the view are
+// drawn over the menu's frame, which quadro holds.
+resposta_tecla tecla_menu(sessao* s, BITMAP* quadro, int k)
 {
-    if (vista_q) {
-        if (!tecla_da_vista_q(k)) {
-            compoe_menu(s, temp);
-            apresenta(temp);
-        }
-        return true;
+    estado_estudo* e = de(s);
+    if (e->vista_q)
+        return tecla_da_vista_q(e, quadro, k);
+    if (k >> 8 == KEY_V && !e->grafico) {
+        e->vista_q = true;
+        e->quadro_na_tela = s->play.n - 1;
+        desenha_vista_q(e, quadro);
+        return tomada(TELA_APRESENTA);
     }
-    if (k >> 8 == KEY_V && !grafico) {
-        vista_q = true;
-        quadro_na_tela = s->play.n - 1;
-        mostra_vista_q();
-        return true;
+    if (k >> 8 == KEY_P && !e->grafico) {
+        grava(s, e);
+        return tomada(TELA_RECOMPOE);
     }
-    if (k >> 8 == KEY_P && !grafico) {
-        grava(s);
-        compoe_menu(s, temp);
-        apresenta(temp);
-        return true;
+    e->play.aviso[0] = '\0';
+    if (e->grafico) {
+        e->grafico = false;
+        e->esc_que_fechou = k >> 8 == KEY_ESC;
+        return tomada(TELA_RECOMPOE);
     }
-    play.aviso[0] = '\0';
-    if (grafico) {
-        grafico = false;
-        esc_que_fechou = k >> 8 == KEY_ESC;
-        compoe_menu(s, temp);
-    } else if (k >> 8 == KEY_G) {
-        grafico = true;
-        desenha_grafico(temp, &play, {vista.metodo, -1});
-    } else if (alterna_vista(k)) {
-        compoe_menu(s, temp);
-    } else {
-        return false;
+    if (k >> 8 == KEY_G) {
+        e->grafico = true;
+        desenha_grafico(quadro, &e->play, {e->vista.metodo, -1});
+        return tomada(TELA_APRESENTA);
     }
-    apresenta(temp);
-    return true;
+    if (alterna_vista(e, k))
+        return tomada(TELA_RECOMPOE);
+    return {false, PLAY_NADA, TELA_COMO_ESTA};
 }
 
-bool retem_escape(const sessao*)
+bool retem_escape(const sessao* s, bool esc_abaixado)
 {
-    if (!key[KEY_ESC])
-        esc_que_fechou = false;
-    return grafico || vista_q || esc_que_fechou;
+    estado_estudo* e = de(s);
+    if (!esc_abaixado)
+        e->esc_que_fechou = false;
+    return e->grafico || e->vista_q || e->esc_que_fechou;
 }
 
-void novo_editor(sessao*)
+void novo_editor(sessao* s)
 {
-    esquece_rastro(&rastro);
+    esquece_rastro(&de(s)->rastro);
 }
 
 void nova_gravacao(sessao* s)
 {
-    prepara_play_estudo(&s->play, s->rp.ori_chave, &play);
+    estado_estudo* e = de(s);
+    prepara_play_estudo(&s->play, s->rp.ori_chave, &e->play);
     if (s->licao && s->conjunto >= 0)
-        std::snprintf(play.conjunto, sizeof play.conjunto, "%d/%d: %s", s->conjunto + 1,
+        std::snprintf(e->play.conjunto, sizeof e->play.conjunto, "%d/%d: %s", s->conjunto + 1,
                       (int)s->licao->conjuntos.size(), s->licao->conjuntos[s->conjunto].nome.c_str());
-    esquece_rastro(&rastro);
-    grafico = vista_q = false;
+    esquece_rastro(&e->rastro);
+    e->grafico = e->vista_q = false;
 }
 
-modo estudo = {compoe_editor, compoe_play, compoe_menu, nullptr, tecla_play,
-               tecla_menu, retem_escape, novo_editor, nova_gravacao};
+// Study mode as made for a run: its record, bound to the state beside it.
+struct estudo_do_programa {
+    modo registro;
+    estado_estudo estado;
+};
+
+// The run's, made by prepara_modo_estudo and released by libera_modo_estudo; null
+// before and after. The hooks never use it: each reaches its state through the
+// session's record.
+estudo_do_programa* do_programa = nullptr;
 
 }  // namespace
 
+modo registro_estudo(estado_estudo* e)
+{
+    return {compoe_editor, compoe_play, compoe_menu, e->pagina, tecla_play,
+            tecla_menu, retem_escape, novo_editor, nova_gravacao, e};
+}
+
 const modo* prepara_modo_estudo()
 {
-    pagina = create_bitmap(AJUDA_L, AJUDA_A);
-    rastro.b = create_bitmap(TELA_L, TELA_A);
-    if (!pagina || !rastro.b) {
+    libera_modo_estudo();
+    // Value-initialised, as the run's state starts with nothing in it.
+    do_programa = new estudo_do_programa{};
+    estado_estudo* e = &do_programa->estado;
+    inicia_estado_estudo(e, create_bitmap(AJUDA_L, AJUDA_A), create_bitmap(TELA_L, TELA_A));
+    if (!e->pagina || !e->rastro.b) {
         libera_modo_estudo();
         return nullptr;
     }
     poe_cores_estudo();
-    prepara_paginas_estudo(help1, help2, pagina);
-    estudo.terceira_pagina = pagina;
-    return &estudo;
+    prepara_paginas_estudo(help1, help2, e->pagina);
+    do_programa->registro = registro_estudo(e);
+    return &do_programa->registro;
 }
 
 void compara_no_inicio(interp::metodo_comparacao metodo)
 {
-    vista.metodo = metodo;
+    if (do_programa)
+        do_programa->estado.vista.metodo = metodo;
 }
 
 void libera_modo_estudo()
 {
-    if (pagina)
-        destroy_bitmap(pagina);
-    if (rastro.b)
-        destroy_bitmap(rastro.b);
-    pagina = rastro.b = nullptr;
+    if (!do_programa)
+        return;
+    estado_estudo* e = &do_programa->estado;
+    if (e->pagina)
+        destroy_bitmap(e->pagina);
+    if (e->rastro.b)
+        destroy_bitmap(e->rastro.b);
+    delete do_programa;
+    do_programa = nullptr;
 }

@@ -10,7 +10,7 @@
 #ifndef APP_PLATAFORMA_REAPRESENTA_H
 #define APP_PLATAFORMA_REAPRESENTA_H
 
-#include "app/plataforma/ritmo.h"
+#include "app/plataforma/plataforma.h"
 
 // One second of the 100 Hz clock: a picture painted over is back within a second, and
 // the copies cost a hundredth of those of every pass, which leaves the idle title and

@@ -1,4 +1,5 @@
-// The pacing of the program's loops by a 100 Hz clock.
+// The pacing of the program's loops by a 100 Hz clock: the clock and the waits of the X11
+// platform (app/plataforma/plataforma_x11.h).
 //
 // Every loop sleeps until its next deadline instead of spinning a processor core, and
 // wakes the moment a key arrives: the editor on the ticks of a 100 Hz count while an
@@ -7,13 +8,8 @@
 #ifndef APP_PLATAFORMA_RITMO_H
 #define APP_PLATAFORMA_RITMO_H
 
-// Ticks a second of the pacing count.
-constexpr int RITMO_HZ = 100;
-// Ticks one playback frame lasts: 30 ms, so 101 frames take about 3 s.
-constexpr int TICKS_QUADRO = 3;
-// The same frame in microseconds, the unit of the playback's deadlines: study mode's
-// speeds make frames of 7.5 to 120 ms, finer than a tick.
-constexpr long long QUADRO_US = TICKS_QUADRO * 1000000LL / RITMO_HZ;
+// The clock's units, RITMO_HZ among them.
+#include "app/plataforma/plataforma.h"
 
 // Starts the 100 Hz count at tick 0.
 void inicia_ritmo();
@@ -37,9 +33,6 @@ void espera_tick_ou_tecla();
 // pass. Idle, it wakes only at `tick`, where a 10 ms beat woke the program 100 times a
 // second for nothing.
 void espera_tecla(long long tick);
-// The `tick` of a loop with nothing at all to do until a key, a second away: a bound,
-// not a beat, and the loop's pass then finds nothing new.
-constexpr int TICKS_SEM_TECLA = RITMO_HZ;
 
 // Waits until tick `tick` of the count, or until a key or the close button, whichever
 // comes first: true when it was not the tick. The step that espera_tick_ou_tecla takes.

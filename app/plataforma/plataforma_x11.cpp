@@ -1,0 +1,39 @@
+// The X11 platform's record: the calls that the loops made on the library and on the
+// clock themselves, each the very same call.
+#include "app/plataforma/plataforma_x11.h"
+
+#include "app/plataforma/apresenta.h"
+#include "app/plataforma/janela.h"
+#include "app/plataforma/ritmo.h"
+
+namespace {
+
+int le_tecla()
+{
+    return keypressed() ? readkey() : 0;
+}
+
+bool tem_tecla()
+{
+    return keypressed();
+}
+
+bool abaixada(int scancode)
+{
+    return key[scancode] != 0;
+}
+
+void esvazia_teclas()
+{
+    clear_keybuf();
+}
+
+}  // namespace
+
+const plataforma PLATAFORMA_X11 = {
+    ticks_ritmo, agora_us,
+    espera_tick_ou_tecla, espera_tecla, espera_tecla_ate_us,
+    le_tecla, tem_tecla, abaixada, esvazia_teclas,
+    fechar_pedido,
+    apresenta, apresenta_parte,
+};
