@@ -8,6 +8,7 @@
 
 #include "lingua/formata.h"
 #include "lingua/traducao.h"
+#include "quat/quat_duplo.h"
 
 namespace {
 
@@ -161,7 +162,7 @@ std::string confere_posicao(ponto p)
 // The length of q, in double precision; a quaternion that is not finite has none.
 double norma(quat q)
 {
-    return std::sqrt((double)q.w * q.w + (double)q.x * q.x + (double)q.y * q.y + (double)q.z * q.z);
+    return modulo(em_duplo(q));
 }
 
 // Why q cannot be a key orientation, or "".

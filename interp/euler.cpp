@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "interp/quat_duplo.h"
+#include "quat/quat_duplo.h"
 #include "interp/trecho.h"
 
 namespace interp {

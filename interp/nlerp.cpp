@@ -1,7 +1,7 @@
 // nlerp on each leg of the run.
 #include "interp/nlerp.h"
 
-#include "interp/quat_duplo.h"
+#include "quat/quat_duplo.h"
 #include "interp/trecho.h"
 
 namespace interp {

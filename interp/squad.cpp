@@ -3,17 +3,12 @@
 
 #include <cmath>
 
-#include "interp/quat_duplo.h"
+#include "quat/quat_duplo.h"
 #include "interp/trecho.h"
 
 namespace interp {
 
 namespace {
-
-double norma(quatd q)
-{
-    return std::sqrt(interno(q, q));
-}
 
 // slerp without the turn to the shorter arc, for unit a and b: a at t = 0, b at t = 1.
 // Its ends are never opposite here, where no great circle between them would be the one:
@@ -25,8 +20,8 @@ double norma(quatd q)
 // the second, where the arcs start apart and end together).
 quatd slerp_sem_atalho(quatd a, quatd b, double t)
 {
-    double menos = norma(soma(a, oposto(b)));
-    double mais = norma(soma(a, b));
+    double menos = modulo(soma(a, oposto(b)));
+    double mais = modulo(soma(a, b));
     if (menos == 0)
         return a;
     // The angle on the sphere from the chord lengths: exact at both ends, where acos of

@@ -9,6 +9,7 @@
 #include "app/controle_play.h"
 #include "interp/velocidade.h"
 #include "lingua/traducao.h"
+#include "quat/quat_duplo.h"
 
 namespace {
 
@@ -103,13 +104,13 @@ void texto_quat(char* s, int tam, quat q)
 
 double graus_do_giro(quat q)
 {
-    double v = std::sqrt((double)q.x * q.x + (double)q.y * q.y + (double)q.z * q.z);
+    double v = modulo_vetorial(em_duplo(q));
     return 2 * std::atan2(v, (double)q.w) * 180 / M_PI;
 }
 
 void texto_giro(char* s, int tam, quat q)
 {
-    double v = std::sqrt((double)q.x * q.x + (double)q.y * q.y + (double)q.z * q.z);
+    double v = modulo_vetorial(em_duplo(q));
     // An axis shown to three decimals needs a vector part well above rounding. Without
     // one the angle is still 0 or 360 by the sign of w: 24 steps of 15 degrees about one
     // axis give (-1, 0, 0, 0) in the editor, and a playback that ends there reads 360.
