@@ -206,13 +206,13 @@ struct leitor {
     // The set being read has its three poses, or there is none.
     bool fecha_conjunto()
     {
-        if (linha_do_conjunto == 0 || poses == POSES_POR_CONJUNTO)
+        if (linha_do_conjunto == 0 || poses == N_CHAVES)
             return true;
         // One format for one pose and one for any other number, 0 included.
         return falha(linha_do_conjunto,
                      formata(poses == 1 ? tr_mensagem("o conjunto \"%s\" tem %d pose, precisa de %d")
                                         : tr_mensagem("o conjunto \"%s\" tem %d poses, precisa de %d"),
-                             r.conjuntos.back().nome.c_str(), poses, POSES_POR_CONJUNTO));
+                             r.conjuntos.back().nome.c_str(), poses, N_CHAVES));
     }
 
     bool conjunto(int linha, std::string_view resto)
@@ -245,9 +245,9 @@ struct leitor {
     {
         if (linha_do_conjunto == 0)
             return falha(linha, tr_mensagem("pose antes de qualquer linha conjunto"));
-        if (poses == POSES_POR_CONJUNTO)
+        if (poses == N_CHAVES)
             return falha(linha, formata(tr_mensagem("o conjunto \"%s\" já tem %d poses"),
-                                        r.conjuntos.back().nome.c_str(), POSES_POR_CONJUNTO));
+                                        r.conjuntos.back().nome.c_str(), N_CHAVES));
         if (p.size() - 1 != NUMEROS_NA_POSE)
             return falha(linha, formata(tr_mensagem("esperava %d números, li %d"), (int)NUMEROS_NA_POSE,
                                         (int)(p.size() - 1)));
@@ -337,7 +337,7 @@ poses_lidas le_texto_poses(const std::string& texto, const std::string& nome)
 std::string confere_conjunto(const conjunto_poses& c)
 {
     std::string motivo = confere_nome(c.nome);
-    for (int k = 0; k < POSES_POR_CONJUNTO && motivo.empty(); k++) {
+    for (int k = 0; k < N_CHAVES && motivo.empty(); k++) {
         motivo = confere_posicao(c.pose[k].pos);
         if (motivo.empty())
             motivo = confere_orientacao(c.pose[k].ori);

@@ -33,13 +33,13 @@ quatd slerp_sem_atalho(quatd a, quatd b, double t)
 
 // The keys at unit length, each brought to its predecessor's side.
 struct chaves {
-    quatd q[3];
+    quatd q[N_CHAVES];
 };
 
-chaves alinhadas(const quat q[3])
+chaves alinhadas(const quat q[N_CHAVES])
 {
     chaves c;
-    for (int i = 0; i < 3; i++) {
+    for (int i = 0; i < N_CHAVES; i++) {
         c.q[i] = normaliza(em_duplo(q[i]));
         if (i > 0 && interno(c.q[i - 1], c.q[i]) < 0)
             c.q[i] = oposto(c.q[i]);
@@ -57,12 +57,12 @@ quatd interno_do_meio(const chaves& c)
 
 }  // namespace
 
-quat ponto_interno_squad(const quat q[3])
+quat ponto_interno_squad(const quat q[N_CHAVES])
 {
     return em_simples(interno_do_meio(alinhadas(q)));
 }
 
-quat orientacao_squad(const quat q[3], float u2, float u)
+quat orientacao_squad(const quat q[N_CHAVES], float u2, float u)
 {
     chaves c = alinhadas(q);
     quatd a[3] = {c.q[0], interno_do_meio(c), c.q[2]};

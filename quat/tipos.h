@@ -1,5 +1,6 @@
-// The two value records shared by every subsystem, the helper that moves a point, and
-// the test that a record holds only finite numbers.
+// The two value records shared by every subsystem, the number of key poses a motion
+// passes through, the helper that moves a point, and the test that a record holds only
+// finite numbers.
 //
 // Conventions, for this header and every other one in the program:
 //   - a quaternion is stored in the order w, x, y, z; w is the scalar part;
@@ -20,6 +21,10 @@ struct quat {
 struct ponto {
     float x, y, z;
 };
+
+// Key poses a motion passes through: the editor captures three, a set of the file of
+// lessons holds three, and the interpolation runs through three.
+constexpr int N_CHAVES = 3;
 
 // The point v moved by (dx, dy, dz). The offset comes as three floats, not a ponto.
 ponto translacao(ponto v, float dx, float dy, float dz);
