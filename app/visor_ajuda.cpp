@@ -8,11 +8,6 @@
 #include "app/plataforma/ritmo.h"
 #include "app/bitmaps_programa.h"
 
-void show_help()
-{
-    mostra_ajuda(nullptr);
-}
-
 void mostra_ajuda(BITMAP* terceira)
 {
     BITMAP* pagina = help1;
