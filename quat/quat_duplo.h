@@ -1,7 +1,8 @@
 // The double-precision quaternion and its algebra: the product, inner product, length,
 // conjugate, normalisation, and the logarithm and exponential of unit quaternions. The
-// comparison methods (nlerp, squad, Euler angles) compute with it, and the measures of an
-// orientation that study mode shows (the angle between two, a turn's angle and axis).
+// comparison methods (nlerp, squad, Euler angles) compute with it, and so do the measures
+// taken in double: the angle between two orientations, a turn's angle and axis, the side
+// of the sphere a quaternion lies on, the length of an orientation read from a file.
 //
 // Conventions: w, x, y, z; every component a double, every formula evaluated in double,
 // in the order each comment states. Its users take the quaternions as the program stores
