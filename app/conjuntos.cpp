@@ -48,7 +48,7 @@ conjunto_poses conjunto_do_editor(const estado_editor* e, int n, const std::stri
 {
     conjunto_poses c;
     c.nome = formata(tr("conjunto %d, %s"), n, quando.c_str());
-    for (int k = 0; k < POSES_POR_CONJUNTO; k++)
+    for (int k = 0; k < N_CHAVES; k++)
         c.pose[k] = {e->pos_chave[k], e->ori_chave[k]};
     return c;
 }

@@ -8,9 +8,6 @@
 
 #include "quat/tipos.h"
 
-// Number of key poses a motion passes through.
-constexpr int N_CHAVES = 3;
-
 // The step angle of a turn key: the float nearest pi/24. A rotation by half-angle
 // ang_passo turns by 2 * ang_passo = 15 degrees.
 extern float ang_passo;

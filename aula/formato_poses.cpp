@@ -8,6 +8,8 @@
 
 #include "lingua/formata.h"
 #include "lingua/traducao.h"
+#include "lingua/utf8.h"
+#include "quat/quat_duplo.h"
 
 namespace {
 
@@ -17,12 +19,6 @@ constexpr size_t CITACAO_MAXIMA = 32;
 // Numbers on a pose line: the position's three, the orientation's four.
 constexpr size_t NUMEROS_NA_POSE = 7;
 
-// Where a character of UTF-8 starts: any byte but a continuation byte (10xxxxxx).
-bool inicio_de_caractere(unsigned char c)
-{
-    return (c & 0xC0) != 0x80;
-}
-
 // A word of the file as a message quotes it: cut after CITACAO_MAXIMA characters, and
 // a control character shown as '?', for the message goes to a terminal.
 std::string citacao(std::string_view s)
@@ -31,7 +27,7 @@ std::string citacao(std::string_view s)
     size_t caracteres = 0;
     for (size_t i = 0; i < s.size(); i++) {
         unsigned char c = (unsigned char)s[i];
-        if (inicio_de_caractere(c) && ++caracteres > CITACAO_MAXIMA)
+        if (!continua_caractere(c) && ++caracteres > CITACAO_MAXIMA)
             return "'" + r + "...'";
         r += c < 0x20 || c == 0x7F ? '?' : (char)c;
     }
@@ -109,34 +105,12 @@ std::string confere_nome(std::string_view nome)
             return tr_mensagem("o nome do conjunto tem uma aspa dupla");
         if (c < 0x20 || c == 0x7F)
             return tr_mensagem("o nome do conjunto tem um caractere de controle");
-        // UTF-8: the number of continuation bytes, and the least value that many
-        // encode, so that an overlong form or a surrogate is refused too.
-        int seguem;
-        unsigned long minimo;
-        unsigned long v;
-        if (c < 0x80) {
-            i++;
-            continue;
-        } else if ((c & 0xE0) == 0xC0) {
-            seguem = 1, minimo = 0x80, v = c & 0x1F;
-        } else if ((c & 0xF0) == 0xE0) {
-            seguem = 2, minimo = 0x800, v = c & 0x0F;
-        } else if ((c & 0xF8) == 0xF0) {
-            seguem = 3, minimo = 0x10000, v = c & 0x07;
-        } else {
+        // An overlong form or a surrogate is refused too.
+        std::uint32_t cp;
+        const int bytes = le_caractere((const unsigned char*)nome.data() + i, nome.size() - i, &cp);
+        if (bytes == 0)
             return tr_mensagem("o nome do conjunto não é texto UTF-8");
-        }
-        if (nome.size() - i <= (size_t)seguem)
-            return tr_mensagem("o nome do conjunto não é texto UTF-8");
-        for (int k = 1; k <= seguem; k++) {
-            unsigned char d = (unsigned char)nome[i + k];
-            if ((d & 0xC0) != 0x80)
-                return tr_mensagem("o nome do conjunto não é texto UTF-8");
-            v = (v << 6) | (d & 0x3F);
-        }
-        if (v < minimo || v > 0x10FFFF || (v >= 0xD800 && v <= 0xDFFF))
-            return tr_mensagem("o nome do conjunto não é texto UTF-8");
-        i += seguem + 1;
+        i += bytes;
     }
     return "";
 }
@@ -161,7 +135,7 @@ std::string confere_posicao(ponto p)
 // The length of q, in double precision; a quaternion that is not finite has none.
 double norma(quat q)
 {
-    return std::sqrt((double)q.w * q.w + (double)q.x * q.x + (double)q.y * q.y + (double)q.z * q.z);
+    return modulo(em_duplo(q));
 }
 
 // Why q cannot be a key orientation, or "".
@@ -205,13 +179,13 @@ struct leitor {
     // The set being read has its three poses, or there is none.
     bool fecha_conjunto()
     {
-        if (linha_do_conjunto == 0 || poses == POSES_POR_CONJUNTO)
+        if (linha_do_conjunto == 0 || poses == N_CHAVES)
             return true;
         // One format for one pose and one for any other number, 0 included.
         return falha(linha_do_conjunto,
                      formata(poses == 1 ? tr_mensagem("o conjunto \"%s\" tem %d pose, precisa de %d")
                                         : tr_mensagem("o conjunto \"%s\" tem %d poses, precisa de %d"),
-                             r.conjuntos.back().nome.c_str(), poses, POSES_POR_CONJUNTO));
+                             r.conjuntos.back().nome.c_str(), poses, N_CHAVES));
     }
 
     bool conjunto(int linha, std::string_view resto)
@@ -244,9 +218,9 @@ struct leitor {
     {
         if (linha_do_conjunto == 0)
             return falha(linha, tr_mensagem("pose antes de qualquer linha conjunto"));
-        if (poses == POSES_POR_CONJUNTO)
+        if (poses == N_CHAVES)
             return falha(linha, formata(tr_mensagem("o conjunto \"%s\" já tem %d poses"),
-                                        r.conjuntos.back().nome.c_str(), POSES_POR_CONJUNTO));
+                                        r.conjuntos.back().nome.c_str(), N_CHAVES));
         if (p.size() - 1 != NUMEROS_NA_POSE)
             return falha(linha, formata(tr_mensagem("esperava %d números, li %d"), (int)NUMEROS_NA_POSE,
                                         (int)(p.size() - 1)));
@@ -336,7 +310,7 @@ poses_lidas le_texto_poses(const std::string& texto, const std::string& nome)
 std::string confere_conjunto(const conjunto_poses& c)
 {
     std::string motivo = confere_nome(c.nome);
-    for (int k = 0; k < POSES_POR_CONJUNTO && motivo.empty(); k++) {
+    for (int k = 0; k < N_CHAVES && motivo.empty(); k++) {
         motivo = confere_posicao(c.pose[k].pos);
         if (motivo.empty())
             motivo = confere_orientacao(c.pose[k].ori);

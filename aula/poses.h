@@ -7,9 +7,6 @@
 
 #include "quat/tipos.h"
 
-// Key poses in a set: the program's playback goes through three.
-constexpr int POSES_POR_CONJUNTO = 3;
-
 // Largest magnitude of a position coordinate. The letter at rest sits at the origin and
 // the editor moves it a fraction of a unit a press, so a coordinate past 1000 is a typo
 // (a lost decimal point), not a pose anyone placed.
@@ -35,7 +32,7 @@ struct pose_chave {
 // A named set of three key poses, a lesson's case.
 struct conjunto_poses {
     std::string nome;  // UTF-8, without a double quote or a control character
-    pose_chave pose[POSES_POR_CONJUNTO];
+    pose_chave pose[N_CHAVES];
 };
 
 #endif

@@ -1,5 +1,6 @@
 // Checks a packed datafile (quat.dat, quat-LINGUA.dat) against the pictures it was packed from, so that a build
-// never leaves behind a datafile the program would misread: exactly five objects, 0..3
+// never leaves behind a datafile the program would refuse or misread: first the check the
+// program makes before it loads one (dados/verifica_dados.h), then, loaded, exactly five objects, 0..3
 // bitmaps of 8 bits per pixel, pixel for pixel equal to titulo.pcx, fundo.pcx,
 // ajuda1.pcx and ajuda2.pcx and at least as large as the part the program uses, and 4
 // a palette equal to that of paleta.pcx, with the fixed entries at their values. The
@@ -123,6 +124,10 @@ int main(int argc, char** argv)
     // Bitmaps must come in as stored: no conversion of depth on loading.
     set_color_conversion(COLORCONV_NONE);
 
+    if (!verifica_dados(argv[1])) {
+        std::fprintf(stderr, "confere_dados: %s fails the check the program makes before loading it\n", argv[1]);
+        return 1;
+    }
     DATAFILE* dados = load_datafile(argv[1]);
     if (!dados) {
         std::fprintf(stderr, "confere_dados: could not read %s\n", argv[1]);

@@ -1,11 +1,10 @@
 // The position path through the three key positions: its set-up and its evaluation.
 #include "interp/caminho.h"
 
-#include <allegro.h>
-
 #include <cmath>
 
 #include "interp/angulos.h"
+#include "quat/vetor.h"
 
 namespace interp {
 
@@ -107,8 +106,8 @@ void calcula_parametros(ponto p1, ponto p2, ponto p3)
 {
     ponto d13 = {p1.x - p3.x, p1.y - p3.y, p1.z - p3.z};
     ponto d23 = {p2.x - p3.x, p2.y - p3.y, p2.z - p3.z};
-    cross_product_f(d13.x, d13.y, d13.z, d23.x, d23.y, d23.z, &h3.x, &h3.y, &h3.z);
-    norma = vector_length_f(h3.x, h3.y, h3.z);
+    h3 = vetorial(d13, d23);
+    norma = comprimento(h3);
 
     // Exact comparison with 0: collinear key positions whose differences round alike
     // (along one axis, two of them equal, a line of one repeated step) give exactly
@@ -123,17 +122,14 @@ void calcula_parametros(ponto p1, ponto p2, ponto p3)
     ponto d_antes = d;
     float a_antes = a, b_antes = b, r_antes = r;
 
-    normalize_vector_f(&h3.x, &h3.y, &h3.z);
-    float k = dot_product_f(h3.x, h3.y, h3.z, p1.x, p1.y, p1.z) /
-              dot_product_f(h3.x, h3.y, h3.z, h3.x, h3.y, h3.z);
+    h3 = unitario(h3);
+    float k = escalar(h3, p1) / escalar(h3, h3);
     d.x = k * h3.x;
     d.y = k * h3.y;
     d.z = k * h3.z;
 
-    cross_product_f(h3.x, h3.y, h3.z, d13.x, d13.y, d13.z, &h2.x, &h2.y, &h2.z);
-    normalize_vector_f(&h2.x, &h2.y, &h2.z);
-    h1 = d13;
-    normalize_vector_f(&h1.x, &h1.y, &h1.z);
+    h2 = unitario(vetorial(h3, d13));
+    h1 = unitario(d13);
 
     float u1 = (p1.x - d.x) * h1.x + (p1.y - d.y) * h1.y + (p1.z - d.z) * h1.z;
     float w1 = (p1.x - d.x) * h2.x + (p1.y - d.y) * h2.y + (p1.z - d.z) * h2.z;

@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "interp/quat_duplo.h"
+#include "quat/quat_duplo.h"
 #include "interp/trecho.h"
 
 namespace interp {
@@ -55,7 +55,7 @@ quat quat_de_euler(double psi, double theta, double phi)
     return em_simples(produto(produto(qz, qy), qx));
 }
 
-orientacao_euler_r orientacao_euler(const quat q[3], float u2, float u)
+orientacao_euler_r orientacao_euler(const quat q[N_CHAVES], float u2, float u)
 {
     trecho t = trecho_da_fracao(u2, u);
     angulos_euler a = angulos_de(q[t.primeira]);

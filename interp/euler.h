@@ -44,7 +44,7 @@ struct orientacao_euler_r {
 // (interp/trecho.h): each angle goes linearly from the leg's first key to its second, ψ
 // and φ by their difference reduced to (-π, π], and the angles are rebuilt with
 // quat_de_euler. Each key (or its negative) at its fraction of the run.
-orientacao_euler_r orientacao_euler(const quat q[3], float u2, float u);
+orientacao_euler_r orientacao_euler(const quat q[N_CHAVES], float u2, float u);
 
 }  // namespace interp
 

@@ -38,7 +38,7 @@ metodo_comparacao metodo_seguinte(metodo_comparacao m)
     return (metodo_comparacao)((m + 1) % NUMERO_DE_METODOS);
 }
 
-quat orientacao_do_metodo(metodo_comparacao m, const quat q[3], float u2, float u)
+quat orientacao_do_metodo(metodo_comparacao m, const quat q[N_CHAVES], float u2, float u)
 {
     switch (m) {
     case METODO_SLERP:

@@ -37,7 +37,7 @@ metodo_comparacao metodo_seguinte(metodo_comparacao m);
 // The orientation of method m at fraction u of the run, the second key at u2:
 // orientacao_por_pares, orientacao_nlerp, orientacao_squad or orientacao_euler's
 // quaternion; (1, 0, 0, 0) for none.
-quat orientacao_do_metodo(metodo_comparacao m, const quat q[3], float u2, float u);
+quat orientacao_do_metodo(metodo_comparacao m, const quat q[N_CHAVES], float u2, float u);
 
 }  // namespace interp
 

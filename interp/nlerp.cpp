@@ -1,7 +1,7 @@
 // nlerp on each leg of the run.
 #include "interp/nlerp.h"
 
-#include "interp/quat_duplo.h"
+#include "quat/quat_duplo.h"
 #include "interp/trecho.h"
 
 namespace interp {
@@ -14,7 +14,7 @@ quat nlerp(quat qa, quat qb, double s)
     return em_simples(normaliza(soma(escala(a, 1 - s), escala(b, s))));
 }
 
-quat orientacao_nlerp(const quat q[3], float u2, float u)
+quat orientacao_nlerp(const quat q[N_CHAVES], float u2, float u)
 {
     trecho t = trecho_da_fracao(u2, u);
     return nlerp(q[t.primeira], q[t.primeira + 1], t.s);

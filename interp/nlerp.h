@@ -19,7 +19,7 @@ quat nlerp(quat qa, quat qb, double s);
 
 // nlerp on the leg of the run at fraction u, the second key at u2 (interp/trecho.h):
 // q[0] at u = 0, q[1] or -q[1] at u2, q[2] or -q[2] at 1.
-quat orientacao_nlerp(const quat q[3], float u2, float u);
+quat orientacao_nlerp(const quat q[N_CHAVES], float u2, float u);
 
 }  // namespace interp
 

@@ -1,12 +1,11 @@
 // Orientation interpolation: slerp, and the circle through the three key orientations.
 #include "interp/orientacao.h"
 
-#include <allegro.h>
-
 #include <cmath>
 
 #include "interp/angulos.h"
 #include "quat/algebra.h"
+#include "quat/vetor.h"
 
 namespace interp {
 
@@ -58,29 +57,11 @@ const float FRACAO_QUASE_ZERO = 1.0f / 4096;
 
 bool finito(float v) { return std::isfinite(v); }
 
-quat escala(quat q, float k)
-{
-    quat r = {k * q.w, k * q.x, k * q.y, k * q.z};
-    return r;
-}
-
-quat diferenca(quat a, quat b)
-{
-    quat r = {a.w - b.w, a.x - b.x, a.y - b.y, a.z - b.z};
-    return r;
-}
-
-quat soma(quat a, quat b)
-{
-    quat r = {a.w + b.w, a.x + b.x, a.y + b.y, a.z + b.z};
-    return r;
-}
-
 // Distance between the rotations of the unit quaternions a and b: q and -q are one.
 float distancia_rotacoes(quat a, quat b)
 {
-    float menos = norma_quat(diferenca(a, b));
-    float mais = norma_quat(soma(a, b));
+    float menos = norma_quat(diferenca_quats(a, b));
+    float mais = norma_quat(soma_quats(a, b));
     return menos < mais ? menos : mais;
 }
 
@@ -97,8 +78,7 @@ void circulo_pelas_tres(quat q1, quat q2, quat q3, quat normal)
     p3_ = T_R4_R3(q3);
 
     // (1, 0, 0), where a unit first key orientation lies, stands in for p1_.
-    cross_product_f(p2_.x - 1, p2_.y, p2_.z, p3_.x - 1, p3_.y, p3_.z, &n3_.x, &n3_.y, &n3_.z);
-    normalize_vector_f(&n3_.x, &n3_.y, &n3_.z);
+    n3_ = unitario(vetorial({p2_.x - 1, p2_.y, p2_.z}, {p3_.x - 1, p3_.y, p3_.z}));
 
     // The foot of the perpendicular from the origin on the plane: the points lie on a
     // sphere about the origin, so this is the centre of the circle through them.
@@ -109,30 +89,26 @@ void circulo_pelas_tres(quat q1, quat q2, quat q3, quat normal)
     n1_.x = p1_.x - p0_.x;
     n1_.y = p1_.y - p0_.y;
     n1_.z = p1_.z - p0_.z;
-    cross_product_f(n3_.x, n3_.y, n3_.z, n1_.x, n1_.y, n1_.z, &n2_.x, &n2_.y, &n2_.z);
+    n2_ = vetorial(n3_, n1_);
 
     // Before n1_ and n2_ are normalised: e1 and e2 are as long as the radius.
     p0 = T_R3_R4(p0_);
     e1 = T_R3_R4(n1_);
     e2 = T_R3_R4(n2_);
 
-    normalize_vector_f(&n1_.x, &n1_.y, &n1_.z);
-    normalize_vector_f(&n2_.x, &n2_.y, &n2_.z);
+    n1_ = unitario(n1_);
+    n2_ = unitario(n2_);
 
     // The sign tests include zero: a key orientation on n1_ itself (angle 0) is taken
     // as a full turn, 2π, so that Ang1 and Ang2 stay above 0.
-    ponto v = {p2_.x - p0_.x, p2_.y - p0_.y, p2_.z - p0_.z};
-    normalize_vector_f(&v.x, &v.y, &v.z);
-    Ang1 = arco_cosseno(dot_product_f(v.x, v.y, v.z, n1_.x, n1_.y, n1_.z));
-    if (dot_product_f(v.x, v.y, v.z, n2_.x, n2_.y, n2_.z) <= 0)
+    ponto v = unitario({p2_.x - p0_.x, p2_.y - p0_.y, p2_.z - p0_.z});
+    Ang1 = arco_cosseno(escalar(v, n1_));
+    if (escalar(v, n2_) <= 0)
         Ang1 = (float)(DOIS_PI - Ang1);
 
-    v.x = p3_.x - p0_.x;
-    v.y = p3_.y - p0_.y;
-    v.z = p3_.z - p0_.z;
-    normalize_vector_f(&v.x, &v.y, &v.z);
-    Ang2 = arco_cosseno(dot_product_f(v.x, v.y, v.z, n1_.x, n1_.y, n1_.z));
-    if (dot_product_f(v.x, v.y, v.z, n2_.x, n2_.y, n2_.z) <= 0)
+    v = unitario({p3_.x - p0_.x, p3_.y - p0_.y, p3_.z - p0_.z});
+    Ang2 = arco_cosseno(escalar(v, n1_));
+    if (escalar(v, n2_) <= 0)
         Ang2 = (float)(DOIS_PI - Ang2);
 }
 
@@ -192,8 +168,8 @@ void circulo_maximo(quat q1, quat q2, quat q3)
     // it (at least MESMA_ROTACAO away), as q or -q, whichever is nearer the first.
     quat base = distancia_rotacoes(u1, u2n) >= distancia_rotacoes(u1, u3n) ? u2n : u3n;
     if (interno_quats(base, u1) < 0)
-        base = escala(base, -1);
-    quat u2 = normalize_quat(diferenca(base, escala(u1, interno_quats(base, u1))));
+        base = escala_quat(base, -1);
+    quat u2 = normalize_quat(diferenca_quats(base, escala_quat(u1, interno_quats(base, u1))));
 
     double alfa = angulo_no_circulo(u2n, u1, u2);
     double beta = angulo_no_circulo(u3n, u1, u2);
@@ -202,7 +178,7 @@ void circulo_maximo(quat q1, quat q2, quat q3)
         // Second = first: the shorter arc to the third, the second a sliver after the
         // first.
         if (beta > PI / 2) {
-            u2 = escala(u2, -1);
+            u2 = escala_quat(u2, -1);
             beta = PI - beta;
         }
         angulo2 = beta;
@@ -212,7 +188,7 @@ void circulo_maximo(quat q1, quat q2, quat q3)
         // circle; the third follows it, on the next pass of its rotation (as q or -q,
         // half a circle later) if it lies between the first and the second.
         if (alfa > PI / 2) {
-            u2 = escala(u2, -1);
+            u2 = escala_quat(u2, -1);
             alfa = PI - alfa;
             beta = beta > 0 ? PI - beta : 0;
         }
@@ -247,12 +223,15 @@ bool mesma_rotacao(quat a, quat b)
 
 quat slerp(quat q1, quat q2, float t)
 {
+    // The inner product in double, summed x, y, z, then w: not quat_duplo.h's interno,
+    // which sums w first and so can round differently; every recorded frame was
+    // computed in this order.
     double c = (double)q1.x * q2.x + (double)q1.y * q2.y + (double)q1.z * q2.z +
                (double)q1.w * q2.w;
     // q and -q are the same rotation: the shorter way. For c == 0 both ways are equal.
     if (c < 0) {
         c = -c;
-        q2 = {-q2.w, -q2.x, -q2.y, -q2.z};
+        q2 = oposto_quat(q2);
     }
     double k1, k2;
     // 1 - c <= 0.003: at most about 4.4 degrees apart on the sphere (8.9 degrees of

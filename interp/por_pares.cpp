@@ -33,7 +33,7 @@ float fracao_do_caminho(float s)
     return limita(u);
 }
 
-quat orientacao_por_pares(const quat q[3], float u2, float u)
+quat orientacao_por_pares(const quat q[N_CHAVES], float u2, float u)
 {
     if (u <= 0)
         return q[0];

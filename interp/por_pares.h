@@ -23,7 +23,7 @@ float fracao_do_caminho(float s);
 // The per-pair orientation at fraction u of the run, the second key at fraction u2:
 // q[0] at u = 0, q[1] at u = u2, q[2] (or -q[2]) at u = 1. slerp's weight grows evenly
 // with u on each leg. A u2 of 0 or 1 leaves one leg empty: the other takes the run.
-quat orientacao_por_pares(const quat q[3], float u2, float u);
+quat orientacao_por_pares(const quat q[N_CHAVES], float u2, float u);
 
 }  // namespace interp
 

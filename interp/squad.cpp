@@ -3,17 +3,12 @@
 
 #include <cmath>
 
-#include "interp/quat_duplo.h"
+#include "quat/quat_duplo.h"
 #include "interp/trecho.h"
 
 namespace interp {
 
 namespace {
-
-double norma(quatd q)
-{
-    return std::sqrt(interno(q, q));
-}
 
 // slerp without the turn to the shorter arc, for unit a and b: a at t = 0, b at t = 1.
 // Its ends are never opposite here, where no great circle between them would be the one:
@@ -25,8 +20,8 @@ double norma(quatd q)
 // the second, where the arcs start apart and end together).
 quatd slerp_sem_atalho(quatd a, quatd b, double t)
 {
-    double menos = norma(soma(a, oposto(b)));
-    double mais = norma(soma(a, b));
+    double menos = modulo(soma(a, oposto(b)));
+    double mais = modulo(soma(a, b));
     if (menos == 0)
         return a;
     // The angle on the sphere from the chord lengths: exact at both ends, where acos of
@@ -38,13 +33,13 @@ quatd slerp_sem_atalho(quatd a, quatd b, double t)
 
 // The keys at unit length, each brought to its predecessor's side.
 struct chaves {
-    quatd q[3];
+    quatd q[N_CHAVES];
 };
 
-chaves alinhadas(const quat q[3])
+chaves alinhadas(const quat q[N_CHAVES])
 {
     chaves c;
-    for (int i = 0; i < 3; i++) {
+    for (int i = 0; i < N_CHAVES; i++) {
         c.q[i] = normaliza(em_duplo(q[i]));
         if (i > 0 && interno(c.q[i - 1], c.q[i]) < 0)
             c.q[i] = oposto(c.q[i]);
@@ -62,12 +57,12 @@ quatd interno_do_meio(const chaves& c)
 
 }  // namespace
 
-quat ponto_interno_squad(const quat q[3])
+quat ponto_interno_squad(const quat q[N_CHAVES])
 {
     return em_simples(interno_do_meio(alinhadas(q)));
 }
 
-quat orientacao_squad(const quat q[3], float u2, float u)
+quat orientacao_squad(const quat q[N_CHAVES], float u2, float u)
 {
     chaves c = alinhadas(q);
     quatd a[3] = {c.q[0], interno_do_meio(c), c.q[2]};

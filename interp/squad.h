@@ -15,7 +15,7 @@ namespace interp {
 // The inner point of the second key, a2 = q2·exp(-(log(q2⁻¹·q3) + log(q2⁻¹·q1)) / 4),
 // with q2 and q3 brought to their sides first. The first and third keys are their own inner
 // points, a1 = q1 and a3 = q3, so the motion starts and ends as a slerp would.
-quat ponto_interno_squad(const quat q[3]);
+quat ponto_interno_squad(const quat q[N_CHAVES]);
 
 // squad on the leg of the run at fraction u, the second key at u2 (interp/trecho.h). On
 // the leg from qa to qb, inner points aa and ab:
@@ -23,7 +23,7 @@ quat ponto_interno_squad(const quat q[3]);
 // from its first argument to its second as they are, without turning to the shorter one.
 // q[0] at u = 0, q[1] or -q[1] at u2, q[2] or -q[2] at 1, as the keys were brought to
 // their sides.
-quat orientacao_squad(const quat q[3], float u2, float u);
+quat orientacao_squad(const quat q[N_CHAVES], float u2, float u);
 
 }  // namespace interp
 

@@ -3,24 +3,23 @@
 
 #include <cmath>
 
+#include "quat/quat_duplo.h"
+
 namespace interp {
 
 double graus_entre(quat a, quat b)
 {
-    double na = std::sqrt((double)a.w * a.w + (double)a.x * a.x + (double)a.y * a.y + (double)a.z * a.z);
-    double nb = std::sqrt((double)b.w * b.w + (double)b.x * b.x + (double)b.y * b.y + (double)b.z * b.z);
+    quatd qa = em_duplo(a), qb = em_duplo(b);
+    double na = modulo(qa), nb = modulo(qb);
     if (!(na > 0) || !(nb > 0))
         return 0;
-    double aw = a.w / na, ax = a.x / na, ay = a.y / na, az = a.z / na;
-    double bw = b.w / nb, bx = b.x / nb, by = b.y / nb, bz = b.z / nb;
-    // b times the conjugate of a.
-    double w = bw * aw + bx * ax + by * ay + bz * az;
-    double x = -bw * ax + bx * aw - by * az + bz * ay;
-    double y = -bw * ay + bx * az + by * aw - bz * ax;
-    double z = -bw * az - bx * ay + by * ax + bz * aw;
-    double v = std::sqrt(x * x + y * y + z * z);
+    // Each component divided by the length, not normaliza's product by the reciprocal,
+    // which can differ in the last bit: the exported degrees are written to the bit.
+    qa = {qa.w / na, qa.x / na, qa.y / na, qa.z / na};
+    qb = {qb.w / nb, qb.x / nb, qb.y / nb, qb.z / nb};
+    quatd r = produto(qb, conjugado(qa));
     // |w|: the turn by the other way round is the same rotation, taken the short way.
-    return 2 * std::atan2(v, std::fabs(w)) * 180 / M_PI;
+    return 2 * std::atan2(modulo_vetorial(r), std::fabs(r.w)) * 180 / M_PI;
 }
 
 void velocidades(const quat* ori, int n, double* v)

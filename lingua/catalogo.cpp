@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <cstring>
 
+#include "lingua/utf8.h"
+
 namespace {
 
 constexpr std::uint32_t MAGICO = 0x950412de;
@@ -29,39 +31,6 @@ bool falha(std::string* motivo, const std::string& o_que)
 {
     *motivo = o_que;
     return false;
-}
-
-bool utf8_valido(const unsigned char* s, std::size_t n)
-{
-    std::size_t i = 0;
-    while (i < n) {
-        unsigned c = s[i];
-        int resto;
-        std::uint32_t v, minimo;
-        if (c < 0x80) {
-            i++;
-            continue;
-        } else if ((c & 0xE0) == 0xC0) {
-            resto = 1, v = c & 0x1F, minimo = 0x80;
-        } else if ((c & 0xF0) == 0xE0) {
-            resto = 2, v = c & 0x0F, minimo = 0x800;
-        } else if ((c & 0xF8) == 0xF0) {
-            resto = 3, v = c & 0x07, minimo = 0x10000;
-        } else {
-            return false;
-        }
-        if (n - i <= (std::size_t)resto)
-            return false;
-        for (int k = 1; k <= resto; k++) {
-            if ((s[i + k] & 0xC0) != 0x80)
-                return false;
-            v = (v << 6) | (s[i + k] & 0x3F);
-        }
-        if (v < minimo || v > 0x10FFFF || (v >= 0xD800 && v <= 0xDFFF))
-            return false;
-        i += resto + 1;
-    }
-    return true;
 }
 
 bool primo(std::uint32_t v)

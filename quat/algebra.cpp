@@ -7,6 +7,30 @@ quat n1;
 quat n2;
 quat n3;
 
+quat soma_quats(quat a, quat b)
+{
+    quat r = {a.w + b.w, a.x + b.x, a.y + b.y, a.z + b.z};
+    return r;
+}
+
+quat diferenca_quats(quat a, quat b)
+{
+    quat r = {a.w - b.w, a.x - b.x, a.y - b.y, a.z - b.z};
+    return r;
+}
+
+quat escala_quat(quat q, float k)
+{
+    quat r = {k * q.w, k * q.x, k * q.y, k * q.z};
+    return r;
+}
+
+quat oposto_quat(quat q)
+{
+    quat r = {-q.w, -q.x, -q.y, -q.z};
+    return r;
+}
+
 quat MultQuat(quat a, quat b)
 {
     // Eight products instead of sixteen; each is rounded to a float on its own, and the

@@ -1,4 +1,5 @@
-// Quaternion algebra: the product, inner product, norm and normalisation, the 4-D cross
+// Quaternion algebra: the sum, difference, scaling and negation, the product, inner
+// product, norm and normalisation, the 4-D cross
 // product of three quaternions, and the maps between quaternion space and the 3-D
 // subspace spanned by the basis n1, n2, n3.
 //
@@ -18,6 +19,12 @@ extern quat n2;
 // Third basis quaternion: unit, orthogonal to n1 and n2 (zero when the key
 // orientations span fewer than three dimensions).
 extern quat n3;
+
+// a + b, a − b, k·q and −q, component by component.
+quat soma_quats(quat a, quat b);
+quat diferenca_quats(quat a, quat b);
+quat escala_quat(quat q, float k);
+quat oposto_quat(quat q);
 
 // The Hamilton product a·b (a is the left factor), in the eight-multiplication form.
 quat MultQuat(quat a, quat b);

@@ -1,12 +1,15 @@
-// The two value records shared by every subsystem, the helper that moves a point, and
-// the test that a record holds only finite numbers.
+// The two value records shared by every subsystem, the number of key poses a motion
+// passes through, the helper that moves a point, and the test that a record holds only
+// finite numbers.
 //
-// Conventions, for this header and every other one in the program:
+// Conventions of quat/, which the other folders follow where their headers say no other:
 //   - a quaternion is stored in the order w, x, y, z; w is the scalar part;
 //   - angles are radians;
-//   - every stored value is a 32-bit float (single precision); the maths functions
-//     are called in double precision and their results stored back as floats;
-//   - records go in and out by value; no function changes its arguments.
+//   - the records hold 32-bit floats (single precision); each header states the
+//     precision its functions compute in: algebra.h, vetor.h and rotacao.h in float,
+//     the square root, cosine and sine of the C library taken in double and rounded back
+//     (the same as in float for the square root); quat_duplo.h in double throughout;
+//   - records go in and out by value: no function of quat/ changes its arguments.
 #ifndef QUAT_TIPOS_H
 #define QUAT_TIPOS_H
 
@@ -20,6 +23,10 @@ struct quat {
 struct ponto {
     float x, y, z;
 };
+
+// Key poses a motion passes through: the editor captures three, a set of the file of
+// lessons holds three, and the interpolation runs through three.
+constexpr int N_CHAVES = 3;
 
 // The point v moved by (dx, dy, dz). The offset comes as three floats, not a ponto.
 ponto translacao(ponto v, float dx, float dy, float dz);

@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "quat/quat_duplo.h"
 #include "render/projecao.h"
 
 namespace {
@@ -46,7 +47,7 @@ void desenha_triade(BITMAP* bmp, int cor)
 
 bool desenha_eixo_do_giro(BITMAP* bmp, ponto centro, quat q, int cor)
 {
-    const double n = std::sqrt((double)q.x * q.x + (double)q.y * q.y + (double)q.z * q.z);
+    const double n = modulo_vetorial(em_duplo(q));
     if (!(n >= VETOR_MINIMO_GIRO * std::sqrt((double)q.w * q.w + n * n)))
         return false;
     const ponto eixo = {(float)(q.x / n), (float)(q.y / n), (float)(q.z / n)};

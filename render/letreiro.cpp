@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <cstring>
 
+#include "lingua/utf8.h"
+
 namespace {
 
 // Latin-1: the characters of the program's Portuguese texts.
@@ -49,7 +51,10 @@ bool le_glifo(int c)
     return true;
 }
 
-// The next code point of s and the bytes it takes, or -1 for one beyond Latin-1.
+// The next code point of s and the bytes it takes, or -1 for one beyond Latin-1. Two
+// bytes are read as the library reads them, an overlong form too (C0 AF as '/'), not
+// with lingua/utf8.h's strict reading: the fast glyph is then the one textout_ex draws
+// for the same bytes.
 int proximo(const char* s, int* bytes)
 {
     unsigned char a = (unsigned char)s[0];
@@ -57,16 +62,13 @@ int proximo(const char* s, int* bytes)
         *bytes = 1;
         return a;
     }
-    if ((a & 0xE0) == 0xC0 && ((unsigned char)s[1] & 0xC0) == 0x80) {
+    if ((a & 0xE0) == 0xC0 && continua_caractere((unsigned char)s[1])) {
         *bytes = 2;
         int c = ((a & 0x1F) << 6) | ((unsigned char)s[1] & 0x3F);
         return c < N_GLIFOS ? c : -1;
     }
     // A longer sequence: its bytes up to the next lead byte.
-    int n = 1;
-    while (s[n] && ((unsigned char)s[n] & 0xC0) == 0x80)
-        n++;
-    *bytes = n;
+    *bytes = (int)(fim_do_caractere(s) - s);
     return -1;
 }
 

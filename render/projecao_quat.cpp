@@ -3,6 +3,9 @@
 
 #include <cmath>
 
+#include "quat/algebra.h"
+#include "quat/quat_duplo.h"
+
 ponto projeta_estereo(quat q)
 {
     double d = 1.0 + (double)q.w;
@@ -16,8 +19,7 @@ bool dentro_da_vista(ponto p)
 
 quat do_lado_de(quat q, quat ref)
 {
-    double d = (double)q.w * ref.w + (double)q.x * ref.x + (double)q.y * ref.y + (double)q.z * ref.z;
-    return d < 0 ? quat{-q.w, -q.x, -q.y, -q.z} : q;
+    return interno(em_duplo(q), em_duplo(ref)) < 0 ? oposto_quat(q) : q;
 }
 
 int projeta_caminho(const quat* q, int n, quat ref, quat* lado, ponto* p, bool* dentro)

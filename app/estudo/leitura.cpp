@@ -9,6 +9,8 @@
 #include "app/controle_play.h"
 #include "interp/velocidade.h"
 #include "lingua/traducao.h"
+#include "lingua/utf8.h"
+#include "quat/quat_duplo.h"
 
 namespace {
 
@@ -42,15 +44,6 @@ __attribute__((format(printf, 3, 4))) void linha_de_valor(leitura* r, int i, con
     va_end(v);
 }
 
-// The characters of the UTF-8 text s.
-int colunas_de(const char* s)
-{
-    int n = 0;
-    for (; *s; s++)
-        n += ((unsigned char)*s & 0xC0) != 0x80;
-    return n;
-}
-
 const char* const METODO[] = {
     "",
     N_("caso 1: as duas primeiras orientações iguais; parada, depois slerp"),
@@ -72,9 +65,7 @@ void corta_texto(char* d, int tam, const char* s, int colunas)
     const int total = (int)std::strlen(s);
     int bytes = 0, n = 0, corte = 0;
     while (bytes < total) {
-        int k = 1;
-        while (bytes + k < total && ((unsigned char)s[bytes + k] & 0xC0) == 0x80)
-            k++;
+        const int k = (int)(fim_do_caractere(s + bytes) - (s + bytes));
         if (n + 1 <= colunas - 3 && bytes + k + 3 < tam)
             corte = bytes + k;
         if (n + 1 > colunas || bytes + k >= tam)
@@ -103,13 +94,13 @@ void texto_quat(char* s, int tam, quat q)
 
 double graus_do_giro(quat q)
 {
-    double v = std::sqrt((double)q.x * q.x + (double)q.y * q.y + (double)q.z * q.z);
+    double v = modulo_vetorial(em_duplo(q));
     return 2 * std::atan2(v, (double)q.w) * 180 / M_PI;
 }
 
 void texto_giro(char* s, int tam, quat q)
 {
-    double v = std::sqrt((double)q.x * q.x + (double)q.y * q.y + (double)q.z * q.z);
+    double v = modulo_vetorial(em_duplo(q));
     // An axis shown to three decimals needs a vector part well above rounding. Without
     // one the angle is still 0 or 360 by the sign of w: 24 steps of 15 degrees about one
     // axis give (-1, 0, 0, 0) in the editor, and a playback that ends there reads 360.
@@ -149,7 +140,7 @@ leitura leitura_editor(const estado_editor* e)
     // characters, and no translation of it is longer).
     char* ultima = r.l[LINHAS_LEITURA - 1].texto;
     const size_t n = std::strlen(ultima);
-    const int c = colunas_de(ultima);
+    const int c = caracteres_utf8(ultima);
     std::snprintf(ultima + n, TAM_LINHA - n, "%*s%s", c < 40 ? 40 - c : 1, "", tr(AJUDA_NO_EDITOR));
     return r;
 }

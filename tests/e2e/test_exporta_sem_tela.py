@@ -263,6 +263,24 @@ class SemTela(H.TesteComTela):
             na, nb = math.sqrt(sum(v * v for v in qa)), math.sqrt(sum(v * v for v in qb))
             d = abs(sum(x * y for x, y in zip(qa, qb))) / (na * nb)
             self.assertAlmostEqual(2 * math.degrees(math.acos(min(1.0, d))), float(b[11]), places=2)
+        # And on every row, for the program and each method: the turn from the row before
+        # computed here from its definition, both quaternions as the floats the file
+        # writes, scaled to unit length, p = b·conj(a), 2·atan2(|(p.x, p.y, p.z)|, |p.w|)
+        # in degrees; the same formula in double, so to rounding, 1e-9 degrees.
+        def graus(qa, qb):
+            na, nb = math.sqrt(sum(v * v for v in qa)), math.sqrt(sum(v * v for v in qb))
+            a0, a1, a2, a3 = qa[0] / na, -qa[1] / na, -qa[2] / na, -qa[3] / na
+            b0, b1, b2, b3 = (v / nb for v in qb)
+            pw = b0 * a0 - b1 * a1 - b2 * a2 - b3 * a3
+            px = b0 * a1 + b1 * a0 + b2 * a3 - b3 * a2
+            py = b0 * a2 - b1 * a3 + b2 * a0 + b3 * a1
+            pz = b0 * a3 + b1 * a2 - b2 * a1 + b3 * a0
+            return math.degrees(2 * math.atan2(math.sqrt(px * px + py * py + pz * pz), abs(pw)))
+        for base in (7, 12, 17, 22, 27):
+            for a, b in zip(corpo, corpo[1:]):
+                qa, qb = [H.f32(float(v)) for v in a[base:base + 4]], [H.f32(float(v)) for v in b[base:base + 4]]
+                self.assertAlmostEqual(float(b[base + 4]), graus(qa, qb), delta=1e-9,
+                                       msg="%s, row %s" % (linhas[0][base + 4], b[0]))
         saida = os.path.join(self.pasta, "normal.csv")
         self.exporta_ok(saida)
         with open(saida, newline="") as f:

@@ -49,6 +49,30 @@ bool mesmo_float(const std::string& texto, float v)
     return *fim == '\0' && std::memcmp(&lido, &v, sizeof v) == 0;
 }
 
+// The degrees of the turn from orientation a to orientation b, computed here from the
+// definition and not by the program: both scaled to unit length, the Hamilton product
+// p = b·conj(a) written out term by term, and the angle 2·atan2(|(p.x, p.y, p.z)|, |p.w|)
+// of the shorter way round, in double. 0 when either is the zero quaternion.
+double graus_da_definicao(quat a, quat b)
+{
+    const double na = std::sqrt((double)a.w * a.w + (double)a.x * a.x + (double)a.y * a.y + (double)a.z * a.z);
+    const double nb = std::sqrt((double)b.w * b.w + (double)b.x * b.x + (double)b.y * b.y + (double)b.z * b.z);
+    if (na == 0 || nb == 0)
+        return 0;
+    const double a0 = a.w / na, a1 = -a.x / na, a2 = -a.y / na, a3 = -a.z / na;   // conj(a)
+    const double b0 = b.w / nb, b1 = b.x / nb, b2 = b.y / nb, b3 = b.z / nb;
+    const double pw = b0 * a0 - b1 * a1 - b2 * a2 - b3 * a3;
+    const double px = b0 * a1 + b1 * a0 + b2 * a3 - b3 * a2;
+    const double py = b0 * a2 - b1 * a3 + b2 * a0 + b3 * a1;
+    const double pz = b0 * a3 + b1 * a2 - b2 * a1 + b3 * a0;
+    return 2 * std::atan2(std::sqrt(px * px + py * py + pz * pz), std::fabs(pw)) * (180 / M_PI);
+}
+
+// How far the CSV's degrees may be from graus_da_definicao: both evaluate the same
+// formula in double, in other orders, so they differ by rounding, some 1e-14 degrees;
+// 1e-9 degrees is far above that and far below any wrong formula, frame or unit.
+constexpr double TOLERANCIA_GRAUS = 1e-9;
+
 class Csv : public ComEditor {
 protected:
     estado_reproducao r;
@@ -130,7 +154,8 @@ TEST_F(Csv, OsMetodosNasLicoesProntas)
 
 // Every number of every row reads back as the very float or double of the recording:
 // t, the parameter, the pose, the common method's quaternion, and the degrees a frame
-// as interp::graus_entre gives them; and so the readout of the frame is made of them.
+// as interp::graus_entre gives them, which are also the turn from the frame before as
+// the test computes it itself; and so the readout of the frame is made of them.
 // The three cases, the first two with their final frame.
 TEST_F(Csv, CadaNumeroLeDeVoltaOMesmo)
 {
@@ -194,9 +219,14 @@ TEST_F(Csv, CadaNumeroLeDeVoltaOMesmo)
                 }
                 const double graus_m = i ? interp::graus_entre(play.metodo[m][i - 1], cm) : 0;
                 EXPECT_EQ(std::strtod(c[base + 4].c_str(), nullptr), graus_m) << "row " << i << " method " << m;
+                const double definicao_m = i ? graus_da_definicao(play.metodo[m][i - 1], cm) : 0;
+                EXPECT_NEAR(std::strtod(c[base + 4].c_str(), nullptr), definicao_m, TOLERANCIA_GRAUS)
+                    << "row " << i << " method " << m;
             }
             const double graus = i ? interp::graus_entre(g.q[i - 1].ori, q.ori) : 0;
             EXPECT_EQ(std::strtod(c[11].c_str(), nullptr), graus) << "row " << i;
+            const double definicao = i ? graus_da_definicao(g.q[i - 1].ori, q.ori) : 0;
+            EXPECT_NEAR(std::strtod(c[11].c_str(), nullptr), definicao, TOLERANCIA_GRAUS) << "row " << i;
             // The readout's quaternion and position are these numbers, formatted.
             if (i % 25 == 0) {
                 quat lido = {std::strtof(c[7].c_str(), nullptr), std::strtof(c[8].c_str(), nullptr),

@@ -259,7 +259,7 @@ void confere_bit_a_bit(const std::vector<conjunto_poses>& a, const std::vector<c
     ASSERT_EQ(a.size(), b.size());
     for (size_t i = 0; i < a.size(); i++) {
         EXPECT_EQ(a[i].nome, b[i].nome);
-        for (int k = 0; k < POSES_POR_CONJUNTO; k++) {
+        for (int k = 0; k < N_CHAVES; k++) {
             const pose_chave &p = a[i].pose[k], &q = b[i].pose[k];
             const float u[] = {p.pos.x, p.pos.y, p.pos.z, p.ori.w, p.ori.x, p.ori.y, p.ori.z};
             const float v[] = {q.pos.x, q.pos.y, q.pos.z, q.ori.w, q.ori.x, q.ori.y, q.ori.z};

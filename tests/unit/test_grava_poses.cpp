@@ -107,7 +107,7 @@ TEST_F(GravaPoses, DuasVezesDaDoisConjuntosEGuardaOAntigo)
     ASSERT_EQ(r.conjuntos.size(), 3u);
     for (int i : {1, 2}) {
         EXPECT_EQ(r.conjuntos[i].nome, CONJUNTO.nome);
-        for (int k = 0; k < POSES_POR_CONJUNTO; k++) {
+        for (int k = 0; k < N_CHAVES; k++) {
             EXPECT_EQ(std::memcmp(&r.conjuntos[i].pose[k], &CONJUNTO.pose[k], sizeof(pose_chave)), 0) << i << k;
         }
     }

@@ -1,9 +1,7 @@
-// The double-precision quaternion algebra of the comparison methods.
-#include "interp/quat_duplo.h"
+// The double-precision quaternion algebra.
+#include "quat/quat_duplo.h"
 
 #include <cmath>
-
-namespace interp {
 
 namespace {
 
@@ -38,6 +36,16 @@ double interno(quatd a, quatd b)
     return a.w * b.w + a.x * b.x + a.y * b.y + a.z * b.z;
 }
 
+double modulo(quatd q)
+{
+    return std::sqrt(interno(q, q));
+}
+
+double modulo_vetorial(quatd q)
+{
+    return std::sqrt(q.x * q.x + q.y * q.y + q.z * q.z);
+}
+
 quatd conjugado(quatd q)
 {
     return {q.w, -q.x, -q.y, -q.z};
@@ -60,7 +68,7 @@ quatd escala(quatd q, double k)
 
 quatd normaliza(quatd q)
 {
-    double n = std::sqrt(interno(q, q));
+    double n = modulo(q);
     if (!(n > 0))
         return q;
     return escala(q, 1 / n);
@@ -68,7 +76,7 @@ quatd normaliza(quatd q)
 
 quatd log_unitario(quatd q)
 {
-    double v = std::sqrt(q.x * q.x + q.y * q.y + q.z * q.z);
+    double v = modulo_vetorial(q);
     // atan2 rather than acos(w): exact near t = 0, where acos loses half the digits.
     double k = v < VETOR_NULO ? 1 : std::atan2(v, q.w) / v;
     return {0, k * q.x, k * q.y, k * q.z};
@@ -76,9 +84,7 @@ quatd log_unitario(quatd q)
 
 quatd exp_puro(quatd v)
 {
-    double t = std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z);
+    double t = modulo_vetorial(v);
     double k = t < VETOR_NULO ? 1 : std::sin(t) / t;
     return {std::cos(t), k * v.x, k * v.y, k * v.z};
 }
-
-}  // namespace interp
