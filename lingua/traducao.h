@@ -12,6 +12,11 @@
 // drawn on one line, like a text of tr.
 #define N_(s) s
 
+// Marks a message for the catalogues where it is not translated on the spot (a table
+// of messages translated where they are written); the text itself. Such a text is a
+// message, as one of tr_mensagem below: it has no width to keep.
+#define N_MENSAGEM(s) s
+
 // The catalogues' domain: the name of their files, quat.mo.
 constexpr char DOMINIO_CATALOGO[] = "quat";
 

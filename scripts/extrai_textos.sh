@@ -1,7 +1,7 @@
 #!/bin/sh
 # Gathers every text marked for the catalogues into a template (.pot): the markers of
-# lingua/traducao.h, tr_corrido's texts marked "texto corrido" and tr_mensagem's
-# "mensagem", for the check of the widths (tests/e2e/test_catalogos.py), and the names
+# lingua/traducao.h, tr_corrido's texts marked "texto corrido" and tr_mensagem's and
+# N_MENSAGEM's "mensagem", for the check of the widths (tests/e2e/test_catalogos.py), and the names
 # of the ready-made lesson's sets; each text with the places it comes from. Run from
 # the project's folder.
 #   scripts/extrai_textos.sh OUT.pot
@@ -15,6 +15,7 @@ trap 'rm -rf "$tmp"' EXIT
 # shellcheck disable=SC2086
 xgettext --from-code=UTF-8 --language=C++ -k -ktr -kN_ \
     '--keyword=tr_corrido:1,"texto corrido"' '--keyword=tr_mensagem:1,"mensagem"' \
+    '--keyword=N_MENSAGEM:1,"mensagem"' \
     --package-name=quat --msgid-bugs-address=quat@example.org --no-wrap --sort-by-file \
     -o "$tmp/fontes.pot" $fontes
 # The names of the ready-made lesson's sets, which its heading shows: a name holds no

@@ -6,8 +6,7 @@
 
 #include <string>
 
-#include "app/conjuntos.h"
-#include "app/inicio/opcoes.h"
+#include "app/inicio/inicio.h"
 
 // GIF delay of a frame, in hundredths of a second: the playback's 30 ms.
 constexpr int ATRASO_GIF_CS = 3;
@@ -15,10 +14,11 @@ constexpr int ATRASO_GIF_CS = 3;
 // The path of PNG frame i of the output `saida` (NAME.png): NAME-000.png onwards.
 std::string caminho_do_quadro(const std::string& saida, int i);
 
-// Runs the export that op asks for (op.formato is not SAIDA_NENHUMA) of set
-// op.conjunto of licao, the sets read from op.poses: prints each path written on
-// standard output and returns 0, or prints what failed on standard error, leaves no
-// output behind and returns 1.
-int exporta(const opcoes& op, conjuntos_da_licao* licao);
+// Runs the export that p's options ask for (op.formato is not SAIDA_NENHUMA) of set
+// op.conjunto of the sets read from op.poses, on what the start-up made without a
+// display (app/inicio/inicio.h): prints each path written on standard output and
+// returns 0, or prints what failed on standard error, leaves no output behind and
+// returns 1.
+int exporta(partida* p);
 
 #endif

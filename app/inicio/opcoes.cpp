@@ -1,12 +1,103 @@
-// The command line's parsing and its usage text.
+// The command line's one table of options, its parsing through getopt_long, and the
+// usage and synopsis made from the table.
 #include "app/inicio/opcoes.h"
 
+#include <getopt.h>
+
 #include <cstring>
+#include <vector>
 
 #include "app/inicio/lingua_pedida.h"
 #include "lingua/traducao.h"
 
 namespace {
+
+// The forms of the command that the usage and the synopsis show, in their order.
+enum forma {
+    FORMA_JANELA,    // the program on the display
+    FORMA_EXPORTA,   // the export
+    FORMA_AJUDA,     // the usage asked for: the synopsis only, as --help prints it
+    N_FORMAS
+};
+
+// Each option's getopt_long value, past every character a short option could be.
+enum id_opcao { OP_ESTUDO = 256, OP_ESCALA, OP_POSES, OP_CONJUNTO, OP_COMPARAR, OP_EXPORTA, OP_LINGUA, OP_AJUDA,
+                OP_HELP };
+
+// One option of the command line.
+struct opcao_linha {
+    const char* nome;       // its name after "--"
+    id_opcao id;
+    // The name of its value in the usage and the synopsis, marked for the catalogues;
+    // null for an option that takes none.
+    const char* valor;
+    // What the synopsis lists in place of valor, its choices between '|'; null: valor.
+    const char* escolhas;
+    // Its place in each form, by forma: ' ' absent, 'o' optional, 'r' required, 'a'
+    // one of the alternatives that the form requires.
+    char formas[N_FORMAS + 1];
+    // The line said when the value is missing: a format of the option's name and
+    // ESCALA_MAXIMA; null for an option that takes none.
+    const char* falta;
+    // Its lines of the usage, a format of ESCALA_MAXIMA; null for the second name of an
+    // option, which the first one's lines name.
+    const char* ajuda;
+};
+
+// The options, in the order the usage lists them.
+const opcao_linha OPCOES[] = {
+    {"estudo", OP_ESTUDO, nullptr, nullptr, "oo ", nullptr,
+     /* xgettext:c-format */
+     N_MENSAGEM("  --estudo     modo de estudo: os números do movimento, o rastro, o método\n"
+                "               comum ao lado e o controle da reprodução (F4 na ajuda)\n")},
+    {"escala", OP_ESCALA, N_MENSAGEM("N"), nullptr, "o  ", N_MENSAGEM("falta o valor de %s (de 1 a %d)"),
+     N_MENSAGEM("  --escala N   janela N vezes maior (N de 1 a %d; 1 é o normal)\n")},
+    {"poses", OP_POSES, N_MENSAGEM("ARQUIVO"), nullptr, "or ", N_MENSAGEM("falta o arquivo de %s"),
+     /* xgettext:c-format */
+     N_MENSAGEM("  --poses ARQUIVO\n"
+                "               conjuntos de poses-chave: no editor, as teclas 1 a 9 tocam\n"
+                "               um deles, PgUp e PgDn passam de um a outro; P no fim do\n"
+                "               movimento (modo de estudo) grava o conjunto nele\n")},
+    {"conjunto", OP_CONJUNTO, N_MENSAGEM("N"), nullptr, "or ", N_MENSAGEM("falta o número de %s"),
+     /* xgettext:c-format */
+     N_MENSAGEM("  --conjunto N toca o conjunto N logo depois do título (com --poses, ou\n"
+                "               com --estudo, da lição que vem com o programa)\n")},
+    {"comparar", OP_COMPARAR, N_MENSAGEM("METODO"), nullptr, "oo ",
+     N_MENSAGEM("falta o método de %s (slerp, nlerp, squad, euler ou nenhum)"),
+     /* xgettext:c-format */
+     N_MENSAGEM("  --comparar METODO\n"
+                "               no modo de estudo, a letra de outro método ao lado desde o\n"
+                "               início: slerp, nlerp, squad, euler ou nenhum (C passa de um\n"
+                "               a outro)\n")},
+    {"exporta", OP_EXPORTA, N_MENSAGEM("SAIDA"), nullptr, " r ", N_MENSAGEM("falta a saída de %s"),
+     /* xgettext:c-format */
+     N_MENSAGEM("  --exporta SAIDA\n"
+                "               sem abrir janela, grava a reprodução do conjunto N do\n"
+                "               arquivo de poses: SAIDA.gif um GIF animado, SAIDA.png um\n"
+                "               PNG por quadro (SAIDA-000.png em diante), SAIDA.csv os\n"
+                "               números de cada quadro\n")},
+    {"lingua", OP_LINGUA, N_MENSAGEM("L"), "pt|en|auto", "ooo", N_MENSAGEM("falta a língua de %s (pt, en ou auto)"),
+     /* xgettext:c-format */
+     N_MENSAGEM("  --lingua L   a língua dos textos: pt (o normal), en, ou auto, a da área\n"
+                "               de trabalho (LANGUAGE, LC_ALL, LC_MESSAGES, LANG), em\n"
+                "               português onde não há textos nela\n")},
+    {"ajuda", OP_AJUDA, nullptr, nullptr, "  a", nullptr,
+     /* xgettext:c-format */
+     N_MENSAGEM("  --ajuda, --help\n"
+                "               mostra este texto e termina\n")},
+    {"help", OP_HELP, nullptr, nullptr, "  a", nullptr, nullptr},
+};
+
+// Columns of the terminal the usage is laid out for.
+constexpr size_t COLUNAS_USO = 80;
+
+const opcao_linha* opcao_de(int id)
+{
+    for (const opcao_linha& o : OPCOES)
+        if (o.id == id)
+            return &o;
+    return nullptr;
+}
 
 // The scale from its text: one digit from 1 to ESCALA_MAXIMA and nothing else, so that
 // "2x", "02" or " 2" are refused rather than read as something the user did not type.
@@ -46,25 +137,6 @@ resultado_opcoes erro_de(std::FILE* erro, const char* formato, const char* arg)
     return OPCOES_ERRO;
 }
 
-// What argv[*i] gives of the option `nome`.
-struct valor_opcao {
-    bool e_ela;        // argv[*i] is the option
-    const char* v;     // its value; null when the next argument is missing
-};
-
-// The option `nome` at argv[*i] with its value: "nome VALUE", the value the next
-// argument (and *i moved onto it), or, where igual, "nome=VALUE".
-valor_opcao opcao(const char* nome, bool igual, int argc, char** argv, int* i)
-{
-    const char* arg = argv[*i];
-    const size_t n = std::strlen(nome);
-    if (std::strcmp(arg, nome) == 0)
-        return {true, *i + 1 < argc ? argv[++*i] : nullptr};
-    if (igual && std::strncmp(arg, nome, n) == 0 && arg[n] == '=')
-        return {true, arg + n + 1};
-    return {false, nullptr};
-}
-
 // The format of an output by its extension, SAIDA_NENHUMA for any other.
 formato_saida formato_de(const char* caminho)
 {
@@ -81,105 +153,249 @@ formato_saida formato_de(const char* caminho)
     return SAIDA_NENHUMA;
 }
 
+// One argument of the command line as getopt_long reads it from the table.
+struct argumento {
+    enum { OPCAO, FALTA_VALOR, DESCONHECIDO, FIM } tipo;
+    const opcao_linha* o;   // the option, for OPCAO and FALTA_VALOR
+    const char* valor;      // its value, for OPCAO; null for an option that takes none
+    const char* texto;      // the argument as typed, for DESCONHECIDO and FALTA_VALOR
+};
+
+// The reader of argv by the table, one argument a call, in the order typed (getopt's
+// "-" mode: nothing moved, a word that is no option handed back in its place), with no
+// message of getopt's own (opterr 0, ':' for a missing value).
+class leitor {
+public:
+    leitor(int argc, char** argv) : argc_(argc), argv_(argv)
+    {
+        for (const opcao_linha& o : OPCOES)
+            longas_.push_back({o.nome, o.valor ? required_argument : no_argument, nullptr, o.id});
+        longas_.push_back({nullptr, 0, nullptr, 0});
+        opterr = 0;
+        optind = 0;   // getopt's state made afresh, for a parse after another
+    }
+
+    argumento proximo()
+    {
+        const int i = optind > 0 ? optind : 1;
+        if (i >= argc_)
+            return {argumento::FIM, nullptr, nullptr, nullptr};
+        // "--", which getopt takes for the end of the options, is no option here.
+        if (std::strcmp(argv_[i], "--") == 0) {
+            optind = i + 1;
+            return {argumento::DESCONHECIDO, nullptr, nullptr, argv_[i]};
+        }
+        const int c = getopt_long(argc_, argv_, "-:", longas_.data(), nullptr);
+        if (c == -1)
+            return {argumento::FIM, nullptr, nullptr, nullptr};
+        const opcao_linha* o = opcao_de(c == ':' ? optopt : c);
+        if (!o || !nome_inteiro(argv_[i], o->nome))
+            return {argumento::DESCONHECIDO, nullptr, nullptr, argv_[i]};
+        if (c == ':')
+            return {argumento::FALTA_VALOR, o, nullptr, argv_[i]};
+        return {argumento::OPCAO, o, o->valor ? optarg : nullptr, argv_[i]};
+    }
+
+private:
+    // arg names the option `nome` whole, "--nome" or "--nome=...": getopt_long would take
+    // any unambiguous beginning of it.
+    static bool nome_inteiro(const char* arg, const char* nome)
+    {
+        const size_t n = std::strlen(nome);
+        return std::strncmp(arg, "--", 2) == 0 && std::strncmp(arg + 2, nome, n) == 0 &&
+               (arg[2 + n] == '\0' || arg[2 + n] == '=');
+    }
+
+    int argc_;
+    char** argv_;
+    std::vector<option> longas_;
+};
+
+// The characters of a UTF-8 text, for its width on a terminal.
+size_t largura(const std::string& s)
+{
+    size_t n = 0;
+    for (unsigned char c : s)
+        n += (c & 0xC0) != 0x80;
+    return n;
+}
+
+// The pieces of form f in the order shown: its optional options, then the ones it
+// requires, the alternatives together where the first of them stands.
+std::vector<std::vector<const opcao_linha*>> pecas_da_forma(forma f)
+{
+    std::vector<std::vector<const opcao_linha*>> opcionais, exigidas;
+    std::vector<const opcao_linha*> alternativas;
+    for (const opcao_linha& o : OPCOES) {
+        if (o.formas[f] == 'o')
+            opcionais.push_back({&o});
+        else if (o.formas[f] == 'r')
+            exigidas.push_back({&o});
+        else if (o.formas[f] == 'a') {
+            if (alternativas.empty())
+                exigidas.push_back({});
+            alternativas.push_back(&o);
+        }
+    }
+    for (auto& p : exigidas)
+        if (p.empty())
+            p = alternativas;
+    opcionais.insert(opcionais.end(), exigidas.begin(), exigidas.end());
+    return opcionais;
+}
+
+// One piece of a usage line: "[--nome VALOR]", "--nome VALOR", "--ajuda | --help".
+std::string peca_de_uso(const std::vector<const opcao_linha*>& peca, char lugar)
+{
+    std::string s;
+    for (const opcao_linha* o : peca) {
+        if (!s.empty())
+            s += " | ";
+        s += std::string("--") + o->nome;
+        if (o->valor)
+            s += std::string(" ") + tr_mensagem(o->valor);
+    }
+    return lugar == 'o' ? "[" + s + "]" : s;
+}
+
+// An option's name in groff, each '-' escaped.
+std::string em_groff(const char* texto)
+{
+    std::string s;
+    for (const char* c = texto; *c; c++)
+        s += *c == '-' ? std::string("\\-") : std::string(1, *c);
+    return s;
+}
+
+// One piece of the synopsis in groff: the names in bold, a value's name in italics.
+std::string peca_de_sinopse(const std::vector<const opcao_linha*>& peca, char lugar)
+{
+    if (peca.size() > 1) {
+        std::string s = ".BR";
+        for (size_t i = 0; i < peca.size(); i++)
+            s += (i ? " \" | \" " : " ") + em_groff((std::string("--") + peca[i]->nome).c_str());
+        return s + "\n";
+    }
+    const opcao_linha* o = peca[0];
+    const std::string nome = em_groff((std::string("--") + o->nome).c_str());
+    if (lugar != 'o')
+        return o->valor ? ".BI " + nome + " \" " + tr_mensagem(o->valor) + "\"\n" : ".B " + nome + "\n";
+    if (!o->valor)
+        return ".RB [ " + nome + " ]\n";
+    if (!o->escolhas)
+        return ".RB [ " + nome + "\n.IR " + tr_mensagem(o->valor) + " ]\n";
+    std::string escolhas;
+    for (const char* c = o->escolhas; *c; c++)
+        escolhas += *c == '|' ? std::string(" | ") : std::string(1, *c);
+    return ".RB [ " + nome + "\\ " + escolhas + " ]\n";
+}
+
 }  // namespace
 
 std::string lingua_da_linha(int argc, char** argv)
 {
     std::string lingua = "pt";
-    for (int i = 1; i < argc; i++) {
-        const valor_opcao v = opcao("--lingua", true, argc, argv, &i);
-        if (v.e_ela && v.v)
-            lingua = lingua_valida(v.v) ? v.v : "";
-    }
+    leitor l(argc, argv);
+    for (argumento a = l.proximo(); a.tipo != argumento::FIM; a = l.proximo())
+        if (a.tipo == argumento::OPCAO && a.o->id == OP_LINGUA)
+            lingua = lingua_valida(a.valor) ? a.valor : "";
     return lingua;
 }
 
 void escreve_uso(std::FILE* saida)
 {
-    std::fprintf(saida, tr_mensagem(
-        "uso: quat [--estudo] [--escala N] [--poses ARQUIVO] [--conjunto N] [--lingua L]\n"
-        "     quat [--estudo] [--lingua L] --poses ARQUIVO --conjunto N --exporta SAIDA\n"
-        "\n"
-        "Animação com quatérnios: posicione a letra E em três poses-chave e veja o\n"
-        "movimento que passa por elas.\n"
-        "\n"
-        "  --estudo     modo de estudo: os números do movimento, o rastro, o método\n"
-        "               comum ao lado e o controle da reprodução (F4 na ajuda)\n"
-        "  --escala N   janela N vezes maior (N de 1 a %d; 1 é o normal)\n"
-        "  --poses ARQUIVO\n"
-        "               conjuntos de poses-chave: no editor, as teclas 1 a 9 tocam\n"
-        "               um deles, PgUp e PgDn passam de um a outro; P no fim do\n"
-        "               movimento (modo de estudo) grava o conjunto nele\n"
-        "  --conjunto N toca o conjunto N logo depois do título (com --poses, ou\n"
-        "               com --estudo, da lição que vem com o programa)\n"
-        "  --comparar METODO\n"
-        "               no modo de estudo, a letra de outro método ao lado desde o\n"
-        "               início: slerp, nlerp, squad, euler ou nenhum (C passa de um\n"
-        "               a outro)\n"
-        "  --exporta SAIDA\n"
-        "               sem abrir janela, grava a reprodução do conjunto N do\n"
-        "               arquivo de poses: SAIDA.gif um GIF animado, SAIDA.png um\n"
-        "               PNG por quadro (SAIDA-000.png em diante), SAIDA.csv os\n"
-        "               números de cada quadro\n"
-        "  --lingua L   a língua dos textos: pt (o normal), en, ou auto, a da área\n"
-        "               de trabalho (LANGUAGE, LC_ALL, LC_MESSAGES, LANG), em\n"
-        "               português onde não há textos nela\n"
-        "  --ajuda, --help\n"
-        "               mostra este texto e termina\n"
-        "\n"
-        "Status de saída: 0 ao sair (Esc no editor ou o botão de fechar da janela)\n"
-        "ou ao fim da exportação,\n"
-        "1 se os dados, o modo gráfico ou a gravação falharem,\n"
-        "2 se a linha de comando ou o arquivo de poses estiverem errados.\n"),
-                 ESCALA_MAXIMA);
+    // The forms' lines, each piece moved to the next line, under the first piece, where
+    // it would pass the terminal's last column.
+    const std::string comeco = std::string(tr_mensagem("uso:")) + " quat";
+    const std::string margem(largura(tr_mensagem("uso:")), ' ');
+    for (forma f : {FORMA_JANELA, FORMA_EXPORTA}) {
+        std::string linha = f == FORMA_JANELA ? comeco : margem + " quat";
+        const std::string recuo(largura(comeco) + 1, ' ');
+        bool primeira = true;
+        for (const auto& peca : pecas_da_forma(f)) {
+            const std::string p = peca_de_uso(peca, peca[0]->formas[f]);
+            if (!primeira && largura(linha) + 1 + largura(p) > COLUNAS_USO) {
+                std::fprintf(saida, "%s\n", linha.c_str());
+                linha = recuo + p;
+            } else {
+                linha += " " + p;
+            }
+            primeira = false;
+        }
+        std::fprintf(saida, "%s\n", linha.c_str());
+    }
+    std::fputs(tr_mensagem("\n"
+                           "Animação com quatérnios: posicione a letra E em três poses-chave e veja o\n"
+                           "movimento que passa por elas.\n"
+                           "\n"),
+               saida);
+    for (const opcao_linha& o : OPCOES)
+        if (o.ajuda)
+            std::fprintf(saida, tr_mensagem(o.ajuda), ESCALA_MAXIMA);
+    std::fputs(tr_mensagem("\n"
+                           "Status de saída: 0 ao sair (Esc no editor ou o botão de fechar da janela)\n"
+                           "ou ao fim da exportação,\n"
+                           "1 se os dados, o modo gráfico ou a gravação falharem,\n"
+                           "2 se a linha de comando ou o arquivo de poses estiverem errados.\n"),
+               saida);
+}
+
+void escreve_sinopse(std::FILE* saida)
+{
+    for (forma f : {FORMA_JANELA, FORMA_EXPORTA, FORMA_AJUDA}) {
+        if (f != FORMA_JANELA)
+            std::fputs(".br\n", saida);
+        std::fputs(".B quat\n", saida);
+        for (const auto& peca : pecas_da_forma(f))
+            std::fputs(peca_de_sinopse(peca, peca[0]->formas[f]).c_str(), saida);
+    }
 }
 
 resultado_opcoes le_opcoes(int argc, char** argv, opcoes* o, std::FILE* erro)
 {
     *o = {false, 1, nullptr, 0, nullptr, SAIDA_NENHUMA, interp::METODO_NENHUM, "pt"};
-    for (int i = 1; i < argc; i++) {
-        const char* arg = argv[i];
-        if (std::strcmp(arg, "--ajuda") == 0 || std::strcmp(arg, "--help") == 0)
-            return OPCOES_AJUDA;
-        valor_opcao v;
-        if (std::strcmp(arg, "--estudo") == 0) {
-            o->estudo = true;
-        } else if ((v = opcao("--escala", true, argc, argv, &i)).e_ela) {
-            if (!v.v)
-                return erro_de(erro, tr_mensagem("falta o valor de %s (de 1 a %d)"), arg);
-            if (!le_escala(v.v, &o->escala))
-                return erro_de(erro, tr_mensagem("escala inválida: '%s' (use de 1 a %d)"), v.v);
-        } else if ((v = opcao("--poses", true, argc, argv, &i)).e_ela) {
-            if (!v.v || v.v[0] == '\0')
-                return erro_de(erro, tr_mensagem("falta o arquivo de %s"), "--poses");
-            o->poses = v.v;
-        } else if ((v = opcao("--conjunto", true, argc, argv, &i)).e_ela) {
-            if (!v.v)
-                return erro_de(erro, tr_mensagem("falta o número de %s"), arg);
-            if (!le_conjunto(v.v, &o->conjunto))
-                return erro_de(erro, tr_mensagem("conjunto inválido: '%s' (use um número a partir de 1)"), v.v);
-        } else if ((v = opcao("--comparar", false, argc, argv, &i)).e_ela) {
+    leitor l(argc, argv);
+    for (argumento a = l.proximo(); a.tipo != argumento::FIM; a = l.proximo()) {
+        if (a.tipo == argumento::DESCONHECIDO)
+            return erro_de(erro, tr_mensagem("opção desconhecida: '%s'"), a.texto);
+        if (a.tipo == argumento::FALTA_VALOR)
+            return erro_de(erro, tr_mensagem(a.o->falta), a.texto);
+        const char* v = a.valor;
+        switch (a.o->id) {
+        case OP_AJUDA:
+        case OP_HELP: return OPCOES_AJUDA;
+        case OP_ESTUDO: o->estudo = true; break;
+        case OP_ESCALA:
+            if (!le_escala(v, &o->escala))
+                return erro_de(erro, tr_mensagem("escala inválida: '%s' (use de 1 a %d)"), v);
+            break;
+        case OP_POSES:
+            // An empty name is no file: said as a missing one.
+            if (v[0] == '\0')
+                return erro_de(erro, tr_mensagem(a.o->falta), "--poses");
+            o->poses = v;
+            break;
+        case OP_CONJUNTO:
+            if (!le_conjunto(v, &o->conjunto))
+                return erro_de(erro, tr_mensagem("conjunto inválido: '%s' (use um número a partir de 1)"), v);
+            break;
+        case OP_COMPARAR:
             // The letter study mode compares with: one of the common methods, or none.
-            if (!v.v)
-                return erro_de(erro, tr_mensagem("falta o método de %s (slerp, nlerp, squad, euler ou nenhum)"), arg);
-            if (!interp::metodo_do_nome(v.v, &o->comparar))
+            if (!interp::metodo_do_nome(v, &o->comparar))
                 return erro_de(erro, tr_mensagem("método desconhecido: '%s' (use slerp, nlerp, squad, euler ou nenhum)"),
-                               v.v);
-        } else if ((v = opcao("--lingua", true, argc, argv, &i)).e_ela) {
-            if (!v.v)
-                return erro_de(erro, tr_mensagem("falta a língua de %s (pt, en ou auto)"), arg);
-            if (!lingua_valida(v.v))
-                return erro_de(erro, tr_mensagem("língua inválida: '%s' (use pt, en ou auto)"), v.v);
-            o->lingua = v.v;
-        } else if ((v = opcao("--exporta", false, argc, argv, &i)).e_ela) {
-            if (!v.v)
-                return erro_de(erro, tr_mensagem("falta a saída de %s"), arg);
-            o->exporta = v.v;
+                               v);
+            break;
+        case OP_LINGUA:
+            if (!lingua_valida(v))
+                return erro_de(erro, tr_mensagem("língua inválida: '%s' (use pt, en ou auto)"), v);
+            o->lingua = v;
+            break;
+        case OP_EXPORTA:
+            o->exporta = v;
             o->formato = formato_de(o->exporta);
             if (o->formato == SAIDA_NENHUMA)
                 return erro_de(erro, tr_mensagem("extensão desconhecida em '%s' (use .gif, .png ou .csv)"), o->exporta);
-        } else {
-            return erro_de(erro, tr_mensagem("opção desconhecida: '%s'"), arg);
+            break;
         }
     }
     // An export renders one set of a file; without a file the default mode has no sets.

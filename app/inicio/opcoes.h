@@ -1,10 +1,13 @@
-// The command line: the options, their parsing, and the usage text.
+// The command line: the options, their one table, their parsing, and the texts made from
+// that table (the usage and its lines, the manual page's synopsis).
 //
-// quat [--estudo] [--escala N] [--poses ARQUIVO] [--conjunto N] [--lingua L]; quat [--estudo]
-// --poses FILE --conjunto N --exporta OUT renders a set's playback into files without a
-// display; --ajuda or --help prints the usage. Parsed before the
-// graphics library starts, so that asking for help or mistyping an option needs no
-// display and opens no window.
+// quat [--estudo] [--escala N] [--poses ARQUIVO] [--conjunto N] [--comparar METODO]
+// [--lingua L]; quat [--estudo] [--comparar METODO] [--lingua L] --poses ARQUIVO
+// --conjunto N --exporta SAIDA renders a set's playback into files without a display;
+// --ajuda or --help prints the usage. Every option with a value takes it as the next
+// argument or after '=' (--escala 2, --escala=2). Parsed before the graphics library
+// starts, so that asking for help or mistyping an option needs no display and opens no
+// window.
 #ifndef APP_INICIO_OPCOES_H
 #define APP_INICIO_OPCOES_H
 
@@ -50,17 +53,24 @@ enum resultado_opcoes {
 constexpr int OPCOES_STATUS_ERRO = 2;
 
 // Parses argv[1..argc-1] into *o (the defaults first: no study mode, scale 1, no file
-// of sets, no set, no export). On a bad argument writes to erro a line naming it, then
-// the usage: an unknown extension of --exporta, and --exporta without --poses and
-// --conjunto, are bad arguments too.
+// of sets, no set, no export), in the order typed: the first bad argument is the one
+// reported. On a bad argument writes to erro a line naming it, then the usage: an
+// unknown extension of --exporta, and --exporta without --poses and --conjunto, are
+// bad arguments too. An option is only ever its whole name: "--est" is no --estudo.
 resultado_opcoes le_opcoes(int argc, char** argv, opcoes* o, std::FILE* erro);
 
-// The value of the last --lingua of the command line, "pt" without one; "" when it is
-// not valid (app/inicio/lingua_pedida.h), which le_opcoes then reports. Read before the
-// other options, so that their messages and the usage are in that language.
+// The value of the last --lingua of the command line, read by the same table as
+// le_opcoes, "pt" without one; "" when it is not valid (app/inicio/lingua_pedida.h),
+// which le_opcoes then reports. Read before the other options, so that their messages
+// and the usage are in that language; every other argument, good or bad, is passed over.
 std::string lingua_da_linha(int argc, char** argv);
 
-// Writes the usage text.
+// Writes the usage text (--help): the usage lines, then each option of the table.
 void escreve_uso(std::FILE* saida);
+
+// Writes the manual page's synopsis in groff, one form of the command a line as the
+// usage lines give them, and the form that asks for the usage: the text that the
+// build puts in place of @SINOPSE@ in pacote/quat.6.in and quat.pt.6.in.
+void escreve_sinopse(std::FILE* saida);
 
 #endif

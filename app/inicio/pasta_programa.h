@@ -1,4 +1,5 @@
-// Where the program's datafile is: in the folder of the executable's real path.
+// The program's own folder, the one of the executable's real path, where its datafiles,
+// its catalogues and its ready-made lesson are found; and the datafile's name there.
 #ifndef APP_INICIO_PASTA_PROGRAMA_H
 #define APP_INICIO_PASTA_PROGRAMA_H
 

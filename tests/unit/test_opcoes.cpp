@@ -3,6 +3,7 @@
 
 #include <cstdio>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "app/inicio/opcoes.h"
@@ -113,6 +114,94 @@ TEST(Opcoes, PosesEConjunto)
         ASSERT_EQ(res.r, OPCOES_RODA) << res.erro;
         EXPECT_EQ(res.poses, c.poses ? c.poses : "");
         EXPECT_EQ(res.o.conjunto, c.conjunto);
+    }
+}
+
+// Every option with a value takes it both as the next argument and after '=', with the
+// same result: the value may itself start with '-' or hold '='.
+TEST(Opcoes, ValorDepoisDoIgual)
+{
+    struct {
+        std::vector<std::string> separado, junto;
+    } casos[] = {
+        {{"--escala", "3"}, {"--escala=3"}},
+        {{"--poses", "a=b.txt"}, {"--poses=a=b.txt"}},
+        {{"--poses", "-p.txt"}, {"--poses=-p.txt"}},
+        {{"--estudo", "--conjunto", "7"}, {"--estudo", "--conjunto=7"}},
+        {{"--estudo", "--comparar", "slerp"}, {"--estudo", "--comparar=slerp"}},
+        {{"--estudo", "--comparar", "squad"}, {"--estudo", "--comparar=squad"}},
+        {{"--lingua", "en"}, {"--lingua=en"}},
+        {{"--poses", "p", "--conjunto", "1", "--exporta", "x.gif"}, {"--poses=p", "--conjunto=1", "--exporta=x.gif"}},
+        {{"--poses", "p", "--conjunto", "1", "--exporta", "d/x=1.csv"}, {"--poses", "p", "--conjunto=1", "--exporta=d/x=1.csv"}},
+    };
+    for (auto& c : casos) {
+        SCOPED_TRACE(testing::PrintToString(c.junto));
+        resultado a = analisa_em(c.separado), b = analisa_em(c.junto);
+        ASSERT_EQ(a.r, OPCOES_RODA) << a.erro;
+        ASSERT_EQ(b.r, OPCOES_RODA) << b.erro;
+        EXPECT_EQ(b.erro, "");
+        EXPECT_EQ(std::make_tuple(a.o.estudo, a.o.escala, a.o.conjunto, a.o.formato, a.o.comparar),
+                  std::make_tuple(b.o.estudo, b.o.escala, b.o.conjunto, b.o.formato, b.o.comparar));
+        EXPECT_EQ(a.poses, b.poses);
+        EXPECT_STREQ(a.o.lingua, b.o.lingua);
+        EXPECT_EQ(std::string(a.o.exporta ? a.o.exporta : "-"), std::string(b.o.exporta ? b.o.exporta : "-"));
+    }
+    std::vector<std::string> args = {"--poses=p.txt", "--conjunto=2", "--exporta=x.gif"};
+    resultado res = analisa_em(args);
+    EXPECT_STREQ(res.o.exporta, "x.gif");
+    EXPECT_EQ(res.o.formato, SAIDA_GIF);
+    EXPECT_EQ(analisa({"--estudo", "--comparar=slerp"}).o.comparar, interp::METODO_SLERP);
+}
+
+// An option is its whole name, typed in its place: no beginning of a name, no "--" that
+// ends the options, and the first bad argument in the order typed is the one named.
+TEST(Opcoes, NomesInteirosNaOrdem)
+{
+    const ruim ruins[] = {
+        {{"--est"}, "'--est'"},
+        {{"--esc", "2"}, "'--esc'"},
+        {{"--escala2"}, "'--escala2'"},
+        {{"--hel"}, "'--hel'"},
+        {{"--ajuda=1"}, "'--ajuda=1'"},
+        {{"--"}, "'--'"},
+        {{"--estudo", "--", "--escala", "2"}, "'--'"},
+        {{"-"}, "'-'"},
+        {{"-xy"}, "'-xy'"},
+        {{"estudo", "--escala", "9"}, "'estudo'"},
+        {{"--escala", "9", "estudo"}, "'9'"},
+        {{"--poses=", "--help"}, "--poses"},
+    };
+    confere_ruins(ruins);
+    // A value that looks like an option is still the value.
+    EXPECT_NE(analisa({"--escala", "--estudo"}).erro.find("escala inválida: '--estudo'"), std::string::npos);
+}
+
+// The language read first: the last valid --lingua, in either form, by the same reading
+// as the other options (a value is never taken for an option); "" for an invalid one.
+TEST(Opcoes, LinguaDaLinha)
+{
+    struct {
+        std::vector<std::string> args;
+        const char* lingua;
+    } casos[] = {
+        {{}, "pt"},
+        {{"--lingua", "en"}, "en"},
+        {{"--lingua=en", "--x"}, "en"},
+        {{"--x", "--lingua=en", "--escala", "9"}, "en"},
+        {{"--lingua", "en", "--lingua", "auto"}, "auto"},
+        {{"--lingua", "en", "--lingua=e n"}, ""},
+        {{"--poses", "--lingua", "en"}, "pt"},
+        {{"--lin", "en"}, "pt"},
+        {{"--ajuda", "--lingua", "en"}, "en"},
+        {{"--lingua"}, "pt"},
+    };
+    for (auto& c : casos) {
+        std::vector<char*> argv;
+        static char nome[] = "quat";
+        argv.push_back(nome);
+        for (std::string& a : c.args)
+            argv.push_back(a.data());
+        EXPECT_EQ(lingua_da_linha((int)argv.size(), argv.data()), c.lingua) << testing::PrintToString(c.args);
     }
 }
 

@@ -1,0 +1,251 @@
+// The start-up shared by the window program and the export.
+#include "app/inicio/inicio.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "app/bitmaps_programa.h"
+#include "app/editor.h"
+#include "app/estudo/modo.h"
+#include "app/inicio/carrega_dados.h"
+#include "app/inicio/lingua_pedida.h"
+#include "app/inicio/pasta_programa.h"
+#include "app/plataforma/apresenta.h"
+#include "app/plataforma/janela.h"
+#include "app/plataforma/ritmo.h"
+#include "dados/verifica_dados.h"
+#include "lingua/formata.h"
+#include "lingua/traducao.h"
+#include "render/modelo.h"
+
+namespace {
+
+// A line of the program on standard error.
+void diz(const std::string& o_que)
+{
+    std::fprintf(stderr, "quat: %s\n", o_que.c_str());
+}
+
+// A failure whose line says all: everything released and the library shut down first.
+int para(partida* p, int status, const std::string& o_que)
+{
+    encerra(p);
+    allegro_exit();
+    diz(o_que);
+    return status;
+}
+
+// The file of sets, read before anything opens: a bad one ends the program with the
+// message that names its line, and nothing is drawn. In study mode a file yet to be
+// made is a lesson yet to be saved: P makes it.
+int le_sets(partida* p)
+{
+    const opcoes& op = p->op;
+    p->licao = {{}, op.poses ? op.poses : "", op.poses != nullptr};
+    std::string erro;
+    struct stat st;
+    const bool nova = op.poses && op.estudo && lstat(op.poses, &st) != 0 && errno == ENOENT;
+    if (nova && op.conjunto == 0) {
+        diz(formata(tr_mensagem("%s ainda não existe; P no fim do movimento grava nele o primeiro conjunto"),
+                    op.poses));
+    } else if (op.poses && !le_aula(op.poses, true, &p->licao, &erro)) {
+        diz(erro);
+        return OPCOES_STATUS_ERRO;
+    }
+    // A set the file does not have is a failure of the run, not of the file.
+    if (op.poses && !tem_conjunto(p->licao, op.conjunto, &erro)) {
+        diz(erro);
+        return 1;
+    }
+    return INICIO_PRONTO;
+}
+
+// The library, started here and nowhere else: for the export with no system driver, so
+// that nothing looks for a display; for the window program with the display's, its
+// keyboard, timer and window. The mouse is never read: a missing one does not matter.
+int inicia_biblioteca(partida* p)
+{
+    if (install_allegro(p->com_tela ? SYSTEM_AUTODETECT : SYSTEM_NONE, &errno, atexit) != 0) {
+        // With no display to open the library gives no reason of its own.
+        diz(formata(tr_mensagem("não foi possível iniciar a biblioteca gráfica: %s"),
+                    allegro_error[0] ? allegro_error
+                                     : tr_mensagem("nenhuma tela gráfica disponível (verifique DISPLAY)")));
+        return 1;
+    }
+    if (p->com_tela) {
+        install_mouse();
+        if (install_keyboard() != 0)
+            return desiste(p, tr_mensagem("não foi possível instalar o teclado"));
+        if (install_timer() != 0)
+            return desiste(p, tr_mensagem("não foi possível instalar o temporizador"));
+        inicia_ritmo();
+        acorda_com_teclas();
+        prepara_janela();
+    }
+    // The datafile loads with no graphics mode set (the window's opens after it), so
+    // its 8-bit pictures are converted to the colour depth set here: 8, the library's
+    // default, made explicit, keeps their colour numbers.
+    set_color_depth(8);
+    return INICIO_PRONTO;
+}
+
+// Study mode without a file of its own has the lesson that comes with the program.
+// Without it study mode still runs, its keys 1-9 then doing nothing, unless a set of it
+// was asked for. The ready-made lesson's names are the catalogues' texts too
+// (scripts/extrai_textos.sh reads them from the file), so that its heading reads in the
+// run's language; a file of one's own is shown as it is written.
+int le_licao_pronta(partida* p, const std::string& pasta)
+{
+    std::string erro;
+    const bool lida = le_aula(pasta + NOME_LICOES, false, &p->licao, &erro);
+    for (conjunto_poses& c : p->licao.conjuntos)
+        c.nome = tr(c.nome.c_str());
+    if (!lida || !tem_conjunto(p->licao, p->op.conjunto, &erro)) {
+        if (p->op.conjunto > 0)
+            return para(p, lida ? 1 : OPCOES_STATUS_ERRO, erro);
+        diz(formata(tr_mensagem("sem a lição pronta: %s"), erro.c_str()));
+        p->licao.conjuntos.clear();
+    }
+    return INICIO_PRONTO;
+}
+
+// The datafile in the program's own folder, or nowhere: another quat.dat in the current
+// folder is never read.
+int carrega(partida* p)
+{
+    pasta_do_programa pasta = acha_pasta_do_programa();
+    if (pasta.fd < 0)
+        return para(p, 1, formata(tr_mensagem("não foi possível achar a pasta do programa, onde fica %s"),
+                                  NOME_DADOS));
+    p->dados = carrega_dados(pasta.fd, nome_dados());
+    close(pasta.fd);
+    if (p->op.estudo && !p->op.poses && p->dados) {
+        const int status = le_licao_pronta(p, pasta.caminho);
+        if (status != INICIO_PRONTO)
+            return status;
+    }
+    if (!p->dados) {
+        const std::string mensagem = formata(tr_mensagem("Erro ao rodar %s%s!"), pasta.caminho.c_str(), nome_dados());
+        if (p->com_tela) {
+            // The window program's own words for it, on standard output.
+            encerra(p);
+            allegro_exit();
+            std::printf("%s\n\n", mensagem.c_str());
+            return 1;
+        }
+        return para(p, 1, mensagem);
+    }
+    return INICIO_PRONTO;
+}
+
+// The graphics mode: 640x480 by the library's choice of driver, full screen where the
+// display can switch to it; with a scale above 1, a window that many times as large, as
+// the full-screen driver would instead switch a large screen down to that size or cover
+// all of it. Then the window's own settings and the present step's.
+int abre_modo(partida* p)
+{
+    const int escala = p->op.escala;
+    const bool aberto = escala == 1
+        ? set_gfx_mode(GFX_AUTODETECT, TELA_L, TELA_A, 0, 0) == 0
+        : set_gfx_mode(GFX_AUTODETECT_WINDOWED, TELA_L * escala, TELA_A * escala, 0, 0) == 0;
+    if (!aberto)
+        return desiste(p, formata(tr_mensagem("não foi possível abrir o modo %dx%d em 256 cores"), TELA_L * escala,
+                                  TELA_A * escala));
+    completa_janela();
+    if (!prepara_apresenta(escala))
+        return desiste(p, tr_mensagem("não foi possível criar as imagens"));
+    return INICIO_PRONTO;
+}
+
+BITMAP* copia_de(BITMAP* origem, int w, int h)
+{
+    BITMAP* b = create_bitmap(w, h);
+    if (b)
+        blit(origem, b, 0, 0, 0, 0, w, h);
+    return b;
+}
+
+// The palette and the bitmaps made from the datafile: the drawing buffer, the
+// background, the help pages and the blank work area.
+int faz_bitmaps(partida* p)
+{
+    set_palette((RGB*)p->dados[DADO_PALETA].dat);
+    temp = create_bitmap(TELA_L, TELA_A);
+    if (temp)
+        clear(temp);
+    p->fundo = copia_de((BITMAP*)p->dados[DADO_FUNDO].dat, TELA_L, TELA_A);
+    help1 = copia_de((BITMAP*)p->dados[DADO_AJUDA1].dat, AJUDA_L, AJUDA_A);
+    help2 = copia_de((BITMAP*)p->dados[DADO_AJUDA2].dat, AJUDA_L, AJUDA_A);
+    p->limpo = create_bitmap(AREA_L, AREA_A);
+    if (!temp || !p->fundo || !help1 || !help2 || !p->limpo)
+        return desiste(p, tr_mensagem("não foi possível criar as imagens"));
+    clear_to_color(p->limpo, COR_LIMPO);
+    return INICIO_PRONTO;
+}
+
+}  // namespace
+
+int inicia(int argc, char** argv, partida* p)
+{
+    // The language first, so that the options' messages and the usage are in it.
+    escolhe_lingua(lingua_da_linha(argc, argv), stderr);
+    switch (le_opcoes(argc, argv, &p->op, stderr)) {
+    case OPCOES_AJUDA: escreve_uso(stdout); return 0;
+    case OPCOES_ERRO: return OPCOES_STATUS_ERRO;
+    case OPCOES_RODA: break;
+    }
+    // An export opens no display: the library never looks for one.
+    p->com_tela = p->op.formato == SAIDA_NENHUMA;
+    prepara_passos();
+    centra_modelo();
+    int status = le_sets(p);
+    if (status == INICIO_PRONTO)
+        status = inicia_biblioteca(p);
+    if (status == INICIO_PRONTO)
+        status = carrega(p);
+    if (status == INICIO_PRONTO && p->com_tela)
+        status = abre_modo(p);
+    if (status == INICIO_PRONTO)
+        status = faz_bitmaps(p);
+    return status;
+}
+
+const modo* prepara_modo(partida* p)
+{
+    if (!p->op.estudo)
+        return &MODO_PADRAO;
+    const modo* m = prepara_modo_estudo();
+    compara_no_inicio(p->op.comparar);
+    p->estudo = m != nullptr;
+    return m;
+}
+
+int desiste(partida* p, const std::string& o_que)
+{
+    if (!p->com_tela)
+        return para(p, 1, o_que);
+    char motivo[ALLEGRO_ERROR_SIZE];
+    std::snprintf(motivo, sizeof motivo, "%s",
+                  allegro_error[0] ? allegro_error : tr_mensagem("motivo desconhecido"));
+    return para(p, 1, o_que + ": " + motivo);
+}
+
+void encerra(partida* p)
+{
+    if (p->estudo)
+        libera_modo_estudo();
+    p->estudo = false;
+    if (p->dados)
+        unload_datafile(p->dados);
+    for (BITMAP* b : {p->fundo, temp, help1, help2, p->limpo})
+        if (b)
+            destroy_bitmap(b);
+    if (p->com_tela)
+        libera_apresenta();
+    p->dados = nullptr;
+    p->fundo = p->limpo = temp = help1 = help2 = nullptr;
+}
