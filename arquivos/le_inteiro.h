@@ -1,6 +1,6 @@
 // The whole of a file read at once, up to a size cap, without ever blocking on it: what
 // the pose files and the catalogues are read with. It says what went wrong as a kind
-// and an errno, for the caller to put in its own words (lingua/erro_arquivo.h).
+// and an errno, for the caller to put in its own words, in the run's language.
 #ifndef ARQUIVOS_LE_INTEIRO_H
 #define ARQUIVOS_LE_INTEIRO_H
 
