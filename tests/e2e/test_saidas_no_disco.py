@@ -75,6 +75,9 @@ class SaidasNoDisco(unittest.TestCase):
         """The export of set 1 to saida under strace: the calls on files in the folder."""
         env = dict(os.environ)
         env.pop("DISPLAY", None)
+        # The sanitizers' leak check stops a traced process (it traces the process itself);
+        # the export's leaks are checked by its own tests, untraced.
+        env["ASAN_OPTIONS"] = env.get("ASAN_OPTIONS", "") + ":detect_leaks=0"
         r = subprocess.run(["strace", "-f", "-qq", "-e", "trace=" + CHAMADAS, "-e", "signal=none",
                             "-o", self.traco, H.EXE, "--poses", self.poses, "--conjunto", "1", "--exporta", saida],
                            cwd=self.pasta, env=env, capture_output=True, text=True, timeout=H.ESPERA * 4)
