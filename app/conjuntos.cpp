@@ -55,16 +55,17 @@ conjunto_poses conjunto_do_editor(const estado_editor* e, int n, const std::stri
 
 std::string grava_conjunto(const estado_editor* e, const std::string& caminho, conjuntos_da_licao* a, bool* ok)
 {
-    // The set's number is its place in the file it goes to: one past the sets there.
-    poses_lidas antes = le_arquivo_poses(caminho);
-    const int n = (int)antes.conjuntos.size() + 1;
+    // The set's number is its place in the file it goes to: one past the sets there, in
+    // the very reading the set is then added to.
+    const acrescimo_poses antes = le_para_acrescentar(caminho);
+    const int n = antes.conjuntos + 1;
     char quando[32];
     std::time_t agora = std::time(nullptr);
     std::tm local;
     if (!localtime_r(&agora, &local) || !std::strftime(quando, sizeof quando, "%Y-%m-%d %H:%M", &local))
         quando[0] = '\0';
     conjunto_poses c = conjunto_do_editor(e, n, quando);
-    std::string erro = acrescenta_conjunto(caminho, c);
+    std::string erro = acrescenta_lido(antes, c);
     *ok = erro.empty();
     if (!*ok)
         return erro;

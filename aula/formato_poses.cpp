@@ -6,6 +6,7 @@
 #include <string_view>
 #include <system_error>
 
+#include "lingua/erro_arquivo.h"
 #include "lingua/formata.h"
 #include "lingua/traducao.h"
 #include "lingua/utf8.h"
@@ -172,7 +173,7 @@ struct leitor {
     bool falha(int linha, const std::string& o_que)
     {
         r.conjuntos.clear();
-        r.erro = nome + ":" + std::to_string(linha) + ": " + o_que;
+        r.erro = erro_no_arquivo(nome, linha, o_que);
         return false;
     }
 
@@ -258,7 +259,7 @@ struct leitor {
         if (texto.substr(0, BOM.size()) == BOM)
             texto.remove_prefix(BOM.size());
         if (texto.find_first_not_of(" \t\r\n") == std::string_view::npos) {
-            r.erro = nome + ": " + tr_mensagem("o arquivo está vazio");
+            r.erro = erro_no_arquivo(nome, 0, tr_mensagem("o arquivo está vazio"));
             return;
         }
         int linha = 0;
@@ -294,7 +295,7 @@ struct leitor {
         if (!fecha_conjunto())
             return;
         if (r.conjuntos.empty())
-            r.erro = nome + ": " + tr_mensagem("o arquivo não tem nenhum conjunto de poses");
+            r.erro = erro_no_arquivo(nome, 0, tr_mensagem("o arquivo não tem nenhum conjunto de poses"));
     }
 };
 

@@ -3,13 +3,12 @@
 
 #include <fcntl.h>
 #include <libintl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <clocale>
 #include <cstdlib>
-#include <vector>
 
+#include "arquivos/le_inteiro.h"
 #include "lingua/catalogo.h"
 
 namespace {
@@ -17,32 +16,29 @@ namespace {
 std::string ativa = "pt";
 
 // The whole catalogue file at `caminho` under the folder pasta, if it is a regular
-// file of at most CATALOGO_MAXIMO bytes; O_NONBLOCK so that a FIFO put in its place
-// does not hold the start-up.
-bool le_arquivo(int pasta, const std::string& caminho, std::vector<unsigned char>* bytes, std::string* motivo)
+// file of at most CATALOGO_MAXIMO bytes; read without blocking, so that a FIFO put in
+// its place does not hold the start-up.
+bool le_catalogo(int pasta, const std::string& caminho, std::string* bytes, std::string* motivo)
 {
-    const int fd = openat(pasta, caminho.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) {
+    leitura_inteira l = le_inteiro(pasta, caminho, CATALOGO_MAXIMO);
+    switch (l.fim) {
+    case fim_leitura::LIDO:
+        *bytes = std::move(l.bytes);
+        return true;
+    case fim_leitura::NAO_ABRIU:
         *motivo = "não existe";
         return false;
+    case fim_leitura::NAO_LEU:
+        *motivo = "não pôde ser lido";
+        return false;
+    case fim_leitura::PASTA:
+    case fim_leitura::NAO_COMUM:
+    case fim_leitura::GRANDE:
+    case fim_leitura::CRESCEU:
+        break;
     }
-    struct stat st;
-    bool ok = fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && (std::size_t)st.st_size <= CATALOGO_MAXIMO;
-    if (!ok)
-        *motivo = "não é um arquivo comum de até 1 MiB";
-    if (ok) {
-        bytes->resize((std::size_t)st.st_size);
-        std::size_t lido = 0;
-        while (ok && lido < bytes->size()) {
-            const ssize_t r = read(fd, bytes->data() + lido, bytes->size() - lido);
-            ok = r > 0;
-            lido += ok ? (std::size_t)r : 0;
-        }
-        if (!ok)
-            *motivo = "não pôde ser lido";
-    }
-    close(fd);
-    return ok;
+    *motivo = "não é um arquivo comum de até 1 MiB";
+    return false;
 }
 
 }  // namespace
@@ -71,10 +67,10 @@ bool ativa_lingua(int pasta, const std::string& lingua, std::string* motivo)
         ativa = "pt";
         return true;
     }
-    std::vector<unsigned char> bytes;
-    if (!le_arquivo(pasta, caminho_do_catalogo(lingua), &bytes, motivo))
+    std::string bytes;
+    if (!le_catalogo(pasta, caminho_do_catalogo(lingua), &bytes, motivo))
         return false;
-    if (!catalogo_valido(bytes.data(), bytes.size(), motivo))
+    if (!catalogo_valido((const unsigned char*)bytes.data(), bytes.size(), motivo))
         return false;
     // The C library looks a catalogue up by the language of LC_MESSAGES, or of
     // LANGUAGE where that category is not C; C.UTF-8 is in every glibc since 2.35 and

@@ -9,7 +9,7 @@ set -eu
 [ $# -eq 1 ] || { echo "usage: scripts/extrai_textos.sh OUT.pot" >&2; exit 2; }
 # Every source that draws or says a text; the build's tools say theirs in English.
 fontes=$(ls app/*.cpp app/*/*.cpp app/*.h app/*/*.h render/*.cpp render/*.h aula/*.cpp aula/*.h \
-            lingua/*.h ferramentas/gera_dados.cpp | LC_ALL=C sort)
+            lingua/*.cpp lingua/*.h ferramentas/gera_dados.cpp | LC_ALL=C sort)
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 # shellcheck disable=SC2086

@@ -13,11 +13,12 @@
 #include "app/estudo/play.h"
 #include "app/exporta/csv.h"
 #include "app/exporta/quadros_sem_tela.h"
-#include "app/exporta/saida_temporaria.h"
 #include "app/inicio/inicio.h"
 #include "app/bitmaps_programa.h"
+#include "arquivos/saida_temporaria.h"
 #include "imagem/gif.h"
 #include "imagem/png.h"
+#include "lingua/erro_arquivo.h"
 #include "lingua/formata.h"
 #include "lingua/traducao.h"
 
@@ -29,28 +30,9 @@ int falha(const std::string& o_que)
     return 1;
 }
 
-// The reason of a failed write, in the run's language for the common ones: the C
-// library's own text is in English unless a locale of the language is installed and
-// chosen.
-const char* motivo(int e)
-{
-    switch (e) {
-    case ENOENT: return tr_mensagem("a pasta não existe");
-    case ENOTDIR: return tr_mensagem("o caminho passa por um arquivo que não é pasta");
-    case EACCES:
-    case EPERM: return tr_mensagem("sem permissão para gravar na pasta");
-    case EROFS: return tr_mensagem("a pasta está num sistema de arquivos só de leitura");
-    case ENOSPC:
-    case EDQUOT: return tr_mensagem("não há espaço no disco");
-    case EISDIR: return tr_mensagem("o destino é uma pasta");
-    default: return std::strerror(e);
-    }
-}
-
 std::string nao_gravou(const std::string& caminho)
 {
-    const char* por_que = motivo(errno);
-    return formata(tr_mensagem("não foi possível gravar %s: %s"), caminho.c_str(), por_que);
+    return erro_ao_gravar(caminho, errno);
 }
 
 // The end of one output written whole (ok): closed, renamed into place and its path
@@ -109,9 +91,12 @@ int grava_pngs(const sessao& s, BITMAP* quadro, const std::string& saida)
         if (!escreve_png_indexado(t[i].f, quadro_de(quadro), pal) || !fecha_saida(&t[i]))
             falhou = nao_gravou(destino);
     }
-    for (int i = 0; falhou.empty() && i < s.play.n; i++)
-        if (!publica_saida(&t[i]))
-            falhou = nao_gravou(t[i].destino);
+    // The renames, and then the folder they share flushed once.
+    if (falhou.empty()) {
+        const int publicados = publica_saidas(t.data(), s.play.n);
+        if (publicados < s.play.n)
+            falhou = nao_gravou(t[publicados].destino);
+    }
     if (!falhou.empty()) {
         for (int i = 0; i < abertos; i++)
             descarta_saida(&t[i]);

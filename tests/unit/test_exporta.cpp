@@ -22,7 +22,7 @@
 #include "app/estudo/play.h"
 #include "app/conjuntos.h"
 #include "app/exporta/csv.h"
-#include "app/exporta/saida_temporaria.h"
+#include "arquivos/saida_temporaria.h"
 #include "app/gravacao.h"
 #include "imagem/gif.h"
 #include "imagem/retangulo_mudado.h"

@@ -1,0 +1,72 @@
+// A file written aside and renamed into place once whole: the saved key poses and every
+// export output. The new bytes go to a temporary file made by mkstemp in the
+// destination's own folder (so that the rename stays on one file system, and is atomic);
+// written, flushed and fsynced; renamed over the destination; then the folder itself
+// fsynced, so that the rename survives a power cut. A failure before the rename leaves
+// the destination as it was and no temporary file behind.
+#ifndef ARQUIVOS_SAIDA_TEMPORARIA_H
+#define ARQUIVOS_SAIDA_TEMPORARIA_H
+
+#include <cstdio>
+#include <string>
+
+// The step of a write aside that failed, for a caller that words each one.
+enum class passo_saida {
+    NENHUM,             // none has failed
+    CRIAR,              // the temporary file could not be made in the folder
+    PERMISSOES,         // nor given its permission bits
+    ESCREVER,           // its bytes could not be written (a full disk, the size limit)
+    GRAVAR_NO_DISCO,    // nor flushed to the disk (fsync, close)
+    RENOMEAR,           // it could not be renamed over the destination
+    SINCRONIZAR_PASTA,  // renamed, but the folder's entry could not be flushed
+};
+
+struct saida_temporaria {
+    std::string destino;      // the path the file ends up at
+    std::string temporario;   // where it is written meanwhile, in the same folder; "" once renamed or removed
+    std::FILE* f;             // open for writing until fecha_saida; null once closed
+    passo_saida falhou;       // the step that failed, NENHUM while none has
+};
+
+// The permission bits of abre_saida for a new file of the user: 0666 less the umask.
+constexpr int MODO_DE_ARQUIVO_NOVO = -1;
+
+// Creates the temporary file beside destino, with the permission bits modo (07777 at
+// most), or those of a new file of the user; false with errno set when the folder
+// cannot be written.
+bool abre_saida(const std::string& destino, saida_temporaria* s, int modo = MODO_DE_ARQUIVO_NOVO);
+
+// Writes bytes into the open file; false with errno set.
+bool escreve_saida(saida_temporaria* s, const std::string& bytes);
+
+// Closes the file once its bytes are on the disk; false with errno set on a failure.
+bool fecha_saida(saida_temporaria* s);
+
+// Renames the closed temporary file to its destination and flushes its folder; false
+// with errno set.
+bool publica_saida(saida_temporaria* s);
+
+// publica_saida for the n closed files at s, in order, with each of their folders
+// flushed once after all the renames: the index of the first that failed, errno set,
+// or n when all are in place. Those before it stay in place.
+int publica_saidas(saida_temporaria* s, int n);
+
+// Closes the file if still open and removes the temporary one, if not yet renamed.
+void descarta_saida(saida_temporaria* s);
+
+// The folder of a path: "a/b" gives "a", "/b" gives "/", "b" gives ".".
+std::string pasta_de(const std::string& caminho);
+
+// Flushes the entries of the folder at pasta to the disk (a file system that cannot,
+// EINVAL, keeps them as safely as it keeps anything); false with errno set.
+bool sincroniza_pasta(const std::string& pasta);
+
+// The calls of a write aside that a test may replace, to make one fail or to see it
+// made: the C library's rename and fsync, in every other run.
+struct chamadas_saida {
+    int (*renomeia)(const char* de, const char* para);
+    int (*sincroniza)(int fd);  // of the temporary file, and of each folder
+};
+extern chamadas_saida chamadas_da_saida;  // the calls every write aside makes
+
+#endif
