@@ -219,19 +219,25 @@ void abre_ajuda(const sessao* s)
     mostra_ajuda(s->p, s->m->terceira_pagina);
 }
 
+void inicia_sessao(sessao* s, const plataforma* p, const modo* m, BITMAP* fundo, BITMAP* limpo,
+                   conjuntos_da_licao* licao, const std::string& destino, const std::string& sem_destino)
+{
+    s->p = p;
+    s->m = m;
+    s->fundo = fundo;
+    s->limpo = limpo;
+    s->nivel = 0;
+    s->licao = licao;
+    s->destino = destino;
+    s->sem_destino = sem_destino;
+    s->conjunto = s->ultimo_conjunto = -1;
+}
+
 void roda_sessao(const plataforma* p, const modo* m, BITMAP* fundo, BITMAP* limpo, conjuntos_da_licao* licao,
                  int primeiro, const std::string& destino, const std::string& sem_destino)
 {
     sessao s;
-    s.p = p;
-    s.m = m;
-    s.fundo = fundo;
-    s.limpo = limpo;
-    s.nivel = 0;
-    s.licao = licao;
-    s.destino = destino;
-    s.sem_destino = sem_destino;
-    s.conjunto = s.ultimo_conjunto = -1;
+    inicia_sessao(&s, p, m, fundo, limpo, licao, destino, sem_destino);
     bool vem_do_menu = false;
     // The key that ended the title is the editor's first one; a set played at once
     // leaves no editor to take it, and a playback must not.

@@ -83,7 +83,7 @@ struct sessao {
     estado_reproducao rp;     // the player, set up once per set of key poses
     gravacao play;            // its frames
     int nivel;                // the playback speed, 2^nivel times, kept across plays
-    conjuntos_da_licao* licao;              // the sets that the editor's keys play (main's); null for none
+    conjuntos_da_licao* licao;  // the sets that the editor's keys play (main's); null for none
     std::string destino;      // where a set is saved: the file of --poses, else the user's; "" for nowhere
     std::string sem_destino;  // why there is nowhere, when destino is ""
     int conjunto;             // the set of this play, from 0; -1 for poses typed
@@ -92,6 +92,12 @@ struct sessao {
 
 // The default mode: the editor, the playback and the menu as they are, nothing added.
 extern const modo MODO_PADRAO;
+
+// The session s at its start, before the editor's: on platform p (null for a session
+// whose loops never run, the export's), mode m, the rest as in sessao; at one time, no
+// set played yet.
+void inicia_sessao(sessao* s, const plataforma* p, const modo* m, BITMAP* fundo, BITMAP* limpo,
+                   conjuntos_da_licao* licao, const std::string& destino, const std::string& sem_destino);
 
 // Runs the session on platform p from the editor's first start until the user leaves
 // (Escape in the editor or the window's close button). fundo is the background picture,

@@ -17,8 +17,9 @@ pacotes_do_grupo() {
         programa) echo "g++ make cmake pkg-config liballegro4-dev libx11-dev libpng-dev libgif-dev gettext" ;;
         # dpkg-dev and file: the tests build the Debian package (dpkg-shlibdeps, strip);
         # libxdamage1: they count what the program draws on the display; appstream: they
-        # check the package's AppStream metadata with appstreamcli.
-        testes)   echo "libgtest-dev googletest python3 xvfb xdotool imagemagick x11-utils libxdamage1 dpkg-dev file appstream" ;;
+        # check the package's AppStream metadata with appstreamcli; strace: they trace an
+        # export's writes to the disk.
+        testes)   echo "libgtest-dev googletest python3 xvfb xdotool imagemagick x11-utils libxdamage1 dpkg-dev file appstream strace" ;;
         figuras)  echo "python3 xvfb xdotool imagemagick" ;;
         # bench/programa.py sends its key presses through libXtst itself; the frame
         # benchmark's window copy runs under xvfb-run, which needs xauth; bench/mede_exporta.py

@@ -180,17 +180,6 @@ void nova_gravacao(sessao* s)
     e->grafico = e->vista_q = false;
 }
 
-// Study mode as made for a run: its record, bound to the state beside it.
-struct estudo_do_programa {
-    modo registro;
-    estado_estudo estado;
-};
-
-// The run's, made by prepara_modo_estudo and released by libera_modo_estudo; null
-// before and after. The hooks never use it: each reaches its state through the
-// session's record.
-estudo_do_programa* do_programa = nullptr;
-
 }  // namespace
 
 modo registro_estudo(estado_estudo* e)
@@ -199,38 +188,31 @@ modo registro_estudo(estado_estudo* e)
             tecla_menu, retem_escape, novo_editor, nova_gravacao, e};
 }
 
-const modo* prepara_modo_estudo()
+estudo_da_execucao* prepara_modo_estudo(interp::metodo_comparacao comparar)
 {
-    libera_modo_estudo();
     // Value-initialised, as the run's state starts with nothing in it.
-    do_programa = new estudo_do_programa{};
-    estado_estudo* e = &do_programa->estado;
+    estudo_da_execucao* r = new estudo_da_execucao{};
+    estado_estudo* e = &r->estado;
     inicia_estado_estudo(e, create_bitmap(AJUDA_L, AJUDA_A), create_bitmap(TELA_L, TELA_A));
     if (!e->pagina || !e->rastro.b) {
-        libera_modo_estudo();
+        libera_modo_estudo(r);
         return nullptr;
     }
+    e->vista.metodo = comparar;
     poe_cores_estudo();
     prepara_paginas_estudo(help1, help2, e->pagina);
-    do_programa->registro = registro_estudo(e);
-    return &do_programa->registro;
+    r->registro = registro_estudo(e);
+    return r;
 }
 
-void compara_no_inicio(interp::metodo_comparacao metodo)
+void libera_modo_estudo(estudo_da_execucao* r)
 {
-    if (do_programa)
-        do_programa->estado.vista.metodo = metodo;
-}
-
-void libera_modo_estudo()
-{
-    if (!do_programa)
+    if (!r)
         return;
-    estado_estudo* e = &do_programa->estado;
+    estado_estudo* e = &r->estado;
     if (e->pagina)
         destroy_bitmap(e->pagina);
     if (e->rastro.b)
         destroy_bitmap(e->rastro.b);
-    delete do_programa;
-    do_programa = nullptr;
+    delete r;
 }

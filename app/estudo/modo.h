@@ -14,16 +14,20 @@
 // hooks change e alone, which must outlive the record's use.
 modo registro_estudo(estado_estudo* e);
 
-// Makes study mode for the run, its state and its bitmaps, and sets its colours (after
-// the datafile's palette): its record for the session, or null when the bitmaps cannot
-// be made.
-const modo* prepara_modo_estudo();
+// Study mode as made for a run: its record for the session, bound to the state beside
+// it. The run owns it, from prepara_modo_estudo to libera_modo_estudo.
+struct estudo_da_execucao {
+    modo registro;          // what the session's loops are handed
+    estado_estudo estado;   // what its hooks change
+};
 
-// The comparison letter's method at the start, before C steps it: none unless the
-// command line asks for one (--comparar). After prepara_modo_estudo.
-void compara_no_inicio(interp::metodo_comparacao metodo);
+// Makes study mode for the run, its state and its bitmaps, the comparison letter's
+// method at the start `comparar` (none unless the command line asks for one,
+// --comparar), and sets its colours (after the datafile's palette); null when the
+// bitmaps cannot be made.
+estudo_da_execucao* prepara_modo_estudo(interp::metodo_comparacao comparar);
 
-// Releases what prepara_modo_estudo made.
-void libera_modo_estudo();
+// Releases what prepara_modo_estudo made; null: nothing.
+void libera_modo_estudo(estudo_da_execucao* r);
 
 #endif

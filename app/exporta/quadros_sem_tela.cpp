@@ -8,12 +8,7 @@
 
 void prepara_sem_tela(sessao* s, const modo* m, BITMAP* fundo, BITMAP* limpo, conjuntos_da_licao* licao, int n)
 {
-    s->m = m;
-    s->fundo = fundo;
-    s->limpo = limpo;
-    s->nivel = 0;
-    s->licao = licao;
-    s->ultimo_conjunto = -1;
+    inicia_sessao(s, nullptr, m, fundo, limpo, licao, "", "");
     comeca_editor(s);
     poe_conjunto(s, n);
     grava_chaves(s);

@@ -218,10 +218,8 @@ const modo* prepara_modo(partida* p)
 {
     if (!p->op.estudo)
         return &MODO_PADRAO;
-    const modo* m = prepara_modo_estudo();
-    compara_no_inicio(p->op.comparar);
-    p->estudo = m != nullptr;
-    return m;
+    p->estudo = prepara_modo_estudo(p->op.comparar);
+    return p->estudo ? &p->estudo->registro : nullptr;
 }
 
 int desiste(partida* p, const std::string& o_que)
@@ -236,9 +234,8 @@ int desiste(partida* p, const std::string& o_que)
 
 void encerra(partida* p)
 {
-    if (p->estudo)
-        libera_modo_estudo();
-    p->estudo = false;
+    libera_modo_estudo(p->estudo);
+    p->estudo = nullptr;
     if (p->dados)
         unload_datafile(p->dados);
     for (BITMAP* b : {p->fundo, temp, help1, help2, p->limpo})

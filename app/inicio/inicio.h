@@ -12,6 +12,7 @@
 #include <string>
 
 #include "app/conjuntos.h"
+#include "app/estudo/modo.h"
 #include "app/inicio/opcoes.h"
 #include "app/sessao.h"
 
@@ -23,7 +24,7 @@ struct partida {
     DATAFILE* dados = nullptr;     // the datafile, checked then loaded
     BITMAP* fundo = nullptr;       // the background, a copy of the datafile's, which the key imprints go into
     BITMAP* limpo = nullptr;       // the blank work area, AREA_L x AREA_A of COR_LIMPO
-    bool estudo = false;           // study mode's bitmaps were made (prepara_modo)
+    estudo_da_execucao* estudo = nullptr;  // study mode's record and state (prepara_modo); null for none
 };
 
 // inicia's answer when the run goes on; any other is the program's exit status.

@@ -187,8 +187,9 @@ TEST_F(Estudo, CursorDoGraficoNoQuadroParado)
         }
         ASSERT_EQ(com.size(), 1u);
         EXPECT_EQ(com[0], eixo + 5 * i);
-        if (i == k)
+        if (i == k) {
             EXPECT_GT(conta_na_coluna(bmp, com[0], COR_EDITOR), 0) << "the key marker's dashes show with it";
+        }
     }
 
     reinicia_editor(&e);

@@ -51,8 +51,9 @@ TEST(Utf8, LeituraEstritaNosLimites)
         std::uint32_t cp = 0xDEADBEEF;
         const int lidos = le_caractere((const unsigned char*)c.bytes.data(), c.bytes.size(), &cp);
         EXPECT_EQ(lidos, c.lidos);
-        if (c.lidos > 0)
+        if (c.lidos > 0) {
             EXPECT_EQ(cp, c.cp);
+        }
         // Every case but the character followed by a letter is one character or none.
         EXPECT_EQ(utf8_valido((const unsigned char*)c.bytes.data(), c.bytes.size()),
                   c.lidos > 0 || c.bytes.empty());
