@@ -16,8 +16,6 @@
 #include <cstdlib>
 #include <string>
 
-#include <fcntl.h>
-#include <unistd.h>
 
 #include "render/medidas.h"
 #include "render/cores.h"
@@ -317,13 +315,9 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: gera_dados <output folder> [<language> <folder of the catalogues>]\n");
         return 1;
     }
-    if (argc == 4) {
-        const int catalogos = open(argv[3], O_PATH | O_DIRECTORY | O_CLOEXEC);
-        std::string motivo;
-        if (catalogos < 0 || !ativa_lingua(catalogos, argv[2], &motivo))
-            falha(std::string("the catalogue of ") + argv[2] + " in " + argv[3] + ": " + motivo);
-        close(catalogos);
-    }
+    std::string erro;
+    if (argc == 4 && !ativa_lingua_da_pasta(argv[3], argv[2], &erro))
+        falha(erro);
     if (install_allegro(SYSTEM_NONE, &errno, atexit) != 0)
         falha("install_allegro failed");
     set_color_depth(8);

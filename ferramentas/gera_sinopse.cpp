@@ -3,13 +3,11 @@
 // that the page names every option the program takes, as its usage does.
 //   gera_sinopse OUT                          Portuguese
 //   gera_sinopse OUT LANGUAGE CATALOGUES      the catalogue CATALOGUES/LANGUAGE/LC_MESSAGES/quat.mo
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <cstdio>
 #include <string>
 
 #include "app/inicio/opcoes.h"
+#include "arquivos/saida_temporaria.h"
 #include "lingua/traducao.h"
 
 int main(int argc, char** argv)
@@ -18,25 +16,21 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: gera_sinopse <output> [<language> <folder of the catalogues>]\n");
         return 1;
     }
-    if (argc == 4) {
-        const int catalogos = open(argv[3], O_PATH | O_DIRECTORY | O_CLOEXEC);
-        std::string motivo;
-        if (catalogos < 0 || !ativa_lingua(catalogos, argv[2], &motivo)) {
-            std::fprintf(stderr, "gera_sinopse: the catalogue of %s in %s: %s\n", argv[2], argv[3], motivo.c_str());
-            return 1;
-        }
-    }
-    // Written aside and renamed, so that a failed run leaves no half synopsis behind.
-    const std::string novo = std::string(argv[1]) + ".novo";
-    std::FILE* f = std::fopen(novo.c_str(), "w");
-    if (!f) {
-        std::perror(novo.c_str());
+    std::string erro;
+    if (argc == 4 && !ativa_lingua_da_pasta(argv[3], argv[2], &erro)) {
+        std::fprintf(stderr, "gera_sinopse: %s\n", erro.c_str());
         return 1;
     }
-    escreve_sinopse(f);
-    if (std::fclose(f) != 0 || std::rename(novo.c_str(), argv[1]) != 0) {
+    // Written aside and renamed, so that a failed run leaves no half synopsis behind.
+    saida_temporaria t;
+    if (!abre_saida(argv[1], &t)) {
         std::perror(argv[1]);
-        std::remove(novo.c_str());
+        return 1;
+    }
+    escreve_sinopse(t.f);
+    if (std::ferror(t.f) || !fecha_saida(&t) || !publica_saida(&t)) {
+        std::perror(argv[1]);
+        descarta_saida(&t);
         return 1;
     }
     return 0;

@@ -102,3 +102,15 @@ bool ativa_lingua(int pasta, const std::string& lingua, std::string* motivo)
     ativa = lingua;
     return true;
 }
+
+bool ativa_lingua_da_pasta(const std::string& pasta, const std::string& lingua, std::string* erro)
+{
+    const int fd = open(pasta.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    std::string motivo = "a pasta não pôde ser aberta";
+    const bool ok = fd >= 0 && ativa_lingua(fd, lingua, &motivo);
+    if (fd >= 0)
+        close(fd);
+    if (!ok)
+        *erro = "the catalogue of " + lingua + " in " + pasta + ": " + motivo;
+    return ok;
+}

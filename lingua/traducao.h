@@ -55,4 +55,8 @@ __attribute__((format_arg(1))) inline const char* tr_mensagem(const char* pt)
 // that its path may be of any length.
 bool ativa_lingua(int pasta, const std::string& lingua, std::string* motivo);
 
+// ativa_lingua for the build's own tools, which name the folder of the catalogues by
+// its path: "the catalogue of LINGUA in PASTA: why" in *erro when it fails.
+bool ativa_lingua_da_pasta(const std::string& pasta, const std::string& lingua, std::string* erro);
+
 #endif
