@@ -17,6 +17,7 @@
 #include "app/bitmaps_programa.h"
 #include "arquivos/saida_temporaria.h"
 #include "imagem/gif.h"
+#include "imagem/mudancas_quadro.h"
 #include "imagem/png.h"
 #include "lingua/erro_arquivo.h"
 #include "lingua/formata.h"
@@ -54,20 +55,25 @@ int grava_gif(const sessao& s, BITMAP* quadro, const std::string& destino)
     saida_temporaria t;
     if (!abre_saida(destino, &t))
         return falha(nao_gravou(destino));
-    // Each frame composed once and kept, as the file takes it: its table holds the
-    // colours of every frame, so no frame is written before all are composed (a play's
-    // 101 frames of 640x480 keep 31 MB).
-    std::vector<quadro_indexado> quadros;
+    // The file's table holds the colours of every frame, so no frame is written before
+    // all are composed. Each frame is composed once and kept as the pixels that changed
+    // from the frame before (a play's 101 frames of 640x480 keep 31 MB whole, about 1 MB
+    // so); then each is made whole again from them, in turn, for the writer.
+    mudancas_quadro m;
     cores_usadas u = {};
     for (int i = 0; i < s.play.n; i++) {
         compoe_quadro(&s, quadro, i);
-        quadros.push_back(quadro_de(quadro));
-        soma_cores(&u, quadros.back());
+        const quadro_indexado q = quadro_de(quadro);
+        soma_cores(&u, q);
+        grava_mudancas(&m, q);
     }
     escritor_gif* g = abre_gif(t.f, TELA_L, TELA_A, paleta_em_uso(), u, ATRASO_GIF_CS);
     bool ok = g != nullptr;
-    for (size_t i = 0; ok && i < quadros.size(); i++)
-        ok = poe_quadro_gif(g, quadros[i]);
+    quadro_indexado q;
+    for (int i = 0; ok && i < s.play.n; i++) {
+        repoe_quadro(m, i, &q);
+        ok = poe_quadro_gif(g, q);
+    }
     if (g)
         ok = fecha_gif(g) && ok;
     return termina_saida(&t, ok, destino);
