@@ -11,21 +11,21 @@ constexpr int NIVEL_MINIMO = -2, NIVEL_MAXIMO = 2;
 // What a key asks of the playback.
 enum comando_play {
     PLAY_NADA,
-    PLAY_PAUSA,      // pause, or resume
-    PLAY_AVANCA,     // while paused: one frame forward
-    PLAY_VOLTA,      // while paused: one frame back
-    PLAY_MAIS,       // twice the speed
-    PLAY_MENOS,      // half the speed
-    PLAY_REINICIA    // from frame 0 again, playing
+    PLAY_PAUSA,    // pause, or resume
+    PLAY_AVANCA,   // while paused: one frame forward
+    PLAY_VOLTA,    // while paused: one frame back
+    PLAY_MAIS,     // twice the speed
+    PLAY_MENOS,    // half the speed
+    PLAY_REINICIA  // from frame 0 again, playing
 };
 
 struct controle_play {
-    int indice;        // the frame on screen, 0 .. n - 1
-    int n;             // frames of the play
-    bool pausado;      // paused: the frame on screen stays until a step or a resume
-    int nivel;         // the speed, 2^nivel times
-    long long prazo;   // clock reading (us) at which the frame on screen has had its time
-    bool fim;          // the last frame has had its time: the playback is over
+    int indice;       // the frame on screen, 0 .. n - 1
+    int n;            // frames of the play
+    bool pausado;     // paused: the frame on screen stays until a step or a resume
+    int nivel;        // the speed, 2^nivel times
+    long long prazo;  // clock reading (us) at which the frame on screen has had its time
+    bool fim;         // the last frame has had its time: the playback is over
 };
 
 // How long a frame lasts at a speed level, in microseconds: 120, 60, 30, 15 or 7.5 ms.

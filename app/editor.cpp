@@ -76,9 +76,9 @@ acao_editor passo_editor(estado_editor* e, int tecla, BITMAP* fundo)
 
     switch (tecla) {
     case KEY_RIGHT: gira(e, rotate_z, ang_passo, rot_z_mais); break;
-    case KEY_LEFT:  gira(e, rotate_z, -ang_passo, rot_z_menos); break;
-    case KEY_UP:    gira(e, rotate_y, -ang_passo, rot_y_menos); break;
-    case KEY_DOWN:  gira(e, rotate_y, ang_passo, rot_y_mais); break;
+    case KEY_LEFT: gira(e, rotate_z, -ang_passo, rot_z_menos); break;
+    case KEY_UP: gira(e, rotate_y, -ang_passo, rot_y_menos); break;
+    case KEY_DOWN: gira(e, rotate_y, ang_passo, rot_y_mais); break;
     case KEY_S: move(e, -passo_trans, 0, 0); break;
     case KEY_C: move(e, passo_trans, 0, 0); break;
     case KEY_A: move(e, 0, -passo_trans, 0); break;

@@ -21,18 +21,18 @@ constexpr float passo_trans = 0.6f;
 
 // What the editor keeps between passes.
 struct estado_editor {
-    ponto pos_atual;                 // displacement of the centred letter; (0,0,0) at each start
-    quat ori_atual;                  // product of the steps applied so far, never normalised
-    ponto pos_chave[N_CHAVES];       // captured key positions, in capture order
-    quat ori_chave[N_CHAVES];        // captured key orientations, in capture order
-    int n_chaves;                    // key poses captured since the editor started, 0..3
+    ponto pos_atual;            // displacement of the centred letter; (0,0,0) at each start
+    quat ori_atual;             // product of the steps applied so far, never normalised
+    ponto pos_chave[N_CHAVES];  // captured key positions, in capture order
+    quat ori_chave[N_CHAVES];   // captured key orientations, in capture order
+    int n_chaves;               // key poses captured since the editor started, 0..3
 };
 
 // What a key asks of the loop around the editor.
 enum acao_editor {
-    EDITOR_SEGUE,   // go on: redraw and poll again
-    EDITOR_AJUDA,   // show the help pages, then redraw
-    EDITOR_SAI      // leave the program, without a redraw
+    EDITOR_SEGUE,  // go on: redraw and poll again
+    EDITOR_AJUDA,  // show the help pages, then redraw
+    EDITOR_SAI     // leave the program, without a redraw
 };
 
 // Sets ang_passo and builds the four step quaternions (start-up, before anything else).

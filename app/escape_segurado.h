@@ -14,8 +14,8 @@
 // ends once a pass with the key up finds another key, or none, behind them. No repeat
 // of Escape follows another key: the display repeats only the key pressed last.
 struct escape_segurado {
-    bool ativo;   // Escape is still the one held from the menu
-    bool solto;   // Escape read as up at the end of the last pass
+    bool ativo;  // Escape is still the one held from the menu
+    bool solto;  // Escape read as up at the end of the last pass
 };
 
 // At the start of the editor: ativo when it starts from the menu, with Escape down.

@@ -71,7 +71,7 @@ void quadro_do_laco(estado_reproducao* r)
 
     float novo;
     if (r->caso == CASO_3)
-        novo = (float)((double)t + 0.01);   // the double 0.01, added in double, then rounded
+        novo = (float)((double)t + 0.01);  // the double 0.01, added in double, then rounded
     else
         novo = t + r->passo_t;
     // A step that no longer moves t would repeat this frame for ever.

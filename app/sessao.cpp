@@ -64,8 +64,8 @@ bool edita(sessao* s, bool esc_segurado, int conjunto)
         tecla = filtra_escape(&esc, tecla, p->abaixada(KEY_ESC));
 
         // A set of the lesson takes the place of the three captures.
-        const int n = s->licao ? conjunto_da_tecla(tecla, s->ultimo_conjunto,
-                                                   (int)s->licao->conjuntos.size()) : -1;
+        const int n =
+            s->licao ? conjunto_da_tecla(tecla, s->ultimo_conjunto, (int)s->licao->conjuntos.size()) : -1;
         if (n >= 0) {
             poe_conjunto(s, n);
             return true;
@@ -184,8 +184,16 @@ void menu(sessao* s)
 
 }  // namespace
 
-const modo MODO_PADRAO = {compoe_editor_padrao, compoe_play_padrao, nullptr, nullptr,
-                          nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};
+const modo MODO_PADRAO = {compoe_editor_padrao,
+                          compoe_play_padrao,
+                          nullptr,
+                          nullptr,
+                          nullptr,
+                          nullptr,
+                          nullptr,
+                          nullptr,
+                          nullptr,
+                          nullptr};
 
 void comeca_editor(sessao* s)
 {

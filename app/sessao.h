@@ -20,25 +20,25 @@
 
 // Where a playback frame is composed for: the phases that a mode's readout tells apart.
 enum fase_play {
-    FASE_TOCANDO,   // the playback running
-    FASE_PAUSADA,   // the playback paused
-    FASE_MENU       // the last frame, at the menu after the playback
+    FASE_TOCANDO,  // the playback running
+    FASE_PAUSADA,  // the playback paused
+    FASE_MENU      // the last frame, at the menu after the playback
 };
 
 struct sessao;
 
 // What the screen needs after a mode's hook has answered a key.
 enum tela_pedida {
-    TELA_COMO_ESTA,   // nothing: the frame on screen stands
-    TELA_RECOMPOE,    // the loop composes its frame again (through the mode) and presents it
-    TELA_APRESENTA    // the hook drew into the frame it was handed: the loop presents it
+    TELA_COMO_ESTA,  // nothing: the frame on screen stands
+    TELA_RECOMPOE,   // the loop composes its frame again (through the mode) and presents it
+    TELA_APRESENTA   // the hook drew into the frame it was handed: the loop presents it
 };
 
 // A mode's answer to a key, during a playback or at the menu.
 struct resposta_tecla {
-    bool tomada;        // the mode used the key up: the loop does nothing more with it
-    comando_play cmd;   // what the playback does; PLAY_NADA at the menu
-    tela_pedida tela;   // what the screen needs
+    bool tomada;       // the mode used the key up: the loop does nothing more with it
+    comando_play cmd;  // what the playback does; PLAY_NADA at the menu
+    tela_pedida tela;  // what the screen needs
 };
 
 // What a mode adds to the session's loops. Every function may be null but the two that
@@ -75,19 +75,19 @@ struct modo {
 
 // What the loops share for one run of the program.
 struct sessao {
-    const plataforma* p;      // the clock, the keys and the screen that the loops use
-    const modo* m;            // the mode's additions
-    BITMAP* fundo;            // the background with the key imprints (main's)
-    BITMAP* limpo;            // the blank work area (main's)
-    estado_editor editor;     // the pose editor
-    estado_reproducao rp;     // the player, set up once per set of key poses
-    gravacao play;            // its frames
-    int nivel;                // the playback speed, 2^nivel times, kept across plays
+    const plataforma* p;        // the clock, the keys and the screen that the loops use
+    const modo* m;              // the mode's additions
+    BITMAP* fundo;              // the background with the key imprints (main's)
+    BITMAP* limpo;              // the blank work area (main's)
+    estado_editor editor;       // the pose editor
+    estado_reproducao rp;       // the player, set up once per set of key poses
+    gravacao play;              // its frames
+    int nivel;                  // the playback speed, 2^nivel times, kept across plays
     conjuntos_da_licao* licao;  // the sets that the editor's keys play (main's); null for none
-    std::string destino;      // where a set is saved: the file of --poses, else the user's; "" for nowhere
-    std::string sem_destino;  // why there is nowhere, when destino is ""
-    int conjunto;             // the set of this play, from 0; -1 for poses typed
-    int ultimo_conjunto;      // the set played last, from 0, for PgUp and PgDn; -1 for none
+    std::string destino;        // where a set is saved: the file of --poses, else the user's; "" for nowhere
+    std::string sem_destino;    // why there is nowhere, when destino is ""
+    int conjunto;               // the set of this play, from 0; -1 for poses typed
+    int ultimo_conjunto;        // the set played last, from 0, for PgUp and PgDn; -1 for none
 };
 
 // The default mode: the editor, the playback and the menu as they are, nothing added.

@@ -9,21 +9,21 @@
 
 // How a reading ended.
 enum class fim_leitura {
-    LIDO,        // bytes holds the whole file
-    NAO_ABRIU,   // open failed: errno in erro (a missing file, a part of the path not a folder)
-    NAO_LEU,     // fstat or read failed: errno in erro
-    PASTA,       // a folder
-    NAO_COMUM,   // neither a folder nor a regular file: a FIFO, a device, a socket
-    GRANDE,      // over the cap before a byte was read: its size in tamanho
-    CRESCEU,     // grew past the cap while it was read
+    LIDO,       // bytes holds the whole file
+    NAO_ABRIU,  // open failed: errno in erro (a missing file, a part of the path not a folder)
+    NAO_LEU,    // fstat or read failed: errno in erro
+    PASTA,      // a folder
+    NAO_COMUM,  // neither a folder nor a regular file: a FIFO, a device, a socket
+    GRANDE,     // over the cap before a byte was read: its size in tamanho
+    CRESCEU,    // grew past the cap while it was read
 };
 
 // What a reading gives.
 struct leitura_inteira {
-    std::string bytes;   // the file's content when fim is LIDO, else empty
+    std::string bytes;  // the file's content when fim is LIDO, else empty
     fim_leitura fim;
-    int erro;            // the errno of NAO_ABRIU and NAO_LEU, else 0
-    long long tamanho;   // the size fstat gave, once the file was open
+    int erro;           // the errno of NAO_ABRIU and NAO_LEU, else 0
+    long long tamanho;  // the size fstat gave, once the file was open
 };
 
 // The file at caminho, relative to the folder open on pasta (AT_FDCWD for the current

@@ -22,10 +22,10 @@ enum class passo_saida {
 };
 
 struct saida_temporaria {
-    std::string destino;      // the path the file ends up at
-    std::string temporario;   // where it is written meanwhile, in the same folder; "" once renamed or removed
-    std::FILE* f;             // open for writing until fecha_saida; null once closed
-    passo_saida falhou;       // the step that failed, NENHUM while none has
+    std::string destino;     // the path the file ends up at
+    std::string temporario;  // where it is written meanwhile, in the same folder; "" once renamed or removed
+    std::FILE* f;            // open for writing until fecha_saida; null once closed
+    passo_saida falhou;      // the step that failed, NENHUM while none has
 };
 
 // The permission bits of abre_saida for a new file of the user: 0666 less the umask.

@@ -245,9 +245,9 @@ struct leitor {
     bool cabecalho(const std::vector<std::string_view>& p)
     {
         if (p.size() == 2 && p[0] == "quat-poses" && p[1] != "1")
-            return falha(1, formata(tr_mensagem(
-                                        "versão %s do formato, que este programa não conhece: ele lê a versão 1"),
-                                    citacao(p[1]).c_str()));
+            return falha(
+                1, formata(tr_mensagem("versão %s do formato, que este programa não conhece: ele lê a versão 1"),
+                           citacao(p[1]).c_str()));
         if (p.size() != 2 || p[0] != "quat-poses")
             return falha(1, formata(tr_mensagem("esperava a primeira linha \"%s\""), CABECALHO_POSES));
         return true;
@@ -287,8 +287,9 @@ struct leitor {
             else if (p[0] == "pose")
                 ok = pose(linha, p);
             else
-                ok = falha(linha, formata(tr_mensagem("esperava uma linha conjunto, pose ou # (comentário), li %s"),
-                                          citacao(p[0]).c_str()));
+                ok =
+                    falha(linha, formata(tr_mensagem("esperava uma linha conjunto, pose ou # (comentário), li %s"),
+                                         citacao(p[0]).c_str()));
             if (!ok)
                 return;
         }
@@ -326,8 +327,8 @@ std::string texto_conjunto(const conjunto_poses& c)
     std::string s = "conjunto \"" + c.nome + "\"\n";
     for (const pose_chave& p : c.pose) {
         s += "pose " + texto_numero(p.pos.x) + " " + texto_numero(p.pos.y) + " " + texto_numero(p.pos.z);
-        s += "   " + texto_numero(p.ori.w) + " " + texto_numero(p.ori.x) + " " + texto_numero(p.ori.y) +
-             " " + texto_numero(p.ori.z) + "\n";
+        s += "   " + texto_numero(p.ori.w) + " " + texto_numero(p.ori.x) + " " + texto_numero(p.ori.y) + " " +
+             texto_numero(p.ori.z) + "\n";
     }
     return s;
 }

@@ -55,8 +55,8 @@ std::string nao_substituiu(const std::string& caminho, const std::string& pasta,
     case passo_saida::NENHUM:
     case passo_saida::CRIAR:
         return erro_no_arquivo(caminho, 0,
-                               formata(tr_mensagem("não foi possível criar o arquivo novo em %s (%s)"), pasta.c_str(),
-                                       motivo(e).c_str()));
+                               formata(tr_mensagem("não foi possível criar o arquivo novo em %s (%s)"),
+                                       pasta.c_str(), motivo(e).c_str()));
     case passo_saida::PERMISSOES:
         formato = tr_mensagem(
             "não foi possível dar ao arquivo novo as permissões do antigo (%s); o arquivo ficou como estava");
@@ -92,8 +92,8 @@ std::string substitui_arquivo(const std::string& caminho, const std::string& con
     if (lstat(caminho.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
         char real[PATH_MAX];
         if (!realpath(caminho.c_str(), real))
-            return erro_no_arquivo(caminho, 0,
-                                   formata(tr_mensagem("o link não leva a um arquivo (%s)"), motivo(errno).c_str()));
+            return erro_no_arquivo(
+                caminho, 0, formata(tr_mensagem("o link não leva a um arquivo (%s)"), motivo(errno).c_str()));
         alvo = real;
     }
     const bool existe = stat(alvo.c_str(), &st) == 0;

@@ -18,11 +18,11 @@ std::string substitui_arquivo(const std::string& caminho, const std::string& con
 // A file of key-pose sets read once for a set to be added to it: the number the set
 // takes and the text it goes after come from the one reading, so that they agree.
 struct acrescimo_poses {
-    std::string caminho;    // the file
-    bool novo;              // there is none: it is made, and the folders on its way
-    std::string conteudo;   // the text the set goes after, ending in a line end
-    int conjuntos;          // the sets in it: the one added is the next
-    std::string erro;       // why no set can be added to it, "" when one can
+    std::string caminho;   // the file
+    bool novo;             // there is none: it is made, and the folders on its way
+    std::string conteudo;  // the text the set goes after, ending in a line end
+    int conjuntos;         // the sets in it: the one added is the next
+    std::string erro;      // why no set can be added to it, "" when one can
 };
 
 // The file at caminho read for acrescenta_lido, with nothing written yet.

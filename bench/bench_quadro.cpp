@@ -46,7 +46,7 @@ namespace {
 
 // The program's screen, one byte a pixel. Without a graphics mode SCREEN_W and SCREEN_H
 // are 0, so the sizes are the layout's own.
-constexpr size_t BYTES_TELA = (size_t)TELA_L * TELA_A;   // 307200
+constexpr size_t BYTES_TELA = (size_t)TELA_L * TELA_A;  // 307200
 
 // The background with the three key imprints, as the editor leaves it. Its pixels are
 // the work area's blank colour rather than the datafile's picture: a blit between two
@@ -103,10 +103,10 @@ void faz_chaves(estado_editor* e)
     aperta(e, KEY_X, 3);      // z -1.8
     aperta(e, KEY_RIGHT, 2);  // +30 degrees about z
     aperta(e, KEY_ENTER, 1);
-    aperta(e, KEY_D, 8);      // y 0
-    aperta(e, KEY_W, 6);      // z +1.8
-    aperta(e, KEY_C, 5);      // x +3, nearer the eye
-    aperta(e, KEY_DOWN, 3);   // +45 degrees about y
+    aperta(e, KEY_D, 8);     // y 0
+    aperta(e, KEY_W, 6);     // z +1.8
+    aperta(e, KEY_C, 5);     // x +3, nearer the eye
+    aperta(e, KEY_DOWN, 3);  // +45 degrees about y
     aperta(e, KEY_ENTER, 1);
     aperta(e, KEY_D, 8);      // y +4.8
     aperta(e, KEY_X, 6);      // z -1.8
@@ -377,8 +377,7 @@ void resumo(const registro& reg)
                     "%.2f us; ratio %.2f\n",
                     compor * 1e6, TELA_L, TELA_A, piso * 1e6, compor / piso);
     if (compor > 0)
-        std::printf("composing a frame: %.4f%% of the %.0f ms frame\n", 100 * compor / orcamento,
-                    orcamento * 1e3);
+        std::printf("composing a frame: %.4f%% of the %.0f ms frame\n", 100 * compor / orcamento, orcamento * 1e3);
     if (pose > 0)
         std::printf("pose of a frame (mean over the %d frames): %.0f ns; %.4f%% of the "
                     "%.0f ms frame\n",
@@ -393,8 +392,8 @@ void resumo(const registro& reg)
                     "ratio %.2f\n",
                     vista * 1e6, estudo * 1e6, vista / estudo);
     if (pose > 0 && compor > 0)
-        std::printf("pose of a frame: %.0f ns; composing a frame: %.2f us; ratio %.3f\n",
-                    pose * 1e9, compor * 1e6, pose / compor);
+        std::printf("pose of a frame: %.0f ns; composing a frame: %.2f us; ratio %.3f\n", pose * 1e9, compor * 1e6,
+                    pose / compor);
 
     const char* prefixos[] = {"copia", "janela"};
     const char* onde[] = {"in memory", "in an X window"};
@@ -407,8 +406,7 @@ void resumo(const registro& reg)
             if (t > 0 && um > 0)
                 std::printf("copy of a frame %s, enlarged %dx: %.1f us; unenlarged: %.1f us; "
                             "ratio %.2f; %.2f%% of the %.0f ms frame\n",
-                            onde[i], n, t * 1e6, um * 1e6, t / um, 100 * t / orcamento,
-                            orcamento * 1e3);
+                            onde[i], n, t * 1e6, um * 1e6, t / um, 100 * t / orcamento, orcamento * 1e3);
         }
     }
     for (int n = 2; n <= ESCALAS_MEDIDAS; n++) {
@@ -416,7 +414,8 @@ void resumo(const registro& reg)
         double sb = reg.tempo(("stretch_blit_" + std::to_string(n) + "x").c_str());
         if (nossa > 0 && sb > 0)
             std::printf("enlarging %dx with stretch_blit: %.1f us; with amplia and one blit: %.1f us; "
-                        "ratio %.2f\n", n, sb * 1e6, nossa * 1e6, sb / nossa);
+                        "ratio %.2f\n",
+                        n, sb * 1e6, nossa * 1e6, sb / nossa);
     }
 }
 
@@ -452,10 +451,8 @@ int main(int argc, char** argv)
         {"copia_1x", copia_1x, benchmark::kMicrosecond},
         {"copia_2x", [](benchmark::State& st) { copia_ampliada(st, 2); }, benchmark::kMicrosecond},
         {"copia_3x", [](benchmark::State& st) { copia_ampliada(st, 3); }, benchmark::kMicrosecond},
-        {"stretch_blit_2x", [](benchmark::State& st) { stretch_blit_ampliada(st, 2); },
-         benchmark::kMicrosecond},
-        {"stretch_blit_3x", [](benchmark::State& st) { stretch_blit_ampliada(st, 3); },
-         benchmark::kMicrosecond},
+        {"stretch_blit_2x", [](benchmark::State& st) { stretch_blit_ampliada(st, 2); }, benchmark::kMicrosecond},
+        {"stretch_blit_3x", [](benchmark::State& st) { stretch_blit_ampliada(st, 3); }, benchmark::kMicrosecond},
         {"janela_1x", [](benchmark::State& st) { janela_ampliada(st, 1); }, benchmark::kMicrosecond},
         {"janela_2x", [](benchmark::State& st) { janela_ampliada(st, 2); }, benchmark::kMicrosecond},
         {"janela_3x", [](benchmark::State& st) { janela_ampliada(st, 3); }, benchmark::kMicrosecond},
@@ -474,8 +471,8 @@ int main(int argc, char** argv)
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
     // The library's own console table: colour only on a terminal, counters inline.
-    auto opcoes = isatty(fileno(stdout)) ? benchmark::ConsoleReporter::OO_Color
-                                         : benchmark::ConsoleReporter::OO_None;
+    auto opcoes =
+        isatty(fileno(stdout)) ? benchmark::ConsoleReporter::OO_Color : benchmark::ConsoleReporter::OO_None;
     registro reg(opcoes);
     benchmark::RunSpecifiedBenchmarks(&reg);
     benchmark::Shutdown();

@@ -85,7 +85,7 @@ bool cabe(contagem* c, long n)
 // The header of one object as pass 1 read it: its properties' ids and lengths, its type
 // and its two size fields.
 struct cabecalho {
-    std::vector<int32_t> propriedades;   // id, length, id, length...
+    std::vector<int32_t> propriedades;  // id, length, id, length...
     int32_t tipo = 0, guardado = 0, tamanho = 0;
 };
 
@@ -180,18 +180,13 @@ bool pula(pedaco* p, long n)
 int bytes_do_pixel(int bits)
 {
     switch (bits) {
-    case 8:
-        return 1;
+    case 8: return 1;
     case 15:
-    case 16:
-        return 2;
+    case 16: return 2;
     case 24:
-    case 32:
-        return 3;
-    case -32:
-        return 4;
-    default:
-        return 0;
+    case 32: return 3;
+    case -32: return 4;
+    default: return 0;
     }
 }
 
@@ -254,7 +249,11 @@ bool midi_completo(pedaco* p)
 // 8 of the table's 32 slots have a routine (FILE FONT SAMP MIDI BMP RLE CMP XCMP in
 // 4.4.3); the others hold the type FF FF FF FF and none, and for an object of that
 // type the loader calls through the null pointer.
-enum class carga { bytes, rotina, nenhuma };
+enum class carga {
+    bytes,
+    rotina,
+    nenhuma
+};
 
 carga carga_do_tipo(int32_t tipo)
 {
@@ -282,12 +281,9 @@ carga carga_do_tipo(int32_t tipo)
 bool extra_completo(int32_t tipo, pedaco* p)
 {
     switch (carga_do_tipo(tipo)) {
-    case carga::bytes:
-        return true;
-    case carga::nenhuma:
-        return false;
-    case carga::rotina:
-        break;
+    case carga::bytes: return true;
+    case carga::nenhuma: return false;
+    case carga::rotina: break;
     }
     if (tipo == DAT_BITMAP)
         return bitmap_completo(p, 0, {1, 1});
@@ -312,8 +308,8 @@ bool le_conteudo(PACKFILE* f, int i, const cabecalho& antes, contagem* c)
     // length once read, with the mark of a chunk compressed on its own.
     bool comprimido = (leitor->normal.flags & PACKFILE_FLAG_PACK) != 0;
     int32_t lido = antes.tamanho < 0 ? -antes.tamanho : antes.tamanho;
-    bool ok = _packfile_filesize == antes.guardado && _packfile_datasize == lido &&
-              comprimido == (antes.tamanho < 0);
+    bool ok =
+        _packfile_filesize == antes.guardado && _packfile_datasize == lido && comprimido == (antes.tamanho < 0);
     pedaco p{leitor, lido};
     if (ok && i <= DADO_AJUDA2)
         ok = agora.tipo == DAT_BITMAP && bitmap_completo(&p, 8, PARTE_USADA[i]);

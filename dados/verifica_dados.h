@@ -11,11 +11,11 @@
 
 // Indexes of the datafile objects, in the order the file holds them.
 enum {
-    DADO_TITULO = 0,   // title picture, top-left 418x278 used
-    DADO_FUNDO = 1,    // background picture, 640x480
-    DADO_AJUDA1 = 2,   // help page 1, top-left 418x444 used
-    DADO_AJUDA2 = 3,   // help page 2, top-left 418x444 used
-    DADO_PALETA = 4,   // the palette, 256 entries
+    DADO_TITULO = 0,  // title picture, top-left 418x278 used
+    DADO_FUNDO = 1,   // background picture, 640x480
+    DADO_AJUDA1 = 2,  // help page 1, top-left 418x444 used
+    DADO_AJUDA2 = 3,  // help page 2, top-left 418x444 used
+    DADO_PALETA = 4,  // the palette, 256 entries
     N_DADOS = 5
 };
 

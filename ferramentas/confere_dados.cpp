@@ -108,7 +108,7 @@ void confere_paleta(const DATAFILE& obj, const std::string& pasta)
         confere_entrada(pal, i, {original[i].r, original[i].g, original[i].b});
 }
 
-} // namespace
+}  // namespace
 
 int main(int argc, char** argv)
 {

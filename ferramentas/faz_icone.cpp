@@ -44,10 +44,10 @@ struct traco {
 
 // Where things lie on an icon of one size, in pixels.
 struct leiaute {
-    double margem;    // around the dark tile
-    double moldura;   // width of the dark frame around the white
-    double raio;      // radius of the tile's corners
-    double espessura; // width of the letter's lines
+    double margem;          // around the dark tile
+    double moldura;         // width of the dark frame around the white
+    double raio;            // radius of the tile's corners
+    double espessura;       // width of the letter's lines
     double x1, y1, x2, y2;  // the box the letter is fitted into
 };
 
@@ -119,9 +119,7 @@ std::vector<traco> encaixa(const std::vector<traco>& linhas, const leiaute& l)
         }
     double k = std::min((l.x2 - l.x1) / (x2 - x1), (l.y2 - l.y1) / (y2 - y1));
     double cx = (l.x1 + l.x2) / 2, cy = (l.y1 + l.y2) / 2;
-    auto leva = [&](ponto2 p) {
-        return ponto2{cx + (p.x - (x1 + x2) / 2) * k, cy + (p.y - (y1 + y2) / 2) * k};
-    };
+    auto leva = [&](ponto2 p) { return ponto2{cx + (p.x - (x1 + x2) / 2) * k, cy + (p.y - (y1 + y2) / 2) * k}; };
     std::vector<traco> r;
     for (const traco& t : linhas)
         r.push_back({leva(t.a), leva(t.b)});
@@ -198,9 +196,8 @@ imagem_rgba pinta(int s, const std::vector<traco>& letra)
     std::vector<traco> linhas = encaixa(letra, l);
     cobertura camadas[] = {
         cobre(s, [&](double x, double y) { return no_quadrado(x, y, s, l.margem, l.raio); }),
-        cobre(s, [&](double x, double y) {
-            return no_quadrado(x, y, s, l.margem + l.moldura, l.raio - l.moldura);
-        }),
+        cobre(s,
+              [&](double x, double y) { return no_quadrado(x, y, s, l.margem + l.moldura, l.raio - l.moldura); }),
         cobre_tracos(s, linhas, l.espessura / 2),
     };
     const cor8 cores[] = {de_6_bits(RGB_TELA), de_6_bits(RGB_LIMPO), de_6_bits(RGB_EDITOR)};
@@ -250,8 +247,9 @@ bool escreve_svg(const std::string& caminho, const std::vector<traco>& letra)
     std::FILE* f = std::fopen(caminho.c_str(), "w");
     if (!f)
         return false;
-    std::fprintf(f, "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-                    "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"%d\" height=\"%d\" viewBox=\"0 0 %d %d\">\n",
+    std::fprintf(f,
+                 "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                 "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"%d\" height=\"%d\" viewBox=\"0 0 %d %d\">\n",
                  s, s, s, s);
     double d = l.margem;
     std::fprintf(f, "<rect x=\"%g\" y=\"%g\" width=\"%g\" height=\"%g\" rx=\"%g\" fill=\"%s\"/>\n", d, d,

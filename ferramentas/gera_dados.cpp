@@ -98,16 +98,18 @@ void desenha_ajuda1(BITMAP* b)
 {
     cabecalho(b, "help page 1", tr("Editor de poses"), "1/2", tr("F2: página 2    F3 (segure): sai da ajuda"));
     pagina_texto pg{b, 56, MARGEM + 10 * LETRA};
-    paragrafo(pg, "", tr_corrido("Coloque a letra E em três poses-chave; cada pose é uma posição "
-                      "e uma orientação."));
+    paragrafo(pg, "",
+              tr_corrido("Coloque a letra E em três poses-chave; cada pose é uma posição "
+                         "e uma orientação."));
     secao(pg, tr("Girar com as setas (15 graus por toque)"));
     tecla(pg, tr("Direita"), tr_corrido("roda no eixo vertical para a direita"));
     tecla(pg, tr("Esquerda"), tr_corrido("roda no eixo vertical para a esquerda"));
     tecla(pg, tr("Acima"), tr_corrido("inclina no eixo horizontal para cima"));
     tecla(pg, tr("Abaixo"), tr_corrido("inclina no eixo horizontal para baixo"));
     pg.y += 3;
-    paragrafo(pg, "", tr_corrido("A face voltada para você segue a seta; a letra gira em torno do "
-                      "seu próprio centro."));
+    paragrafo(pg, "",
+              tr_corrido("A face voltada para você segue a seta; a letra gira em torno do "
+                         "seu próprio centro."));
     secao(pg, tr("Mover (um passo por toque)"));
     tecla(pg, "A / D", tr_corrido("para a esquerda / para a direita"));
     tecla(pg, "W / X", tr_corrido("para cima / para baixo"));
@@ -117,9 +119,10 @@ void desenha_ajuda1(BITMAP* b)
     tecla(pg, "H", tr_corrido("mostra esta ajuda"));
     tecla(pg, "Esc", tr_corrido("sai do programa"));
     secao(pg, tr("Depois da terceira pose-chave"));
-    paragrafo(pg, "", tr_corrido("O movimento é calculado e mostrado: a letra, em verde, vai da primeira "
-                      "à terceira pose-chave passando pela segunda, e a barra de progresso "
-                      "cresce abaixo da área de trabalho."));
+    paragrafo(pg, "",
+              tr_corrido("O movimento é calculado e mostrado: a letra, em verde, vai da primeira "
+                         "à terceira pose-chave passando pela segunda, e a barra de progresso "
+                         "cresce abaixo da área de trabalho."));
     exige_que_caiba(pagina_cabe(pg), "help page 1");
 }
 
@@ -135,17 +138,21 @@ void desenha_ajuda2(BITMAP* b)
     tecla(pg, "F1 / F2", tr_corrido("página 1 / página 2"));
     tecla(pg, tr("F3 (segure)"), tr_corrido("volta ao programa"));
     secao(pg, tr("Como o movimento é calculado"));
-    paragrafo(pg, tr_corrido("Posição:"), tr_corrido("a letra percorre o círculo que passa pelas três posições-chave; "
-                              "se as três estão numa reta, o segmento da primeira à terceira."));
-    paragrafo(pg, tr_corrido("Orientação:"), tr_corrido("segue o círculo de quatérnios unitários que passa pelas três "
-                                 "orientações-chave, com o tempo ajustado para que posição e "
-                                 "orientação passem pela segunda pose-chave no mesmo quadro."));
-    paragrafo(pg, tr_corrido("Orientações iguais:"), tr_corrido("se duas orientações vizinhas são iguais, a letra gira "
-                                         "só entre as duas diferentes, por slerp (interpolação "
-                                         "esférica): parada num trecho do caminho e com partida "
-                                         "suave (ease-in) no outro."));
-    paragrafo(pg, tr_corrido("Cores:"), tr_corrido("as poses-chave ficam marcadas em vermelho; a letra em movimento "
-                            "e a barra de progresso são verdes."));
+    paragrafo(pg, tr_corrido("Posição:"),
+              tr_corrido("a letra percorre o círculo que passa pelas três posições-chave; "
+                         "se as três estão numa reta, o segmento da primeira à terceira."));
+    paragrafo(pg, tr_corrido("Orientação:"),
+              tr_corrido("segue o círculo de quatérnios unitários que passa pelas três "
+                         "orientações-chave, com o tempo ajustado para que posição e "
+                         "orientação passem pela segunda pose-chave no mesmo quadro."));
+    paragrafo(pg, tr_corrido("Orientações iguais:"),
+              tr_corrido("se duas orientações vizinhas são iguais, a letra gira "
+                         "só entre as duas diferentes, por slerp (interpolação "
+                         "esférica): parada num trecho do caminho e com partida "
+                         "suave (ease-in) no outro."));
+    paragrafo(pg, tr_corrido("Cores:"),
+              tr_corrido("as poses-chave ficam marcadas em vermelho; a letra em movimento "
+                         "e a barra de progresso são verdes."));
     exige_que_caiba(pagina_cabe(pg), "help page 2");
 }
 
@@ -153,8 +160,7 @@ void desenha_ajuda2(BITMAP* b)
 // bottom left corner.
 constexpr int N_CONTORNO = 12;
 const float CONTORNO_E[N_CONTORNO][2] = {
-    {0, 0}, {3, 0}, {3, 1}, {1, 1}, {1, 2}, {2, 2},
-    {2, 3}, {1, 3}, {1, 4}, {3, 4}, {3, 5}, {0, 5},
+    {0, 0}, {3, 0}, {3, 1}, {1, 1}, {1, 2}, {2, 2}, {2, 3}, {1, 3}, {1, 4}, {3, 4}, {3, 5}, {0, 5},
 };
 
 // A small wireframe E for the title: front and back outlines, the back one shifted up
@@ -194,8 +200,7 @@ void desenha_titulo(BITMAP* b)
     exige_que_caiba(cabe_no_titulo(tr("Animação com Quatérnios"), 2), "the title");
     clear_to_color(b, COR_PAINEL);
     moldura(b, 0, 0, TITULO_L - 1, TITULO_A - 1);
-    exige_titulo(texto_grande_centro(b, tr("Animação com Quatérnios"), TITULO_L / 2, 18,
-                                     COR_TITULO, 2));
+    exige_titulo(texto_grande_centro(b, tr("Animação com Quatérnios"), TITULO_L / 2, 18, COR_TITULO, 2));
     hline(b, 24, 44, TITULO_L - 25, COR_LUZ);
     texto_centro(b, tr("Quadros-chave com quatérnios unitários:"), TITULO_L / 2, 54, COR_TEXTO);
     texto_centro(b, tr("a letra E em movimento por três poses-chave"), TITULO_L / 2, 54 + LINHA, COR_TEXTO);
@@ -216,8 +221,7 @@ void desenha_titulo(BITMAP* b)
     const float tamanhos[3] = {7, 8.5f, 9.5f};
     for (int k = 0; k < 3; k++) {
         float a = chaves[k] * graus;
-        letra_e(b, cx + raio * std::sin(a), cy - raio * std::cos(a), tamanhos[k], giros[k] * graus,
-                5, COR_EDITOR);
+        letra_e(b, cx + raio * std::sin(a), cy - raio * std::cos(a), tamanhos[k], giros[k] * graus, 5, COR_EDITOR);
     }
     float a = 18 * graus;
     letra_e(b, cx + raio * std::sin(a), cy - raio * std::cos(a), 9, 14 * graus, 5, COR_ANIMACAO);
@@ -266,8 +270,7 @@ void desenha_fundo(BITMAP* b)
     exige_que_caiba(AREA_X1 + 3 + 2 * largura_texto(nome) + 2 * LETRA <= x_gerais, "the top band");
     atalhos(b, gerais, 2, x_gerais, 10);
     const atalho edicao[] = {
-        {N_("Setas"), N_("girar")}, {"A D W X S C", N_("mover")}, {"Enter", N_("pose-chave")},
-        {"R", N_("repete")}};
+        {N_("Setas"), N_("girar")}, {"A D W X S C", N_("mover")}, {"Enter", N_("pose-chave")}, {"R", N_("repete")}};
     exige_que_caiba(atalhos(b, edicao, 4, AREA_X1 + 3, 29) <= AREA_X2 - 3, "the top band");
 
     moldura(b, AREA_X1 - 2, AREA_Y1 - 2, AREA_X2 + 2, AREA_Y2 + 2);
@@ -307,7 +310,7 @@ void grava(const std::string& pasta, const char* nome, BITMAP* b, const PALETTE 
         falha("could not write " + caminho);
 }
 
-} // namespace
+}  // namespace
 
 int main(int argc, char** argv)
 {
@@ -335,12 +338,14 @@ int main(int argc, char** argv)
     };
     // In the order of the datafile's objects; the palette picture last.
     const figura figuras[] = {
+        // clang-format off
         {"titulo.pcx", TITULO_L, TITULO_A, desenha_titulo},
         {"fundo.pcx", TELA_L, TELA_A, desenha_fundo},
         {"ajuda1.pcx", AJUDA_L, AJUDA_A, desenha_ajuda1},
         {"ajuda2.pcx", AJUDA_L, AJUDA_A, desenha_ajuda2},
         {"paleta.pcx", 128, 128, desenha_paleta},
     };
+    // clang-format on
     for (const figura& f : figuras) {
         BITMAP* b = cria_bitmap(f.largura, f.altura);
         f.desenha(b);

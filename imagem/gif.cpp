@@ -12,11 +12,11 @@ struct escritor_gif {
     std::FILE* f;
     int atraso_cs;
     bool ok;
-    bool algum;                // a frame has been written
-    quadro_indexado anterior;  // the frame written last, as a viewer now shows it
-    std::uint8_t indice[256];  // each palette entry's index in the file's table
-    int transparente;          // the table's entry for "as before", -1 when the table is full
-    std::vector<GifPixelType> linha;   // a row of the frame in the file's indices
+    bool algum;                       // a frame has been written
+    quadro_indexado anterior;         // the frame written last, as a viewer now shows it
+    std::uint8_t indice[256];         // each palette entry's index in the file's table
+    int transparente;                 // the table's entry for "as before", -1 when the table is full
+    std::vector<GifPixelType> linha;  // a row of the frame in the file's indices
 };
 
 namespace {
@@ -33,8 +33,8 @@ bool poe_laco(GifFileType* g)
     static const GifByteType nome[] = "NETSCAPE2.0";
     static const GifByteType laco[] = {1, 0, 0};
     return EGifPutExtensionLeader(g, APPLICATION_EXT_FUNC_CODE) == GIF_OK &&
-           EGifPutExtensionBlock(g, 11, nome) == GIF_OK &&
-           EGifPutExtensionBlock(g, 3, laco) == GIF_OK && EGifPutExtensionTrailer(g) == GIF_OK;
+           EGifPutExtensionBlock(g, 11, nome) == GIF_OK && EGifPutExtensionBlock(g, 3, laco) == GIF_OK &&
+           EGifPutExtensionTrailer(g) == GIF_OK;
 }
 
 }  // namespace
@@ -45,11 +45,11 @@ void soma_cores(cores_usadas* u, const quadro_indexado& q)
         u->usada[v] = true;
 }
 
-escritor_gif* abre_gif(std::FILE* f, int largura, int altura, const paleta_arquivo& p,
-                       const cores_usadas& u, int atraso_cs)
+escritor_gif* abre_gif(std::FILE* f, int largura, int altura, const paleta_arquivo& p, const cores_usadas& u,
+                       int atraso_cs)
 {
-    escritor_gif* e = new escritor_gif{nullptr, f, atraso_cs, true, false, {largura, altura, {}}, {}, -1,
-                                       std::vector<GifPixelType>(largura)};
+    escritor_gif* e = new escritor_gif{
+        nullptr, f, atraso_cs, true, false, {largura, altura, {}}, {}, -1, std::vector<GifPixelType>(largura)};
     int erro = 0;
     e->g = EGifOpen(e, escreve_no_arquivo, &erro);
     if (!e->g) {

@@ -31,8 +31,8 @@ void soma_cores(cores_usadas* u, const quadro_indexado& q);
 // Starts an animation of largura x altura frames on the entries u of the palette p
 // (every frame added must use no other), each shown for atraso_cs hundredths of a
 // second, into f, which stays open. Null when giflib fails.
-escritor_gif* abre_gif(std::FILE* f, int largura, int altura, const paleta_arquivo& p,
-                       const cores_usadas& u, int atraso_cs);
+escritor_gif* abre_gif(std::FILE* f, int largura, int altura, const paleta_arquivo& p, const cores_usadas& u,
+                       int atraso_cs);
 
 // Adds the next frame, of the animation's size; false when the write failed (the
 // animation must still be ended with fecha_gif).

@@ -24,10 +24,10 @@ struct quadro_mudado {
 
 // The frames recorded so far, all of one size.
 struct mudancas_quadro {
-    quadro_indexado ultimo;               // the frame recorded last; no pixels before the first
-    std::vector<trecho_mudado> trechos;   // every frame's runs, frame after frame
-    std::vector<std::uint8_t> px;         // the runs' pixels, in the same order
-    std::vector<quadro_mudado> quadros;   // one a frame recorded
+    quadro_indexado ultimo;              // the frame recorded last; no pixels before the first
+    std::vector<trecho_mudado> trechos;  // every frame's runs, frame after frame
+    std::vector<std::uint8_t> px;        // the runs' pixels, in the same order
+    std::vector<quadro_mudado> quadros;  // one a frame recorded
 };
 
 // Records q as the next frame of *m: the first against a frame of all zeros.

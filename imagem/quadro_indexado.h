@@ -19,14 +19,14 @@ struct paleta_arquivo {
 // A frame of palette indices, one byte a pixel, rows from the top.
 struct quadro_indexado {
     int largura, altura;
-    std::vector<std::uint8_t> px;   // largura * altura
+    std::vector<std::uint8_t> px;  // largura * altura
 };
 
 // A picture with straight (not premultiplied) alpha: 4 bytes a pixel, R G B A, rows
 // from the top.
 struct imagem_rgba {
     int largura, altura;
-    std::vector<std::uint8_t> bytes;   // largura * altura * 4
+    std::vector<std::uint8_t> bytes;  // largura * altura * 4
 };
 
 #endif

@@ -41,16 +41,11 @@ metodo_comparacao metodo_seguinte(metodo_comparacao m)
 quat orientacao_do_metodo(metodo_comparacao m, const quat q[N_CHAVES], float u2, float u)
 {
     switch (m) {
-    case METODO_SLERP:
-        return orientacao_por_pares(q, u2, u);
-    case METODO_NLERP:
-        return orientacao_nlerp(q, u2, u);
-    case METODO_SQUAD:
-        return orientacao_squad(q, u2, u);
-    case METODO_EULER:
-        return orientacao_euler(q, u2, u).q;
-    case METODO_NENHUM:
-        break;
+    case METODO_SLERP: return orientacao_por_pares(q, u2, u);
+    case METODO_NLERP: return orientacao_nlerp(q, u2, u);
+    case METODO_SQUAD: return orientacao_squad(q, u2, u);
+    case METODO_EULER: return orientacao_euler(q, u2, u).q;
+    case METODO_NENHUM: break;
     }
     return {1, 0, 0, 0};
 }

@@ -55,7 +55,10 @@ const float MESMA_ROTACAO = 1e-4f;
 // until the position passes its second key, then turns to the third.
 const float FRACAO_QUASE_ZERO = 1.0f / 4096;
 
-bool finito(float v) { return std::isfinite(v); }
+bool finito(float v)
+{
+    return std::isfinite(v);
+}
 
 // Distance between the rotations of the unit quaternions a and b: q and -q are one.
 float distancia_rotacoes(quat a, quat b)
@@ -116,8 +119,8 @@ void circulo_pelas_tres(quat q1, quat q2, quat q3, quat normal)
 // 0 < Ang1 < Ang2 <= 2π.
 bool circulo_utilizavel()
 {
-    return finito(p0) && finito(e1) && finito(e2) && finito(Ang1) && finito(Ang2) &&
-           Ang1 > 0 && Ang1 < Ang2 && Ang2 <= (float)DOIS_PI;
+    return finito(p0) && finito(e1) && finito(e2) && finito(Ang1) && finito(Ang2) && Ang1 > 0 && Ang1 < Ang2 &&
+           Ang2 <= (float)DOIS_PI;
 }
 
 // The angle in [0, π) at which the rotation q (as q or -q) lies on the great circle
@@ -182,7 +185,7 @@ void circulo_maximo(quat q1, quat q2, quat q3)
             beta = PI - beta;
         }
         angulo2 = beta;
-        angulo1 = (float)beta * FRACAO_QUASE_ZERO;   // exact: a power of two
+        angulo1 = (float)beta * FRACAO_QUASE_ZERO;  // exact: a power of two
     } else {
         // The direction in which the second key rotation comes first, within a quarter
         // circle; the third follows it, on the next pass of its rotation (as q or -q,
@@ -226,8 +229,7 @@ quat slerp(quat q1, quat q2, float t)
     // The inner product in double, summed x, y, z, then w: not quat_duplo.h's interno,
     // which sums w first and so can round differently; every recorded frame was
     // computed in this order.
-    double c = (double)q1.x * q2.x + (double)q1.y * q2.y + (double)q1.z * q2.z +
-               (double)q1.w * q2.w;
+    double c = (double)q1.x * q2.x + (double)q1.y * q2.y + (double)q1.z * q2.z + (double)q1.w * q2.w;
     // q and -q are the same rotation: the shorter way. For c == 0 both ways are equal.
     if (c < 0) {
         c = -c;

@@ -16,7 +16,7 @@ constexpr std::size_t CABECALHO = 28;
 struct leitor {
     const unsigned char* p;
     std::size_t n;
-    bool troca;   // the file was written in the other byte order
+    bool troca;  // the file was written in the other byte order
 
     // The 32-bit word at offset em, which the caller has checked to be inside the file.
     std::uint32_t palavra(std::size_t em) const

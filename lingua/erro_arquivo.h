@@ -12,9 +12,9 @@
 // What the program was doing with a file when a call failed: the same errno reads
 // differently in each (ENOENT: the file is missing, or the folder it goes into).
 enum class uso_arquivo {
-    LEITURA,      // reading a file whole (arquivos/le_inteiro.h)
-    EXPORTACAO,   // writing an export output into its folder
-    GRAVACAO,     // saving the key poses: a folder made, a file replaced
+    LEITURA,     // reading a file whole (arquivos/le_inteiro.h)
+    EXPORTACAO,  // writing an export output into its folder
+    GRAVACAO,    // saving the key poses: a folder made, a file replaced
 };
 
 // Why a call failed with errno e while the program did `uso`: the common reasons in the

@@ -5,8 +5,7 @@ namespace {
 
 bool e_c(const std::string& localidade)
 {
-    return localidade.empty() || localidade == "C" || localidade == "POSIX" ||
-           localidade.compare(0, 2, "C.") == 0;
+    return localidade.empty() || localidade == "C" || localidade == "POSIX" || localidade.compare(0, 2, "C.") == 0;
 }
 
 // "en_GB.UTF-8@x" as en_GB, then en: the first that exists, or "".

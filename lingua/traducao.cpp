@@ -22,20 +22,13 @@ bool le_catalogo(int pasta, const std::string& caminho, std::string* bytes, std:
 {
     leitura_inteira l = le_inteiro(pasta, caminho, CATALOGO_MAXIMO);
     switch (l.fim) {
-    case fim_leitura::LIDO:
-        *bytes = std::move(l.bytes);
-        return true;
-    case fim_leitura::NAO_ABRIU:
-        *motivo = "não existe";
-        return false;
-    case fim_leitura::NAO_LEU:
-        *motivo = "não pôde ser lido";
-        return false;
+    case fim_leitura::LIDO: *bytes = std::move(l.bytes); return true;
+    case fim_leitura::NAO_ABRIU: *motivo = "não existe"; return false;
+    case fim_leitura::NAO_LEU: *motivo = "não pôde ser lido"; return false;
     case fim_leitura::PASTA:
     case fim_leitura::NAO_COMUM:
     case fim_leitura::GRANDE:
-    case fim_leitura::CRESCEU:
-        break;
+    case fim_leitura::CRESCEU: break;
     }
     *motivo = "não é um arquivo comum de até 1 MiB";
     return false;

@@ -94,8 +94,8 @@ void escreve_letreiro(BITMAP* bmp, const char* s, int x, int y, int cor)
     while (*s) {
         int bytes;
         int c = proximo(s, &bytes);
-        bool rapido = c >= 0 && linhas_dentro && x >= bmp->cl && x + LADO - 1 < bmp->cr &&
-                      (lido[c] || le_glifo(c));
+        bool rapido =
+            c >= 0 && linhas_dentro && x >= bmp->cl && x + LADO - 1 < bmp->cr && (lido[c] || le_glifo(c));
         if (rapido) {
             for (int k = 0; k < LADO; k++) {
                 uint64_t m = mascara[c][k];

@@ -47,8 +47,7 @@ bool texto_grande(BITMAP* b, const std::string& s, int x, int y, int cor, int es
         return false;
     clear_to_color(pequeno, 0);
     texto(pequeno, s, 0, 0, COR_SOMBRA);
-    masked_stretch_blit(pequeno, b, 0, 0, l, LETRA, x + escala, y + escala, l * escala,
-                        LETRA * escala);
+    masked_stretch_blit(pequeno, b, 0, 0, l, LETRA, x + escala, y + escala, l * escala, LETRA * escala);
     clear_to_color(pequeno, 0);
     texto(pequeno, s, 0, 0, cor);
     masked_stretch_blit(pequeno, b, 0, 0, l, LETRA, x, y, l * escala, LETRA * escala);
@@ -133,8 +132,8 @@ void paragrafo(pagina_texto& pg, const std::string& destaque, const std::string&
         texto(pg.b, destaque, MARGEM, pg.y, COR_TITULO);
     bool primeira = true;
     for (const std::string& l : quebra(s, LARGURA_UTIL - recuo, LARGURA_UTIL)) {
-        pg.transborda |= largura_texto(l) > LARGURA_UTIL - (primeira ? recuo : 0) ||
-                          pg.y + LETRA - 1 > AJUDA_FIM_TEXTO;
+        pg.transborda |=
+            largura_texto(l) > LARGURA_UTIL - (primeira ? recuo : 0) || pg.y + LETRA - 1 > AJUDA_FIM_TEXTO;
         texto(pg.b, l, MARGEM + (primeira ? recuo : 0), pg.y, COR_TEXTO);
         primeira = false;
         pg.y += LINHA;
@@ -155,8 +154,8 @@ void rodape_ajuda(BITMAP* b, const std::string& rodape, int cor)
     texto_centro(b, rodape, AJUDA_L / 2, Y_RODAPE, cor);
 }
 
-bool cabecalho_ajuda(BITMAP* b, const std::string& titulo, const std::string& numero,
-                     const std::string& rodape, int cor_nota)
+bool cabecalho_ajuda(BITMAP* b, const std::string& titulo, const std::string& numero, const std::string& rodape,
+                     int cor_nota)
 {
     clear_to_color(b, COR_PAINEL);
     moldura(b, 0, 0, AJUDA_L - 1, AJUDA_A - 1);

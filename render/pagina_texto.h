@@ -70,8 +70,8 @@ void paragrafo(pagina_texto& pg, const std::string& destaque, const std::string&
 // The panel of a help page, AJUDA_L x AJUDA_A: outer frame, "Ajuda" and the page's
 // number in the top corners, the large heading, two separator lines and the footer, the
 // corners and the footer in colour cor_nota. False if the heading could not be drawn.
-bool cabecalho_ajuda(BITMAP* b, const std::string& titulo, const std::string& numero,
-                     const std::string& rodape, int cor_nota);
+bool cabecalho_ajuda(BITMAP* b, const std::string& titulo, const std::string& numero, const std::string& rodape,
+                     int cor_nota);
 
 // The two lines of a help page that name other pages, each drawn over its own band of
 // the panel's background: "Ajuda" and the page's number in the top corners, and the

@@ -18,8 +18,10 @@
 // counts as 0; an infinite one keeps only its sign.
 static void limita_deslocamento(double* du, double* dw)
 {
-    if (std::isnan(*du)) *du = 0.0;
-    if (std::isnan(*dw)) *dw = 0.0;
+    if (std::isnan(*du))
+        *du = 0.0;
+    if (std::isnan(*dw))
+        *dw = 0.0;
     if (std::isinf(*du) || std::isinf(*dw)) {
         *du = std::isinf(*du) ? std::copysign(LIMITE_PROJECAO, *du) : 0.0;
         *dw = std::isinf(*dw) ? std::copysign(LIMITE_PROJECAO, *dw) : 0.0;

@@ -4,8 +4,7 @@
 #include "render/pose.h"
 #include "render/projecao.h"
 
-caixa_rastro desenha_marca_rastro(BITMAP* bmp, int i, ponto posicao, quat orientacao,
-                                  int cor_ponto, int cor_marca)
+caixa_rastro desenha_marca_rastro(BITMAP* bmp, int i, ponto posicao, quat orientacao, int cor_ponto, int cor_marca)
 {
     int x, y;
     projeta_ponto(posicao, &x, &y);

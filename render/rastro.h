@@ -20,7 +20,6 @@ struct caixa_rastro {
 // Draws into bmp, as the bitmap's clip allows, the trail's mark of frame i at its pose:
 // for i a multiple of RASTRO_CADA the letter in cor_marca, then the 3x3 dot at the
 // projected centre in cor_ponto. Returns the rectangle around what it drew.
-caixa_rastro desenha_marca_rastro(BITMAP* bmp, int i, ponto posicao, quat orientacao,
-                                  int cor_ponto, int cor_marca);
+caixa_rastro desenha_marca_rastro(BITMAP* bmp, int i, ponto posicao, quat orientacao, int cor_ponto, int cor_marca);
 
 #endif

@@ -13,8 +13,9 @@ bool desenha_pagina_estudo(BITMAP* b)
     cabecalho_ajuda(b, titulo, "3/3", rodape, COR_NOTA_ESTUDO);
     // The descriptions start one character past "R, H, Esc".
     pagina_texto pg{b, 54, MARGEM + 10 * LETRA};
-    paragrafo(pg, "", tr_corrido("O painel mostra a pose e os números. No editor, 1 a 9, PgUp e PgDn "
-                                 "tocam os conjuntos da lição."));
+    paragrafo(pg, "",
+              tr_corrido("O painel mostra a pose e os números. No editor, 1 a 9, PgUp e PgDn "
+                         "tocam os conjuntos da lição."));
     secao(pg, tr("Durante o movimento"));
     tecla(pg, tr("Espaço"), tr_corrido("pausa / continua"));
     tecla(pg, tr("Direita"), tr_corrido("em pausa: um quadro adiante"));
@@ -31,9 +32,10 @@ bool desenha_pagina_estudo(BITMAP* b)
     tecla(pg, "P", tr_corrido("grava as poses num conjunto novo"));
     tecla(pg, "R, H, Esc", tr_corrido("como na página 2"));
     secao(pg, tr("Os métodos comuns"));
-    paragrafo(pg, "", tr_corrido("slerp por pares; nlerp, a média normalizada; squad, a curva de Shoemake; "
-                                 "euler, os três ângulos um a um. Todos passam pelas chaves nos mesmos "
-                                 "quadros; no gráfico, o de C mais grosso."));
+    paragrafo(pg, "",
+              tr_corrido("slerp por pares; nlerp, a média normalizada; squad, a curva de Shoemake; "
+                         "euler, os três ângulos um a um. Todos passam pelas chaves nos mesmos "
+                         "quadros; no gráfico, o de C mais grosso."));
     return pagina_cabe(pg) && cabecalho_cabe(titulo, "3/3", rodape);
 }
 

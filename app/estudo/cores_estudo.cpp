@@ -14,6 +14,7 @@ void poe_cores_estudo()
         int indice;
         RGB cor;
     } cores[] = {
+        // clang-format off
         {COR_COMUM, {10, 22, 63, 0}},
         {COR_RASTRO, {63, 34, 0, 0}},
         {COR_MARCA, {44, 48, 58, 0}},
@@ -26,6 +27,7 @@ void poe_cores_estudo()
         {COR_EULER, {0, 36, 40, 0}},
         {COR_MARCA_CHAVE, {63, 30, 26, 0}},
     };
+    // clang-format on
     for (const auto& c : cores)
         set_color(c.indice, &c.cor);
 }

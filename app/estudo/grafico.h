@@ -35,8 +35,8 @@ escala_grafico escala_do_play(const play_estudo* p);
 
 // What the plot shows beyond the curves.
 struct vista_grafico {
-    interp::metodo_comparacao escolhido;   // the method drawn thicker, or none
-    int cursor;                            // the frame marked by a cursor, -1 for none
+    interp::metodo_comparacao escolhido;  // the method drawn thicker, or none
+    int cursor;                           // the frame marked by a cursor, -1 for none
 };
 
 // The colour of method m's curve and of its stroke in the legend; for METODO_NENHUM the

@@ -81,8 +81,8 @@ void corta_texto(char* d, int tam, const char* s, int colunas)
 
 void texto_posicao(char* s, int tam, ponto v)
 {
-    std::snprintf(s, tam, "(%.2f, %.2f, %.2f)", sem_sinal_no_zero(v.x, 0.005),
-                  sem_sinal_no_zero(v.y, 0.005), sem_sinal_no_zero(v.z, 0.005));
+    std::snprintf(s, tam, "(%.2f, %.2f, %.2f)", sem_sinal_no_zero(v.x, 0.005), sem_sinal_no_zero(v.y, 0.005),
+                  sem_sinal_no_zero(v.z, 0.005));
 }
 
 void texto_quat(char* s, int tam, quat q)
@@ -145,8 +145,7 @@ leitura leitura_editor(const estado_editor* e)
     return r;
 }
 
-leitura leitura_play(const play_estudo* play, int i, interp::metodo_comparacao metodo, int nivel,
-                     fase_play fase)
+leitura leitura_play(const play_estudo* play, int i, interp::metodo_comparacao metodo, int nivel, fase_play fase)
 {
     leitura r;
     const quadro_gravado& q = play->g->q[i];

@@ -24,10 +24,10 @@ void corta_texto(char* d, int tam, const char* s, int colunas);
 
 // How a line is shown.
 enum tipo_linha {
-    LINHA_TITULO,   // a heading: the editor, or the frame's number
-    LINHA_TEXTO,    // the values
-    LINHA_COMUM,    // the common method, in the ghost letter's colour
-    LINHA_NOTA      // a hint, dimmer
+    LINHA_TITULO,  // a heading: the editor, or the frame's number
+    LINHA_TEXTO,   // the values
+    LINHA_COMUM,   // the common method, in the ghost letter's colour
+    LINHA_NOTA     // a hint, dimmer
 };
 
 struct linha_leitura {
@@ -58,7 +58,6 @@ leitura leitura_editor(const estado_editor* e);
 // line then gives its quaternion, its turn and its angle from the program's orientation,
 // or none. nivel is the speed level (2^nivel times), told in the heading with the
 // phase; the hint line names the keys that the phase takes.
-leitura leitura_play(const play_estudo* play, int i, interp::metodo_comparacao metodo, int nivel,
-                     fase_play fase);
+leitura leitura_play(const play_estudo* play, int i, interp::metodo_comparacao metodo, int nivel, fase_play fase);
 
 #endif

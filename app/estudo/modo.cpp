@@ -107,8 +107,7 @@ resposta_tecla tecla_play(sessao* s, BITMAP* quadro, int k, bool pausado)
 void grava(sessao* s, estado_estudo* e)
 {
     bool ok = false;
-    std::string msg = s->destino.empty() ? s->sem_destino
-                                         : grava_conjunto(&s->editor, s->destino, s->licao, &ok);
+    std::string msg = s->destino.empty() ? s->sem_destino : grava_conjunto(&s->editor, s->destino, s->licao, &ok);
     if (ok) {
         std::printf("%s\n", msg.c_str());
         std::fflush(stdout);
@@ -184,8 +183,8 @@ void nova_gravacao(sessao* s)
 
 modo registro_estudo(estado_estudo* e)
 {
-    return {compoe_editor, compoe_play, compoe_menu, e->pagina, tecla_play,
-            tecla_menu, retem_escape, novo_editor, nova_gravacao, e};
+    return {compoe_editor, compoe_play,  compoe_menu, e->pagina,     tecla_play,
+            tecla_menu,    retem_escape, novo_editor, nova_gravacao, e};
 }
 
 estudo_da_execucao* prepara_modo_estudo(interp::metodo_comparacao comparar)

@@ -17,8 +17,8 @@ modo registro_estudo(estado_estudo* e);
 // Study mode as made for a run: its record for the session, bound to the state beside
 // it. The run owns it, from prepara_modo_estudo to libera_modo_estudo.
 struct estudo_da_execucao {
-    modo registro;          // what the session's loops are handed
-    estado_estudo estado;   // what its hooks change
+    modo registro;         // what the session's loops are handed
+    estado_estudo estado;  // what its hooks change
 };
 
 // Makes study mode for the run, its state and its bitmaps, the comparison letter's

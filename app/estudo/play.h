@@ -15,17 +15,17 @@
 constexpr int TAM_TEXTO_PLAY = 128;
 
 struct play_estudo {
-    const gravacao* g;             // the player's frames
-    quat chave[N_CHAVES];          // the key orientations it went through
-    char conjunto[TAM_TEXTO_PLAY]; // "N/M: name" of the set played, "" for poses typed
-    char aviso[TAM_TEXTO_PLAY];    // what the menu says of a save (P), "" for nothing
-    bool reta;                     // the path is the straight segment from the first key position to the third
-    float u2;                      // fraction of the run at the second key position
-    float u[MAX_GRAVADOS];         // fraction of the run at each frame, 0 at the first key position, 1 at the third
+    const gravacao* g;              // the player's frames
+    quat chave[N_CHAVES];           // the key orientations it went through
+    char conjunto[TAM_TEXTO_PLAY];  // "N/M: name" of the set played, "" for poses typed
+    char aviso[TAM_TEXTO_PLAY];     // what the menu says of a save (P), "" for nothing
+    bool reta;                      // the path is the straight segment from the first key position to the third
+    float u2;                       // fraction of the run at the second key position
+    float u[MAX_GRAVADOS];  // fraction of the run at each frame, 0 at the first key position, 1 at the third
     // Each common method's orientation at each frame, by interp::metodo_comparacao
     // (METODO_NENHUM's row unused); METODO_SLERP's is the per-pair method of the plot.
     quat metodo[interp::NUMERO_DE_METODOS][MAX_GRAVADOS];
-    bool gimbal[MAX_GRAVADOS];     // the Euler method's leg has a key whose angles are not unique
+    bool gimbal[MAX_GRAVADOS];  // the Euler method's leg has a key whose angles are not unique
 };
 
 // Fills *p for the play g of the key orientations ori_chave, right after the player's

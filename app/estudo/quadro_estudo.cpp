@@ -106,8 +106,8 @@ void compoe_editor_estudo(BITMAP* quadro, BITMAP* fundo, const estado_editor* e)
     desenha_letra(quadro, COR_EDITOR);
 }
 
-void compoe_play_estudo(BITMAP* quadro, BITMAP* fundo, camada_rastro* c, const play_estudo* play,
-                        int i, vista_estudo v, int nivel, fase_play fase)
+void compoe_play_estudo(BITMAP* quadro, BITMAP* fundo, camada_rastro* c, const play_estudo* play, int i,
+                        vista_estudo v, int nivel, fase_play fase)
 {
     if (v.rastro) {
         rastro_ate(c, fundo, play, i);

@@ -17,20 +17,20 @@
 // panel (rows 289..380): the panel fills only the blank work area, under the imprints
 // and the trail, and the letters are drawn over it, so that it never hides them.
 constexpr int LINHA_PAINEL = 11;
-constexpr int PAINEL_Y1 = AREA_Y2 - LINHAS_LEITURA * LINHA_PAINEL - 5;   // 372
+constexpr int PAINEL_Y1 = AREA_Y2 - LINHAS_LEITURA * LINHA_PAINEL - 5;  // 372
 constexpr int PAINEL_X_TEXTO = AREA_X1 + 6;
 
 // What a playback frame shows beyond the letter and the bar.
 struct vista_estudo {
-    bool rastro;                         // the trail (T)
-    interp::metodo_comparacao metodo;    // the comparison letter's method (C), or none
+    bool rastro;                       // the trail (T)
+    interp::metodo_comparacao metodo;  // the comparison letter's method (C), or none
 };
 
 // The background with the trail of a play's frames 0..ate already drawn in: each frame
 // adds its own mark, so a frame is composed with one copy whatever its number.
 struct camada_rastro {
-    BITMAP* b;   // screen-sized
-    int ate;     // last frame whose mark is in b; -1: only the background; -2: nothing yet
+    BITMAP* b;  // screen-sized
+    int ate;    // last frame whose mark is in b; -1: only the background; -2: nothing yet
 };
 
 // The layer must be made again from the background (a new play, a new background).
@@ -56,7 +56,7 @@ void compoe_editor_estudo(BITMAP* quadro, BITMAP* fundo, const estado_editor* e)
 // Frame i of p: the background (with the trail of frames 0..i when v.rastro), the bar
 // of frame i with the tick at the frame that shows the second key pose, the readout, the letter of method v.metodo unless it is none, and the
 // program's letter over it. nivel and fase go into the readout.
-void compoe_play_estudo(BITMAP* quadro, BITMAP* fundo, camada_rastro* c, const play_estudo* play,
-                        int i, vista_estudo v, int nivel, fase_play fase);
+void compoe_play_estudo(BITMAP* quadro, BITMAP* fundo, camada_rastro* c, const play_estudo* play, int i,
+                        vista_estudo v, int nivel, fase_play fase);
 
 #endif

@@ -42,7 +42,8 @@ void grande_circulo(BITMAP* b, ponto e1, ponto e2, angulos_vista v, int frente, 
 {
     auto em = [&](int k) {
         double t = 2 * PI * k / SEGMENTOS_CIRCULO;
-        return ponto{(float)(std::cos(t) * e1.x + std::sin(t) * e2.x), (float)(std::cos(t) * e1.y + std::sin(t) * e2.y),
+        return ponto{(float)(std::cos(t) * e1.x + std::sin(t) * e2.x),
+                     (float)(std::cos(t) * e1.y + std::sin(t) * e2.y),
                      (float)(std::cos(t) * e1.z + std::sin(t) * e2.z)};
     };
     for (int k = 0; k < SEGMENTOS_CIRCULO; k++) {
@@ -142,8 +143,7 @@ void chaves_da_vista(const play_estudo* p, quat chave[N_CHAVES])
     chave[2] = do_lado_de(p->chave[2], lado[n - 1]);
 }
 
-int desenha_vista_quat(BITMAP* quadro, const play_estudo* p, int i, interp::metodo_comparacao m,
-                       angulos_vista v)
+int desenha_vista_quat(BITMAP* quadro, const play_estudo* p, int i, interp::metodo_comparacao m, angulos_vista v)
 {
     const int n = p->g->n;
     quat ori[MAX_GRAVADOS];
@@ -205,8 +205,9 @@ int desenha_vista_quat(BITMAP* quadro, const play_estudo* p, int i, interp::meto
     const int meio = (AREA_X1 + AREA_X2) / 2;
     textout_centre_ex(quadro, font, tr("Os quatérnios projetados de -1: p = (x, y, z) / (1 + w)"), meio, Y_TITULO,
                       COR_TELA, -1);
-    textout_centre_ex(quadro, font, tr("direção: o eixo do giro   distância: tan(ângulo/4); a esfera: giros de 180°"),
-                      meio, Y_LEGENDA1, COR_TELA, -1);
+    textout_centre_ex(quadro, font,
+                      tr("direção: o eixo do giro   distância: tan(ângulo/4); a esfera: giros de 180°"), meio,
+                      Y_LEGENDA1, COR_TELA, -1);
     int x = AREA_X1 + 16;
     x = legenda(quadro, x, COR_ANIMACAO, tr("este programa"));
     if (com_metodo)
@@ -225,9 +226,9 @@ int desenha_vista_quat(BITMAP* quadro, const play_estudo* p, int i, interp::meto
 
     textout_ex(quadro, font, tr("setas: giram a vista   outra tecla: fecha"), AREA_X1 + 8, Y_NOTA, COR_TELA, -1);
     if (fora > 0) {
-        std::snprintf(s, sizeof s,
-                      fora == 1 ? tr("%d ponto além de 3 ficou de fora") : tr("%d pontos além de 3 ficaram de fora"),
-                      fora);
+        std::snprintf(
+            s, sizeof s,
+            fora == 1 ? tr("%d ponto além de 3 ficou de fora") : tr("%d pontos além de 3 ficaram de fora"), fora);
         textout_right_ex(quadro, font, s, AREA_X2 - 8, Y_NOTA, COR_EDITOR, -1);
     }
     return fora;

@@ -47,7 +47,6 @@ void chaves_da_vista(const play_estudo* p, quat chave[N_CHAVES]);
 // program's (none: the program's alone), turned by v, over the work area above the
 // readout, unclipped. Returns how many points were left out, beyond
 // DISTANCIA_MAXIMA_VISTA; the view says so when any were.
-int desenha_vista_quat(BITMAP* quadro, const play_estudo* p, int i, interp::metodo_comparacao m,
-                       angulos_vista v);
+int desenha_vista_quat(BITMAP* quadro, const play_estudo* p, int i, interp::metodo_comparacao m, angulos_vista v);
 
 #endif

@@ -119,8 +119,8 @@ int carrega(partida* p)
 {
     pasta_do_programa pasta = acha_pasta_do_programa();
     if (pasta.fd < 0)
-        return para(p, 1, formata(tr_mensagem("não foi possível achar a pasta do programa, onde fica %s"),
-                                  NOME_DADOS));
+        return para(p, 1,
+                    formata(tr_mensagem("não foi possível achar a pasta do programa, onde fica %s"), NOME_DADOS));
     p->dados = carrega_dados(pasta.fd, nome_dados());
     close(pasta.fd);
     if (p->op.estudo && !p->op.poses && p->dados) {
@@ -129,7 +129,8 @@ int carrega(partida* p)
             return status;
     }
     if (!p->dados) {
-        const std::string mensagem = formata(tr_mensagem("Erro ao rodar %s%s!"), pasta.caminho.c_str(), nome_dados());
+        const std::string mensagem =
+            formata(tr_mensagem("Erro ao rodar %s%s!"), pasta.caminho.c_str(), nome_dados());
         if (p->com_tela) {
             // The window program's own words for it, on standard output.
             encerra(p);
@@ -150,8 +151,8 @@ int abre_modo(partida* p)
 {
     const int escala = p->op.escala;
     const bool aberto = escala == 1
-        ? set_gfx_mode(GFX_AUTODETECT, TELA_L, TELA_A, 0, 0) == 0
-        : set_gfx_mode(GFX_AUTODETECT_WINDOWED, TELA_L * escala, TELA_A * escala, 0, 0) == 0;
+                            ? set_gfx_mode(GFX_AUTODETECT, TELA_L, TELA_A, 0, 0) == 0
+                            : set_gfx_mode(GFX_AUTODETECT_WINDOWED, TELA_L * escala, TELA_A * escala, 0, 0) == 0;
     if (!aberto)
         return desiste(p, formata(tr_mensagem("não foi possível abrir o modo %dx%d em 256 cores"), TELA_L * escala,
                                   TELA_A * escala));

@@ -48,14 +48,16 @@ void escolhe_lingua(const std::string& pedida, std::FILE* erro)
         return;
     pasta_do_programa programa = acha_pasta_do_programa();
     if (programa.fd < 0)
-        return;   // the start-up says so, as without the option
+        return;  // the start-up says so, as without the option
     int catalogos = -1;
     for (const char* p : PASTAS_CATALOGOS) {
         catalogos = openat(programa.fd, p, O_PATH | O_DIRECTORY | O_CLOEXEC);
         if (catalogos >= 0)
             break;
     }
-    auto existe = [&](const std::string& l) { return catalogos >= 0 && existe_em(catalogos, caminho_do_catalogo(l)); };
+    auto existe = [&](const std::string& l) {
+        return catalogos >= 0 && existe_em(catalogos, caminho_do_catalogo(l));
+    };
     const bool automatica = pedida == "auto";
     const std::string lingua = automatica ? lingua_do_ambiente(std::getenv, existe) : pedida;
     std::string motivo;

@@ -14,19 +14,28 @@ namespace {
 
 // The forms of the command that the usage and the synopsis show, in their order.
 enum forma {
-    FORMA_JANELA,    // the program on the display
-    FORMA_EXPORTA,   // the export
-    FORMA_AJUDA,     // the usage asked for: the synopsis only, as --help prints it
+    FORMA_JANELA,   // the program on the display
+    FORMA_EXPORTA,  // the export
+    FORMA_AJUDA,    // the usage asked for: the synopsis only, as --help prints it
     N_FORMAS
 };
 
 // Each option's getopt_long value, past every character a short option could be.
-enum id_opcao { OP_ESTUDO = 256, OP_ESCALA, OP_POSES, OP_CONJUNTO, OP_COMPARAR, OP_EXPORTA, OP_LINGUA, OP_AJUDA,
-                OP_HELP };
+enum id_opcao {
+    OP_ESTUDO = 256,
+    OP_ESCALA,
+    OP_POSES,
+    OP_CONJUNTO,
+    OP_COMPARAR,
+    OP_EXPORTA,
+    OP_LINGUA,
+    OP_AJUDA,
+    OP_HELP
+};
 
 // One option of the command line.
 struct opcao_linha {
-    const char* nome;       // its name after "--"
+    const char* nome;  // its name after "--"
     id_opcao id;
     // The name of its value in the usage and the synopsis, marked for the catalogues;
     // null for an option that takes none.
@@ -155,10 +164,15 @@ formato_saida formato_de(const char* caminho)
 
 // One argument of the command line as getopt_long reads it from the table.
 struct argumento {
-    enum { OPCAO, FALTA_VALOR, DESCONHECIDO, FIM } tipo;
-    const opcao_linha* o;   // the option, for OPCAO and FALTA_VALOR
-    const char* valor;      // its value, for OPCAO; null for an option that takes none
-    const char* texto;      // the argument as typed, for DESCONHECIDO and FALTA_VALOR
+    enum {
+        OPCAO,
+        FALTA_VALOR,
+        DESCONHECIDO,
+        FIM
+    } tipo;
+    const opcao_linha* o;  // the option, for OPCAO and FALTA_VALOR
+    const char* valor;     // its value, for OPCAO; null for an option that takes none
+    const char* texto;     // the argument as typed, for DESCONHECIDO and FALTA_VALOR
 };
 
 // The reader of argv by the table, one argument a call, in the order typed (getopt's
@@ -172,7 +186,7 @@ public:
             longas_.push_back({o.nome, o.valor ? required_argument : no_argument, nullptr, o.id});
         longas_.push_back({nullptr, 0, nullptr, 0});
         opterr = 0;
-        optind = 0;   // getopt's state made afresh, for a parse after another
+        optind = 0;  // getopt's state made afresh, for a parse after another
     }
 
     argumento proximo()
@@ -382,8 +396,8 @@ resultado_opcoes le_opcoes(int argc, char** argv, opcoes* o, std::FILE* erro)
         case OP_COMPARAR:
             // The letter study mode compares with: one of the common methods, or none.
             if (!interp::metodo_do_nome(v, &o->comparar))
-                return erro_de(erro, tr_mensagem("método desconhecido: '%s' (use slerp, nlerp, squad, euler ou nenhum)"),
-                               v);
+                return erro_de(
+                    erro, tr_mensagem("método desconhecido: '%s' (use slerp, nlerp, squad, euler ou nenhum)"), v);
             break;
         case OP_LINGUA:
             if (!lingua_valida(v))
@@ -394,7 +408,8 @@ resultado_opcoes le_opcoes(int argc, char** argv, opcoes* o, std::FILE* erro)
             o->exporta = v;
             o->formato = formato_de(o->exporta);
             if (o->formato == SAIDA_NENHUMA)
-                return erro_de(erro, tr_mensagem("extensão desconhecida em '%s' (use .gif, .png ou .csv)"), o->exporta);
+                return erro_de(erro, tr_mensagem("extensão desconhecida em '%s' (use .gif, .png ou .csv)"),
+                               o->exporta);
             break;
         }
     }

@@ -21,22 +21,22 @@ constexpr int ESCALA_MAXIMA = 4;
 
 // What an export writes, told by the output's extension.
 enum formato_saida {
-    SAIDA_NENHUMA,   // no export: the program runs on the display
-    SAIDA_GIF,       // .gif: one animated GIF of the frames
-    SAIDA_PNG,       // .png: one PNG per frame, NAME-000.png onwards
-    SAIDA_CSV        // .csv: one row of numbers per frame
+    SAIDA_NENHUMA,  // no export: the program runs on the display
+    SAIDA_GIF,      // .gif: one animated GIF of the frames
+    SAIDA_PNG,      // .png: one PNG per frame, NAME-000.png onwards
+    SAIDA_CSV       // .csv: one row of numbers per frame
 };
 
 // What the command line asks for.
 struct opcoes {
-    bool estudo;          // study mode: the readout, the trail, the common method, playback control
-    int escala;           // the window is escala times 640x480, each pixel a square; 1 to ESCALA_MAXIMA
-    const char* poses;    // the file of key-pose sets the editor's keys 1-9 play; null for none
-    int conjunto;         // the set, from 1, played straight after the title or exported; 0 for none
-    const char* exporta;  // --exporta: the output's path; null when not given
-    formato_saida formato;   // from the output's extension; SAIDA_NENHUMA without --exporta
-    interp::metodo_comparacao comparar;   // --comparar: study mode's comparison letter at the start
-    const char* lingua;   // --lingua: "pt" (the default), "auto", or a language's code
+    bool estudo;            // study mode: the readout, the trail, the common method, playback control
+    int escala;             // the window is escala times 640x480, each pixel a square; 1 to ESCALA_MAXIMA
+    const char* poses;      // the file of key-pose sets the editor's keys 1-9 play; null for none
+    int conjunto;           // the set, from 1, played straight after the title or exported; 0 for none
+    const char* exporta;    // --exporta: the output's path; null when not given
+    formato_saida formato;  // from the output's extension; SAIDA_NENHUMA without --exporta
+    interp::metodo_comparacao comparar;  // --comparar: study mode's comparison letter at the start
+    const char* lingua;                  // --lingua: "pt" (the default), "auto", or a language's code
 };
 
 // Largest set number the command line takes: a file of 1 MiB holds fewer sets.
@@ -44,9 +44,9 @@ constexpr int CONJUNTO_MAXIMO = 99999;
 
 // What the parse leaves the program to do.
 enum resultado_opcoes {
-    OPCOES_RODA,    // run with the options parsed
-    OPCOES_AJUDA,   // the usage was asked for: print it on standard output, end with 0
-    OPCOES_ERRO     // a bad argument: the message is written, end with OPCOES_STATUS_ERRO
+    OPCOES_RODA,   // run with the options parsed
+    OPCOES_AJUDA,  // the usage was asked for: print it on standard output, end with 0
+    OPCOES_ERRO    // a bad argument: the message is written, end with OPCOES_STATUS_ERRO
 };
 
 // The exit status of a bad command line, apart from the 1 of a failure at start-up.

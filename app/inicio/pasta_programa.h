@@ -12,8 +12,8 @@ constexpr char NOME_DADOS[] = "quat.dat";
 // PATH or through a symlink in another folder still finds the datafile, at any length
 // of that folder's path; never the current folder.
 struct pasta_do_programa {
-    int fd = -1;           // the folder opened with O_PATH, -1 when it was not found
-    std::string caminho;   // its path, ending in '/', for messages
+    int fd = -1;          // the folder opened with O_PATH, -1 when it was not found
+    std::string caminho;  // its path, ending in '/', for messages
 };
 
 // The system names the executable's real path; that path is walked to its folder and

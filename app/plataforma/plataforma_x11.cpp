@@ -31,9 +31,6 @@ void esvazia_teclas()
 }  // namespace
 
 const plataforma PLATAFORMA_X11 = {
-    ticks_ritmo, agora_us,
-    espera_tick_ou_tecla, espera_tecla, espera_tecla_ate_us,
-    le_tecla, tem_tecla, abaixada, esvazia_teclas,
-    fechar_pedido,
-    apresenta, apresenta_parte,
+    ticks_ritmo, agora_us, espera_tick_ou_tecla, espera_tecla,  espera_tecla_ate_us, le_tecla,
+    tem_tecla,   abaixada, esvazia_teclas,       fechar_pedido, apresenta,           apresenta_parte,
 };

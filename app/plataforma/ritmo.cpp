@@ -87,8 +87,7 @@ bool espera_ate(relogio::time_point fim)
         // A connection that stayed readable however often it is read would keep this
         // loop spinning to the tick: past LEITURAS_MAX reads, far more events than a
         // keyboard and a mouse send in 10 ms, the wait no longer watches it.
-        pollfd fds[2] = {{acordador(), POLLIN, 0},
-                         {leituras < LEITURAS_MAX ? conexao_x() : -1, POLLIN, 0}};
+        pollfd fds[2] = {{acordador(), POLLIN, 0}, {leituras < LEITURAS_MAX ? conexao_x() : -1, POLLIN, 0}};
         if (ppoll(fds, 2, &espera, nullptr) < 0 && errno != EINTR) {
             std::this_thread::sleep_until(fim);
             return false;

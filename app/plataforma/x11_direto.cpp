@@ -23,8 +23,8 @@ void poe_nome_utf8(Display* d, Window w, const char* titulo)
 {
     Atom nome = XInternAtom(d, "_NET_WM_NAME", False);
     Atom utf8 = XInternAtom(d, "UTF8_STRING", False);
-    XChangeProperty(d, w, nome, utf8, 8, PropModeReplace,
-                    reinterpret_cast<const unsigned char*>(titulo), (int)std::strlen(titulo));
+    XChangeProperty(d, w, nome, utf8, 8, PropModeReplace, reinterpret_cast<const unsigned char*>(titulo),
+                    (int)std::strlen(titulo));
 }
 
 // Run by allegro_exit, from main's return, a start-up failure or a fatal signal alike,

@@ -12,10 +12,10 @@ namespace editor_simulado {
 
 // The keys: four turns, then the six moves.
 enum tecla {
-    DIREITA,     // turn +15 degrees about z
-    ESQUERDA,    // turn -15 degrees about z
-    CIMA,        // turn -15 degrees about y
-    BAIXO,       // turn +15 degrees about y
+    DIREITA,   // turn +15 degrees about z
+    ESQUERDA,  // turn -15 degrees about z
+    CIMA,      // turn -15 degrees about y
+    BAIXO,     // turn +15 degrees about y
     MOVE_X_MENOS,
     MOVE_X_MAIS,
     MOVE_Y_MENOS,

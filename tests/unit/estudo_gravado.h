@@ -27,8 +27,8 @@ protected:
     }
     void grava_caso_3()
     {
-        grava({KEY_A, KEY_A, KEY_A, KEY_A, KEY_RIGHT, 0, KEY_D, KEY_D, KEY_D, KEY_D, KEY_W, KEY_W, KEY_UP, 0,
-               KEY_D, KEY_D, KEY_D, KEY_D, KEY_X, KEY_LEFT, KEY_LEFT, 0});
+        grava({KEY_A, KEY_A,  KEY_A, KEY_A, KEY_RIGHT, 0,     KEY_D, KEY_D, KEY_D,    KEY_D,    KEY_W,
+               KEY_W, KEY_UP, 0,     KEY_D, KEY_D,     KEY_D, KEY_D, KEY_X, KEY_LEFT, KEY_LEFT, 0});
     }
 };
 

@@ -26,15 +26,15 @@ TEST(Amplia, CadaPixelUmBlocoNoSeuLugar)
     struct {
         int x, y, w, h;
     } retangulos[] = {
-        {0, 0, W, H},     // the whole picture, as apresenta copies it
-        {5, 3, 11, 9},    // a part at odd offsets, as apresenta_parte copies the title
+        {0, 0, W, H},   // the whole picture, as apresenta copies it
+        {5, 3, 11, 9},  // a part at odd offsets, as apresenta_parte copies the title
         {W - 1, H - 1, 1, 1},
     };
     for (int n = 1; n <= 4; n++) {
         BITMAP* d = create_bitmap(W * n, H * n);
         for (auto r : retangulos) {
-            SCOPED_TRACE(testing::Message() << "n " << n << ", rectangle " << r.x << "," << r.y
-                                            << " " << r.w << "x" << r.h);
+            SCOPED_TRACE(testing::Message()
+                         << "n " << n << ", rectangle " << r.x << "," << r.y << " " << r.w << "x" << r.h);
             clear_to_color(d, 0);
             amplia(o, r.x, r.y, r.w, r.h, d, n);
             int errados = 0;

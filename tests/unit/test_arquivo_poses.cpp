@@ -15,8 +15,7 @@
 
 namespace {
 
-const std::string UM_CONJUNTO =
-    "conjunto \"A\"\npose 0 0 0 1 0 0 0\npose 0 1 0 1 0 0 0\npose 0 2 0 1 0 0 0\n";
+const std::string UM_CONJUNTO = "conjunto \"A\"\npose 0 0 0 1 0 0 0\npose 0 1 0 1 0 0 0\npose 0 2 0 1 0 0 0\n";
 
 using ArquivoPoses = ComPasta;
 

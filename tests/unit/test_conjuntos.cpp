@@ -24,6 +24,7 @@ TEST(Conjuntos, TeclasDoEditor)
     const struct {
         int tecla, ultimo, n, esperado;
     } casos[] = {
+        // clang-format off
         {KEY_1, -1, 8, 0},      {KEY_8, 3, 8, 7},       {KEY_9, -1, 8, -1},   // a digit past the sets
         {KEY_3, -1, 2, -1},     {KEY_1, -1, 0, -1},                           // no sets at all
         {KEY_PGDN, -1, 8, 0},   {KEY_PGDN, 3, 8, 4},    {KEY_PGDN, 7, 8, 0},  // round to the first
@@ -31,6 +32,7 @@ TEST(Conjuntos, TeclasDoEditor)
         {KEY_PGDN, 0, 1, 0},    {KEY_0, -1, 8, -1},     {KEY_ENTER, -1, 8, -1},
         {0, 2, 8, -1},
     };
+    // clang-format on
     for (const auto& c : casos) {
         SCOPED_TRACE(testing::Message() << "tecla " << c.tecla << " após " << c.ultimo << " de " << c.n);
         EXPECT_EQ(conjunto_da_tecla(c.tecla, c.ultimo, c.n), c.esperado);
@@ -67,8 +69,8 @@ TEST_F(ConjuntoNoArquivo, DigitadoGravadoELidoDaOsMesmosQuadros)
 {
     estado_reproducao r;
     static gravacao digitado, lido;
-    tres_chaves({KEY_A, KEY_A, KEY_RIGHT, KEY_RIGHT, KEY_UP, 0, KEY_D, KEY_W, KEY_DOWN, KEY_DOWN, KEY_LEFT, 0,
-                 KEY_D, KEY_D, KEY_X, KEY_C, KEY_UP, KEY_UP, KEY_UP, 0},
+    tres_chaves({KEY_A,    KEY_A, KEY_RIGHT, KEY_RIGHT, KEY_UP, 0,     KEY_D,  KEY_W,  KEY_DOWN, KEY_DOWN,
+                 KEY_LEFT, 0,     KEY_D,     KEY_D,     KEY_X,  KEY_C, KEY_UP, KEY_UP, KEY_UP,   0},
                 &r);
     ASSERT_FALSE(HasFatalFailure());
     grava(&r, &digitado);
@@ -79,7 +81,7 @@ TEST_F(ConjuntoNoArquivo, DigitadoGravadoELidoDaOsMesmosQuadros)
     EXPECT_EQ(grava_conjunto(&e, arquivo, &a, &ok), "conjunto 1 gravado em " + arquivo);
     ASSERT_TRUE(ok);
     EXPECT_EQ(grava_conjunto(&e, arquivo, &a, &ok), "conjunto 2 gravado em " + arquivo);
-    ASSERT_EQ(a.conjuntos.size(), 2u);   // the saved sets join the file's own
+    ASSERT_EQ(a.conjuntos.size(), 2u);  // the saved sets join the file's own
 
     conjuntos_da_licao lida;
     std::string erro;
@@ -157,8 +159,8 @@ TEST(Conjuntos, TextoCortadoNaLinha)
         {"Caso 1", 128, 10, "Caso 1"},
         {"0123456789", 128, 10, "0123456789"},
         {"0123456789A", 128, 10, "0123456..."},
-        {"ãããããã", 128, 5, "ãã..."},              // two bytes a character, cut by columns
-        {"ãããããã", 9, 10, "ãã..."},               // and by bytes: 4 + 3 + the terminator
+        {"ãããããã", 128, 5, "ãã..."},  // two bytes a character, cut by columns
+        {"ãããããã", 9, 10, "ãã..."},   // and by bytes: 4 + 3 + the terminator
         {"", 128, 5, ""},
     };
     for (const auto& c : casos) {
@@ -180,7 +182,8 @@ TEST_F(ConjuntoNoArquivo, ALeituraNomeiaOConjunto)
     ASSERT_FALSE(HasFatalFailure());
     grava(&r, &g);
     prepara_play_estudo(&g, r.ori_chave, &play);
-    std::snprintf(play.conjunto, sizeof play.conjunto, "%s", "2/8: Caso 1: as duas primeiras iguais, e mais um nome bem comprido");
+    std::snprintf(play.conjunto, sizeof play.conjunto, "%s",
+                  "2/8: Caso 1: as duas primeiras iguais, e mais um nome bem comprido");
     for (fase_play fase : {FASE_TOCANDO, FASE_PAUSADA, FASE_MENU}) {
         for (int i : {0, 50, g.n - 1}) {
             leitura l = leitura_play(&play, i, interp::METODO_NENHUM, 0, fase);
@@ -195,7 +198,8 @@ TEST_F(ConjuntoNoArquivo, ALeituraNomeiaOConjunto)
     }
     // Typed poses name no set.
     play.conjunto[0] = '\0';
-    EXPECT_EQ(std::string(leitura_play(&play, 0, interp::METODO_NENHUM, 0, FASE_TOCANDO).l[0].texto).find("/8"), std::string::npos);
+    EXPECT_EQ(std::string(leitura_play(&play, 0, interp::METODO_NENHUM, 0, FASE_TOCANDO).l[0].texto).find("/8"),
+              std::string::npos);
 }
 
 }  // namespace

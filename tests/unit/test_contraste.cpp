@@ -29,11 +29,13 @@ void poe_paleta()
         int indice;
         cor_rgb c;
     } dados[] = {
+        // clang-format off
         {COR_PRETO, RGB_PRETO},   {COR_EDITOR, RGB_EDITOR}, {COR_ANIMACAO, RGB_ANIMACAO},
         {COR_LIMPO, RGB_LIMPO},   {COR_TELA, RGB_TELA},     {COR_PAINEL, RGB_PAINEL},
         {COR_LUZ, RGB_LUZ},       {COR_SOMBRA, RGB_SOMBRA}, {COR_TEXTO, RGB_TEXTO},
         {COR_TITULO, RGB_TITULO}, {COR_TECLA, RGB_TECLA},   {COR_NOTA, RGB_NOTA},
     };
+    // clang-format on
     for (const auto& d : dados) {
         RGB c = {(unsigned char)d.c.r, (unsigned char)d.c.g, (unsigned char)d.c.b, 0};
         set_color(d.indice, &c);
@@ -62,8 +64,7 @@ double contraste(int a, int b)
 }
 
 // The colours in the rectangle other than the background and those left out.
-std::set<int> cores_em(BITMAP* b, int x1, int y1, int x2, int y2, int fundo,
-                       std::set<int> fora = {})
+std::set<int> cores_em(BITMAP* b, int x1, int y1, int x2, int y2, int fundo, std::set<int> fora = {})
 {
     std::set<int> cores;
     for (int y = y1; y <= y2; y++)
@@ -100,8 +101,7 @@ TEST_F(Contraste, LinhasDaLeitura)
     const struct {
         tipo_linha tipo;
         const char* nome;
-    } tipos[] = {{LINHA_TITULO, "title"}, {LINHA_TEXTO, "text"}, {LINHA_COMUM, "common"},
-                 {LINHA_NOTA, "note"}};
+    } tipos[] = {{LINHA_TITULO, "title"}, {LINHA_TEXTO, "text"}, {LINHA_COMUM, "common"}, {LINHA_NOTA, "note"}};
     for (const auto& t : tipos) {
         leitura l;
         for (linha_leitura& k : l.l) {
@@ -111,8 +111,8 @@ TEST_F(Contraste, LinhasDaLeitura)
         clear_to_color(b, COR_LIMPO);
         desenha_leitura(b, &l);
         // Below the panel's top line, which is no text.
-        confere(cores_em(b, AREA_X1, PAINEL_Y1 + 1, AREA_X2, AREA_Y2, COR_PAINEL),
-                COR_PAINEL, std::string("readout, ") + t.nome + " line");
+        confere(cores_em(b, AREA_X1, PAINEL_Y1 + 1, AREA_X2, AREA_Y2, COR_PAINEL), COR_PAINEL,
+                std::string("readout, ") + t.nome + " line");
     }
     destroy_bitmap(b);
 }
@@ -131,8 +131,7 @@ TEST_F(Contraste, PaginasDeAjuda)
     for (const char* lingua : {"pt", "en"}) {
         EmLingua em(lingua);
         for (int i = 0; i < 2; i++) {
-            cabecalho_ajuda(p[i], "Editor de poses", "1/2", "F2: página 2    F3 (segure): sai da ajuda",
-                            COR_NOTA);
+            cabecalho_ajuda(p[i], "Editor de poses", "1/2", "F2: página 2    F3 (segure): sai da ajuda", COR_NOTA);
             pagina_texto pg{p[i], 56, MARGEM + 10 * LETRA};
             secao(pg, "Outras teclas");
             tecla(pg, "Enter", "grava a pose atual como pose-chave");
@@ -171,8 +170,8 @@ TEST_F(Contraste, Grafico)
         int cor, fundo;
         const char* nome;
     } marcas[] = {{COR_ANIMACAO, COR_LIMPO, "the program's curve"}, {COR_COMUM, COR_LIMPO, "slerp's curve"},
-                  {COR_NLERP, COR_LIMPO, "nlerp's curve"},        {COR_SQUAD, COR_LIMPO, "squad's curve"},
-                  {COR_EULER, COR_LIMPO, "euler's curve"},        {COR_MARCA_CHAVE, COR_TELA, "the bar's tick"}};
+                  {COR_NLERP, COR_LIMPO, "nlerp's curve"},          {COR_SQUAD, COR_LIMPO, "squad's curve"},
+                  {COR_EULER, COR_LIMPO, "euler's curve"},          {COR_MARCA_CHAVE, COR_TELA, "the bar's tick"}};
     for (const auto& m : marcas)
         EXPECT_GE(contraste(m.cor, m.fundo), 3.0) << m.nome << ", " << contraste(m.cor, m.fundo) << ":1";
     const int curvas[] = {COR_ANIMACAO, COR_COMUM, COR_NLERP, COR_SQUAD, COR_EULER, COR_EDITOR};

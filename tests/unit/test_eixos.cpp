@@ -42,7 +42,7 @@ TEST_F(Eixos, TriadeNoCanto)
 {
     desenha_triade(b, COR);
     const int no_canto = conta(AREA_X1, AREA_Y1, AREA_X1 + 100, AREA_Y1 + 100);
-    EXPECT_GT(no_canto, 3 * 20);   // three arms of 14 pixels or more, and their labels
+    EXPECT_GT(no_canto, 3 * 20);  // three arms of 14 pixels or more, and their labels
     EXPECT_EQ(conta(0, 0, TELA_L - 1, TELA_A - 1), no_canto);
     // Its origin is where the projection puts ORIGEM_TRIADE, and the z arm goes up from
     // it, the y arm right: the screen's own directions for the readout's axes.
@@ -66,7 +66,7 @@ TEST_F(Eixos, EixoDoGiro)
     const struct {
         const char* nome;
         quat q;
-        int dx, dy;   // the screen direction the line must run in, from the centre
+        int dx, dy;  // the screen direction the line must run in, from the centre
     } casos[] = {
         {"45 graus em z", {(float)c, 0, 0, (float)s}, 0, 1},
         {"45 graus em z, o dobro", {(float)(2 * c), 0, 0, (float)(2 * s)}, 0, 1},
@@ -80,7 +80,7 @@ TEST_F(Eixos, EixoDoGiro)
         // 3 units from the centre, 52 pixels on the screen, on both sides.
         for (int sinal : {-1, 1})
             EXPECT_EQ(getpixel(b, cx + sinal * 52 * k.dx, cy + sinal * 52 * k.dy), COR);
-        EXPECT_EQ(conta(0, 0, TELA_L - 1, TELA_A - 1), 2 * 70 + 1);   // 4 units to each side: 70 pixels
+        EXPECT_EQ(conta(0, 0, TELA_L - 1, TELA_A - 1), 2 * 70 + 1);  // 4 units to each side: 70 pixels
     }
     clear_to_color(b, 0);
     for (quat q : {quat{1, 0, 0, 0}, quat{-1, 0, 0, 0}, quat{1, 1e-6f, 0, 0}}) {

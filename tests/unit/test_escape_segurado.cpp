@@ -27,6 +27,7 @@ struct caso {
 };
 
 const caso CASOS[] = {
+    // clang-format off
     {"an editor not started from the menu passes every Escape on", false,
      {{BAIXO, KEY_ESC, KEY_ESC}, {CIMA, KEY_D, KEY_D}, {CIMA, KEY_ESC, KEY_ESC}}},
     {"while Escape stays down its repeats are dropped and other keys pass", true,
@@ -54,6 +55,7 @@ const caso CASOS[] = {
      {{BAIXO, KEY_D, KEY_D}, {BAIXO, KEY_ESC, 0}, {CIMA, KEY_ESC, 0}, {CIMA, 0, 0},
       {BAIXO, KEY_ESC, KEY_ESC}}},
 };
+// clang-format on
 
 TEST(EscapeSegurado, Sequencias)
 {

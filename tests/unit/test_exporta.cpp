@@ -59,7 +59,7 @@ double graus_da_definicao(quat a, quat b)
     const double nb = std::sqrt((double)b.w * b.w + (double)b.x * b.x + (double)b.y * b.y + (double)b.z * b.z);
     if (na == 0 || nb == 0)
         return 0;
-    const double a0 = a.w / na, a1 = -a.x / na, a2 = -a.y / na, a3 = -a.z / na;   // conj(a)
+    const double a0 = a.w / na, a1 = -a.x / na, a2 = -a.y / na, a3 = -a.z / na;  // conj(a)
     const double b0 = b.w / nb, b1 = b.x / nb, b2 = b.y / nb, b3 = b.z / nb;
     const double pw = b0 * a0 - b1 * a1 - b2 * a2 - b3 * a3;
     const double px = b0 * a1 + b1 * a0 + b2 * a3 - b3 * a2;
@@ -161,9 +161,9 @@ TEST_F(Csv, CadaNumeroLeDeVoltaOMesmo)
 {
     const std::vector<std::vector<int>> sequencias = {
         {KEY_A, KEY_A, 0, KEY_W, KEY_W, 0, KEY_D, KEY_D, KEY_D, KEY_D, KEY_RIGHT, 0},   // case 1
-        {KEY_A, KEY_A, KEY_UP, 0, KEY_W, KEY_W, KEY_RIGHT, 0, KEY_D, KEY_D, KEY_D, 0},   // case 2
-        {KEY_A, KEY_A, KEY_A, KEY_RIGHT, 0, KEY_D, KEY_D, KEY_D, KEY_W, KEY_UP, 0, KEY_D, KEY_D, KEY_D,
-         KEY_X, KEY_LEFT, KEY_LEFT, 0},                                                     // case 3
+        {KEY_A, KEY_A, KEY_UP, 0, KEY_W, KEY_W, KEY_RIGHT, 0, KEY_D, KEY_D, KEY_D, 0},  // case 2
+        {KEY_A, KEY_A, KEY_A, KEY_RIGHT, 0, KEY_D, KEY_D, KEY_D, KEY_W, KEY_UP, 0, KEY_D, KEY_D, KEY_D, KEY_X,
+         KEY_LEFT, KEY_LEFT, 0},  // case 3
     };
     for (size_t k = 0; k < sequencias.size(); k++) {
         SCOPED_TRACE("sequence " + std::to_string(k));
@@ -210,9 +210,10 @@ TEST_F(Csv, CadaNumeroLeDeVoltaOMesmo)
             for (int m = interp::METODO_SLERP; m < interp::NUMERO_DE_METODOS; m++) {
                 const int base = 12 + 5 * (m - interp::METODO_SLERP);
                 const quat cm = play.metodo[m][i];
-                const quat formula = interp::orientacao_do_metodo((interp::metodo_comparacao)m, r.ori_chave,
-                                                                  play.u2, play.u[i]);
-                const float valores[] = {cm.w, cm.x, cm.y, cm.z}, da_formula[] = {formula.w, formula.x, formula.y, formula.z};
+                const quat formula =
+                    interp::orientacao_do_metodo((interp::metodo_comparacao)m, r.ori_chave, play.u2, play.u[i]);
+                const float valores[] = {cm.w, cm.x, cm.y, cm.z},
+                            da_formula[] = {formula.w, formula.x, formula.y, formula.z};
                 for (int j = 0; j < 4; j++) {
                     EXPECT_TRUE(mesmo_float(c[base + j], valores[j])) << "row " << i << " method " << m;
                     EXPECT_TRUE(mesmo_float(c[base + j], da_formula[j])) << "row " << i << " method " << m;
@@ -273,7 +274,7 @@ quadro_indexado quadro(int w, int h, std::uint8_t fundo)
 TEST(RetanguloMudado, EnvolveAsMudancas)
 {
     struct {
-        std::vector<std::pair<int, int>> mudados;   // (x, y)
+        std::vector<std::pair<int, int>> mudados;  // (x, y)
         retangulo esperado;
     } casos[] = {
         {{}, {0, 0, 1, 1}},

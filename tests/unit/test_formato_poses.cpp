@@ -20,11 +20,10 @@ namespace {
 
 const std::string CAB = "quat-poses 1\n";
 // One set with its three poses, as the README shows the format.
-const std::string CASO_3 =
-    "conjunto \"Caso 3: três giros diferentes\"\n"
-    "pose  0.0 -2.4 1.2   0.95771 -0.03378 -0.12608 0.25660\n"
-    "pose  0.0  0.0 0.0   0.77617  0.24667  0.18141 0.55108\n"
-    "pose  0.0  2.4 1.2   0.82852  0.08130 -0.34969 0.42958\n";
+const std::string CASO_3 = "conjunto \"Caso 3: três giros diferentes\"\n"
+                           "pose  0.0 -2.4 1.2   0.95771 -0.03378 -0.12608 0.25660\n"
+                           "pose  0.0  0.0 0.0   0.77617  0.24667  0.18141 0.55108\n"
+                           "pose  0.0  2.4 1.2   0.82852  0.08130 -0.34969 0.42958\n";
 const std::string POSE = "pose 0 0 0  1 0 0 0\n";
 
 uint32_t bits(float f)
@@ -76,8 +75,8 @@ TEST(FormatoPoses, TabelaDeTextosBonsERuins)
          "aula.txt:6: esperava uma linha conjunto, pose ou # (comentário), li 'quat-poses'", 0},
         {"six numbers", CAB + CASO_3 + "conjunto \"B\"\npose 0 0 0 1 0 0\n",
          "aula.txt:7: esperava 7 números, li 6", 0},
-        {"eight numbers", CAB + "conjunto \"A\"\npose 0 0 0 1 0 0 0 0\n",
-         "aula.txt:3: esperava 7 números, li 8", 0},
+        {"eight numbers", CAB + "conjunto \"A\"\npose 0 0 0 1 0 0 0 0\n", "aula.txt:3: esperava 7 números, li 8",
+         0},
         {"a trailing comment on a pose", CAB + "conjunto \"A\"\npose 0 0 0 1 0 0 0 # x\n",
          "aula.txt:3: esperava 7 números, li 9", 0},
         {"a decimal comma", CAB + "conjunto \"A\"\npose 0 1,5 0 1 0 0 0\n",
@@ -85,8 +84,7 @@ TEST(FormatoPoses, TabelaDeTextosBonsERuins)
         {"a word", CAB + "conjunto \"A\"\npose 0 0 abc 1 0 0 0\n", "aula.txt:3: 'abc' não é um número", 0},
         {"hexadecimal", CAB + "conjunto \"A\"\npose 0x1 0 0 1 0 0 0\n", "aula.txt:3: '0x1' não é um número", 0},
         {"two signs", CAB + "conjunto \"A\"\npose +-1 0 0 1 0 0 0\n", "aula.txt:3: '+-1' não é um número", 0},
-        {"infinity", CAB + "conjunto \"A\"\npose inf 0 0 1 0 0 0\n",
-         "aula.txt:3: 'inf' não é um número finito", 0},
+        {"infinity", CAB + "conjunto \"A\"\npose inf 0 0 1 0 0 0\n", "aula.txt:3: 'inf' não é um número finito", 0},
         {"not a number", CAB + "conjunto \"A\"\npose 0 0 0 nan 0 0 0\n",
          "aula.txt:3: 'nan' não é um número finito", 0},
         {"past a float", CAB + "conjunto \"A\"\npose 0 0 0 1e39 0 0 0\n",
@@ -101,8 +99,8 @@ TEST(FormatoPoses, TabelaDeTextosBonsERuins)
          "aula.txt:2: o conjunto \"A\" tem 2 poses, precisa de 3", 0},
         {"one pose, then the end", CAB + CASO_3 + "conjunto \"B\"\n" + POSE,
          "aula.txt:6: o conjunto \"B\" tem 1 pose, precisa de 3", 0},
-        {"a set without poses", CAB + "conjunto \"A\"\n",
-         "aula.txt:2: o conjunto \"A\" tem 0 poses, precisa de 3", 0},
+        {"a set without poses", CAB + "conjunto \"A\"\n", "aula.txt:2: o conjunto \"A\" tem 0 poses, precisa de 3",
+         0},
         {"four poses", CAB + CASO_3 + POSE,
          "aula.txt:6: o conjunto \"Caso 3: três giros diferentes\" já tem 3 poses", 0},
         {"a pose before any set", CAB + POSE, "aula.txt:2: pose antes de qualquer linha conjunto", 0},
@@ -119,10 +117,8 @@ TEST(FormatoPoses, TabelaDeTextosBonsERuins)
          "aula.txt:2: o nome do conjunto tem um caractere de controle", 0},
         {"a Latin-1 name", CAB + "conjunto \"a\xE7\xE3o\"\n", "aula.txt:2: o nome do conjunto não é texto UTF-8",
          0},
-        {"an overlong '/'", CAB + "conjunto \"\xC0\xAF\"\n", "aula.txt:2: o nome do conjunto não é texto UTF-8",
-         0},
-        {"a surrogate", CAB + "conjunto \"\xED\xA0\x80\"\n", "aula.txt:2: o nome do conjunto não é texto UTF-8",
-         0},
+        {"an overlong '/'", CAB + "conjunto \"\xC0\xAF\"\n", "aula.txt:2: o nome do conjunto não é texto UTF-8", 0},
+        {"a surrogate", CAB + "conjunto \"\xED\xA0\x80\"\n", "aula.txt:2: o nome do conjunto não é texto UTF-8", 0},
         {"a name cut inside a character", CAB + "conjunto \"a\xC3\"\n",
          "aula.txt:2: o nome do conjunto não é texto UTF-8", 0},
         {"an unknown line, quoted in part and without its control characters",
@@ -204,18 +200,24 @@ TEST(FormatoPoses, OConferidoDoGravadorEODoLeitor)
         conjunto_poses c;
         std::string motivo;
     } casos[] = {
-        {"a quote in the name", {"a\"b", {bom.pose[0], bom.pose[1], bom.pose[2]}},
+        {"a quote in the name",
+         {"a\"b", {bom.pose[0], bom.pose[1], bom.pose[2]}},
          "o nome do conjunto tem uma aspa dupla"},
-        {"a line end in the name", {"a\nb", {bom.pose[0], bom.pose[1], bom.pose[2]}},
+        {"a line end in the name",
+         {"a\nb", {bom.pose[0], bom.pose[1], bom.pose[2]}},
          "o nome do conjunto tem um caractere de controle"},
         {"no name", {"", {bom.pose[0], bom.pose[1], bom.pose[2]}}, "o nome do conjunto está vazio"},
-        {"a coordinate past the limit", {"A", {bom.pose[0], bom.pose[1], {{0, 0, 1000.1f}, {1, 0, 0, 0}}}},
+        {"a coordinate past the limit",
+         {"A", {bom.pose[0], bom.pose[1], {{0, 0, 1000.1f}, {1, 0, 0, 0}}}},
          "pose 3: a coordenada z = 1000.1 passa do limite de ±1000"},
-        {"an infinite coordinate", {"A", {{{INFINITY, 0, 0}, {1, 0, 0, 0}}, bom.pose[1], bom.pose[2]}},
+        {"an infinite coordinate",
+         {"A", {{{INFINITY, 0, 0}, {1, 0, 0, 0}}, bom.pose[1], bom.pose[2]}},
          "pose 1: a coordenada x não é um número finito"},
-        {"a component not a number", {"A", {bom.pose[0], {{0, 0, 0}, {1, 0, NAN, 0}}, bom.pose[2]}},
+        {"a component not a number",
+         {"A", {bom.pose[0], {{0, 0, 0}, {1, 0, NAN, 0}}, bom.pose[2]}},
          "pose 2: o componente y do quatérnio não é um número finito"},
-        {"a zero quaternion", {"A", {bom.pose[0], {{0, 0, 0}, {0, 0, 0, 0}}, bom.pose[2]}},
+        {"a zero quaternion",
+         {"A", {bom.pose[0], {{0, 0, 0}, {0, 0, 0, 0}}, bom.pose[2]}},
          "pose 2: o quatérnio é nulo, não dá uma orientação"},
     };
     for (const auto& c : casos) {
@@ -325,8 +327,10 @@ TEST(FormatoPoses, DanoAleatorio)
 {
     std::mt19937 g(7);
     const std::string base = texto_poses(conjuntos_aleatorios(3, 3));
-    const std::string pecas[] = {" ", "\n", "\"", "#", ",", ".", "-", "+", "e", "0", "9", "1e39", "nan",
-                                 "pose", "conjunto", "\r", "\t", std::string(1, '\0'), "\xC3", "\xEF\xBB\xBF"};
+    const std::string pecas[] = {" ",    "\n",          "\"",       "#",  ",",  ".",
+                                 "-",    "+",           "e",        "0",  "9",  "1e39",
+                                 "nan",  "pose",        "conjunto", "\r", "\t", std::string(1, '\0'),
+                                 "\xC3", "\xEF\xBB\xBF"};
     int lidos = 0;
     for (int i = 0; i < 4000; i++) {
         std::string t = base;
@@ -334,11 +338,23 @@ TEST(FormatoPoses, DanoAleatorio)
         for (int k = 0; k < n; k++) {
             size_t pos = t.empty() ? 0 : g() % (t.size() + 1);
             switch (g() % 5) {
-            case 0: if (pos < t.size()) t.erase(pos, 1 + g() % 8); break;
+            case 0:
+                if (pos < t.size())
+                    t.erase(pos, 1 + g() % 8);
+                break;
             case 1: t.insert(pos, pecas[g() % (sizeof pecas / sizeof pecas[0])]); break;
-            case 2: if (pos < t.size()) t[pos] = (char)(g() % 256); break;
-            case 3: if (pos < t.size()) t[pos] ^= (char)(1u << (g() % 8)); break;
-            default: if (pos < t.size()) t.insert(pos, t.substr(pos, g() % 40)); break;
+            case 2:
+                if (pos < t.size())
+                    t[pos] = (char)(g() % 256);
+                break;
+            case 3:
+                if (pos < t.size())
+                    t[pos] ^= (char)(1u << (g() % 8));
+                break;
+            default:
+                if (pos < t.size())
+                    t.insert(pos, t.substr(pos, g() % 40));
+                break;
             }
         }
         poses_lidas r = le_texto_poses(t, "d.txt");

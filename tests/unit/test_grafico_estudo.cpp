@@ -107,9 +107,17 @@ TEST_F(Estudo, GraficoDeTodosOsMetodos)
     // Turns of 45 and 60 degrees between the keys: the methods' speeds lie pixels apart
     // (over turns of 15 degrees nlerp's falls within a pixel of slerp's).
     std::vector<int> teclas;
-    for (auto [tecla, vezes] : std::initializer_list<std::pair<int, int>>{
-             {KEY_A, 8}, {KEY_RIGHT, 3}, {0, 1}, {KEY_D, 8}, {KEY_W, 6}, {KEY_UP, 2}, {0, 1},
-             {KEY_D, 8}, {KEY_X, 8}, {KEY_LEFT, 2}, {0, 1}})
+    for (auto [tecla, vezes] : std::initializer_list<std::pair<int, int>>{{KEY_A, 8},
+                                                                          {KEY_RIGHT, 3},
+                                                                          {0, 1},
+                                                                          {KEY_D, 8},
+                                                                          {KEY_W, 6},
+                                                                          {KEY_UP, 2},
+                                                                          {0, 1},
+                                                                          {KEY_D, 8},
+                                                                          {KEY_X, 8},
+                                                                          {KEY_LEFT, 2},
+                                                                          {0, 1}})
         teclas.insert(teclas.end(), vezes, tecla);
     grava(teclas);
     ASSERT_FALSE(HasFatalFailure());

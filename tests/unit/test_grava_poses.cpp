@@ -23,11 +23,10 @@
 namespace {
 
 // Its orientations normalised in single precision, as the editor's are.
-const conjunto_poses CONJUNTO = {
-    "Caso 3: três giros diferentes",
-    {{{0, -2.4f, 1.2f}, normalize_quat({0.95771f, -0.03378f, -0.12608f, 0.2566f})},
-     {{0, 0, 0}, normalize_quat({0.77617f, 0.24667f, 0.18141f, 0.55108f})},
-     {{0, 2.4f, 1.2f}, normalize_quat({0.82852f, 0.0813f, -0.34969f, 0.42958f})}}};
+const conjunto_poses CONJUNTO = {"Caso 3: três giros diferentes",
+                                 {{{0, -2.4f, 1.2f}, normalize_quat({0.95771f, -0.03378f, -0.12608f, 0.2566f})},
+                                  {{0, 0, 0}, normalize_quat({0.77617f, 0.24667f, 0.18141f, 0.55108f})},
+                                  {{0, 2.4f, 1.2f}, normalize_quat({0.82852f, 0.0813f, -0.34969f, 0.42958f})}}};
 
 mode_t modo(const std::string& caminho)
 {
@@ -183,9 +182,8 @@ TEST_F(GravaPoses, PastaSoDeLeitura)
     const std::string caminho = arquivo_antigo();
     const std::string antigo = le(caminho);
     ASSERT_EQ(chmod(pasta.c_str(), 0500), 0);
-    EXPECT_EQ(acrescenta_conjunto(caminho, CONJUNTO),
-              caminho + ": não foi possível criar o arquivo novo em " + pasta +
-                  " (sem permissão para escrever ali)");
+    EXPECT_EQ(acrescenta_conjunto(caminho, CONJUNTO), caminho + ": não foi possível criar o arquivo novo em " +
+                                                          pasta + " (sem permissão para escrever ali)");
     ASSERT_EQ(chmod(pasta.c_str(), 0700), 0);
     EXPECT_EQ(le(caminho), antigo);
     EXPECT_EQ(nomes(), "poses.txt\n");

@@ -55,9 +55,9 @@ TEST_F(Estudo, OQueOPlayerRelataFazOQuadro)
         const quat* q = r.ori_chave;
         for (int i = 0; i < g.n_laco; i++) {
             const quadro_gravado& f = g.q[i];
-            quat ori = c.caso == CASO_3 ? interp::calc_orientacao(f.peso)
-                                        : c.caso == CASO_1 ? interp::slerp(q[1], q[2], f.peso)
-                                                           : interp::slerp(q[0], q[1], f.peso);
+            quat ori = c.caso == CASO_3   ? interp::calc_orientacao(f.peso)
+                       : c.caso == CASO_1 ? interp::slerp(q[1], q[2], f.peso)
+                                          : interp::slerp(q[0], q[1], f.peso);
             EXPECT_TRUE(iguais(ori, f.ori)) << i;
             EXPECT_TRUE(iguais(interp::calc_ponto(f.s), f.pos)) << i;
             EXPECT_EQ(f.barra, i);
@@ -99,7 +99,9 @@ TEST(Leitura, TabelaDePoses)
         {{c, 0, 0, s}, "(0.9239, 0.0000, 0.0000, 0.3827)", "45.0° em torno de (0.000, 0.000, 1.000)"},
         {{-c, 0, 0, -s}, "(-0.9239, 0.0000, 0.0000, -0.3827)", "315.0° em torno de (0.000, 0.000, -1.000)"},
         {{0, 0, 1, 0}, "(0.0000, 0.0000, 1.0000, 0.0000)", "180.0° em torno de (0.000, 1.000, 0.000)"},
-        {{0.5f, 0.5f, -0.5f, 0.5f}, "(0.5000, 0.5000, -0.5000, 0.5000)", "120.0° em torno de (0.577, -0.577, 0.577)"},
+        {{0.5f, 0.5f, -0.5f, 0.5f},
+         "(0.5000, 0.5000, -0.5000, 0.5000)",
+         "120.0° em torno de (0.577, -0.577, 0.577)"},
         {{1, -0.00001f, 0, -2e-8f}, "(1.0000, 0.0000, 0.0000, 0.0000)", "0.0° em torno de (-1.000, 0.000, -0.002)"},
         // 24 steps about one axis in the editor, and the end of a playback there: one
         // convention, 0 to 360 degrees, with or without rounding left in the vector part.
@@ -189,10 +191,12 @@ TEST_F(Estudo, LeituraDoEditorEDaReproducao)
     reinicia_editor(&e);
     grava({0, KEY_DOWN, KEY_DOWN, KEY_DOWN, KEY_DOWN, KEY_DOWN, KEY_DOWN, 0, KEY_D, KEY_D, KEY_RIGHT, 0});
     for (int i : {10, 60}) {
-        EXPECT_NE(std::string(leitura_play(&play, i, interp::METODO_EULER, 0, FASE_TOCANDO).l[6].texto).find("gimbal"),
-                  std::string::npos);
-        EXPECT_EQ(std::string(leitura_play(&play, i, interp::METODO_SQUAD, 0, FASE_TOCANDO).l[6].texto).find("gimbal"),
-                  std::string::npos);
+        EXPECT_NE(
+            std::string(leitura_play(&play, i, interp::METODO_EULER, 0, FASE_TOCANDO).l[6].texto).find("gimbal"),
+            std::string::npos);
+        EXPECT_EQ(
+            std::string(leitura_play(&play, i, interp::METODO_SQUAD, 0, FASE_TOCANDO).l[6].texto).find("gimbal"),
+            std::string::npos);
     }
     // Every line fits the 78 characters of the work area.
     for (int i : {0, 50, 101})
@@ -214,7 +218,7 @@ TEST_F(Estudo, LeituraDoEditorEDaReproducao)
 TEST_F(Estudo, LeituraEmInglesCabe)
 {
     EmLingua en("en");
-    const char* const portugues[] = {"Quadro", "chave", "atual", "caso", "peso", "giro",  "grava",
+    const char* const portugues[] = {"Quadro", "chave", "atual", "caso",   "peso",   "giro",   "grava",
                                      "pausa",  "fim",   "ajuda", "rastro", "repete", "diferen"};
     auto confere = [&](const leitura& l, const std::string& onde) {
         for (const linha_leitura& k : l.l) {
@@ -273,7 +277,8 @@ TEST_F(Estudo, LeituraEmInglesCabe)
                         const std::string onde = "case " + std::to_string(c.caso) + ", frame " + std::to_string(i);
                         confere(l, onde);
                         const std::string titulo = l.l[0].texto;
-                        EXPECT_TRUE(titulo.rfind("Frame ", 0) == 0 || titulo.rfind("Final frame", 0) == 0) << titulo;
+                        EXPECT_TRUE(titulo.rfind("Frame ", 0) == 0 || titulo.rfind("Final frame", 0) == 0)
+                            << titulo;
                     }
         }
     }

@@ -32,8 +32,8 @@ constexpr char CABECALHO[] = "Content-Type: text/plain; charset=UTF-8\n";
 struct catalogo {
     std::vector<unsigned char> bytes;
     std::uint32_t originais, traducoes, tamanho_hash, hash;
-    std::vector<std::uint32_t> inicio_id, inicio_texto;   // each string's offset
-    std::uint32_t ajuda;   // the entry of "Ajuda", in the tables' sorted order
+    std::vector<std::uint32_t> inicio_id, inicio_texto;  // each string's offset
+    std::uint32_t ajuda;                                 // the entry of "Ajuda", in the tables' sorted order
 };
 
 void poe32(std::vector<unsigned char>& b, std::size_t em, std::uint32_t v, bool grande)
@@ -113,7 +113,7 @@ TEST(Catalogo, CadaDanoERecusado)
     struct caso {
         const char* nome;
         std::function<void(catalogo&)> dano;
-        const char* motivo;   // a part of the reason
+        const char* motivo;  // a part of the reason
     };
     const auto n = (std::uint32_t)PARES.size() + 1;
     const caso casos[] = {
@@ -121,8 +121,7 @@ TEST(Catalogo, CadaDanoERecusado)
         {"another magic number", [](catalogo& c) { c.bytes[0] ^= 0xFF; }, "não é um catálogo"},
         {"another revision", [](catalogo& c) { poe32(c.bytes, 4, 1u << 16, false); }, "revisão"},
         {"a count past the tables", [](catalogo& c) { poe32(c.bytes, 8, 0x20000000, false); }, "tabelas"},
-        {"a table's offset past the end", [](catalogo& c) { poe32(c.bytes, 16, 0xFFFFFFF0u, false); },
-         "tabelas"},
+        {"a table's offset past the end", [](catalogo& c) { poe32(c.bytes, 16, 0xFFFFFFF0u, false); }, "tabelas"},
         {"a string's offset past the end",
          [&](catalogo& c) { poe32(c.bytes, c.traducoes + 8 * 1 + 4, (std::uint32_t)c.bytes.size(), false); },
          "passa do fim"},
@@ -131,10 +130,9 @@ TEST(Catalogo, CadaDanoERecusado)
         {"a string without its NUL",
          [](catalogo& c) { c.bytes[c.inicio_texto[c.ajuda] + std::strlen("Help")] = 'x'; }, "não termina"},
         {"a NUL inside a string", [](catalogo& c) { c.bytes[c.inicio_texto[c.ajuda] + 1] = 0; }, "não termina"},
-        {"a hash table past the end", [](catalogo& c) { poe32(c.bytes, 24, (std::uint32_t)c.bytes.size(), false); },
-         "hash"},
-        {"a hash table of a size that is not prime", [](catalogo& c) { poe32(c.bytes, 20, 6, false); },
-         "primo"},
+        {"a hash table past the end",
+         [](catalogo& c) { poe32(c.bytes, 24, (std::uint32_t)c.bytes.size(), false); }, "hash"},
+        {"a hash table of a size that is not prime", [](catalogo& c) { poe32(c.bytes, 20, 6, false); }, "primo"},
         {"a hash table without an empty slot",
          [&](catalogo& c) {
              for (std::uint32_t i = 0; i < c.tamanho_hash; i++)
@@ -258,13 +256,13 @@ TEST(LinguaDoAmbiente, ComoOGettextLe)
         {{{"LANG", "en_US.UTF-8"}}, "en"},
         {{{"LANG", "en_GB"}}, "en"},
         {{{"LANG", "en@quot"}}, "en"},
-        {{{"LANG", "de_DE.UTF-8"}}, "pt"},        // no catalogue: Portuguese
+        {{{"LANG", "de_DE.UTF-8"}}, "pt"},  // no catalogue: Portuguese
         {{{"LANG", "pt_BR.UTF-8"}}, "pt"},
-        {{{"LANG", "C"}, {"LANGUAGE", "en"}}, "pt"},   // LANGUAGE is not read in C
+        {{{"LANG", "C"}, {"LANGUAGE", "en"}}, "pt"},  // LANGUAGE is not read in C
         {{{"LANG", "de_DE.UTF-8"}, {"LANGUAGE", "en"}}, "en"},
         {{{"LANG", "fr_FR.UTF-8"}, {"LANGUAGE", "fr:en_GB:pt"}}, "en"},
         {{{"LANG", "en_US.UTF-8"}, {"LANGUAGE", "pt:en"}}, "pt"},
-        {{{"LANG", "en_US.UTF-8"}, {"LANGUAGE", "de"}}, "pt"},   // LANGUAGE alone decides
+        {{{"LANG", "en_US.UTF-8"}, {"LANGUAGE", "de"}}, "pt"},  // LANGUAGE alone decides
         {{{"LANG", "en_US.UTF-8"}, {"LANGUAGE", ""}}, "en"},
         {{{"LC_ALL", "en_US.UTF-8"}, {"LANG", "pt_BR.UTF-8"}}, "en"},
         {{{"LC_ALL", "C"}, {"LANG", "en_US.UTF-8"}}, "pt"},

@@ -50,9 +50,8 @@ double distancia(quat a, quat b)
 {
     if (distancia(a, b) <= tol)
         return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "(" << a.w << ", " << a.x << ", " << a.y << ", " << a.z
-                                         << ") != +-(" << b.w << ", " << b.x << ", " << b.y << ", " << b.z
-                                         << ")";
+    return ::testing::AssertionFailure() << "(" << a.w << ", " << a.x << ", " << a.y << ", " << a.z << ") != +-("
+                                         << b.w << ", " << b.x << ", " << b.y << ", " << b.z << ")";
 }
 
 // Three keys and the fraction of the run at the second.
@@ -75,9 +74,7 @@ std::vector<chaves> gerais()
         {"angulos perto de pi",
          {quat_de_euler(3.1, 0.4, -3.1), quat_de_euler(-3.1, -0.4, 3.1), quat_de_euler(2.0, 1.2, -1.0)},
          0.8f},
-        {"quase meia volta",
-         {giro(0.1, 0, 0, 1), giro(0.1 + 0.999 * PI, 0, 0, 1), giro(PI / 6, 1, 0, 0)},
-         0.05f},
+        {"quase meia volta", {giro(0.1, 0, 0, 1), giro(0.1 + 0.999 * PI, 0, 0, 1), giro(PI / 6, 1, 0, 0)}, 0.05f},
     };
 }
 
@@ -187,9 +184,7 @@ TEST(Metodos, PontoInternoDoSquadAMao)
         quat q[3];
         quat esperado;
     } casos[] = {
-        {"um eixo, passos iguais",
-         {giro(0, 0, 0, 1), giro(0.7, 0, 0, 1), giro(1.4, 0, 0, 1)},
-         giro(0.7, 0, 0, 1)},
+        {"um eixo, passos iguais", {giro(0, 0, 0, 1), giro(0.7, 0, 0, 1), giro(1.4, 0, 0, 1)}, giro(0.7, 0, 0, 1)},
         {"eixo inclinado, passos iguais",
          {giro(-1, 0.6, 0, 0.8), giro(0.5, 0.6, 0, 0.8), giro(2, 0.6, 0, 0.8)},
          giro(0.5, 0.6, 0, 0.8)},
@@ -201,8 +196,7 @@ TEST(Metodos, PontoInternoDoSquadAMao)
          {(float)std::cos(PI / 8), 0, 0, (float)std::sin(PI / 8)}},
         {"x, identidade, y",
          {giro(PI / 2, 1, 0, 0), giro(0, 1, 0, 0), giro(PI / 2, 0, 1, 0)},
-         {(float)std::cos(b), (float)(-std::sin(b) / std::sqrt(2.0)),
-          (float)(-std::sin(b) / std::sqrt(2.0)), 0}},
+         {(float)std::cos(b), (float)(-std::sin(b) / std::sqrt(2.0)), (float)(-std::sin(b) / std::sqrt(2.0)), 0}},
     };
     for (const caso& c : casos) {
         SCOPED_TRACE(c.o_que);
@@ -246,12 +240,14 @@ TEST(Metodos, EulerAMao)
         double psi, theta, phi;
         quat q;
     } casos[] = {
+        // clang-format off
         {PI / 2, 0, 0, {(float)h, 0, 0, (float)h}},
         {0, PI / 3, 0, {(float)std::cos(PI / 6), 0, 0.5f, 0}},
         {0, 0, PI / 2, {(float)h, (float)h, 0, 0}},
         {PI / 2, PI / 2, 0, {0.5f, -0.5f, 0.5f, 0.5f}},
         {-PI / 2, 0, PI / 2, {0.5f, 0.5f, -0.5f, -0.5f}},
     };
+    // clang-format on
     for (const caso& c : casos) {
         quat q = quat_de_euler(c.psi, c.theta, c.phi);
         EXPECT_NEAR(q.w, c.q.w, 1e-7);
@@ -268,8 +264,8 @@ TEST(Metodos, EulerAMao)
 TEST(Metodos, AngulosDeEulerIdaEVolta)
 {
     const double angulos[][3] = {
-        {0, 0, 0},          {0.3, -0.2, 0.1},   {-1.2, 0.7, -2.5},    {3.1, 0.4, -3.1},
-        {-3.1, -0.4, 3.1},  {PI - 1e-3, 1.5, 0.2}, {-PI + 1e-3, -1.5, -0.2}, {2.0, -1.0, PI - 0.05},
+        {0, 0, 0},         {0.3, -0.2, 0.1},      {-1.2, 0.7, -2.5},        {3.1, 0.4, -3.1},
+        {-3.1, -0.4, 3.1}, {PI - 1e-3, 1.5, 0.2}, {-PI + 1e-3, -1.5, -0.2}, {2.0, -1.0, PI - 0.05},
     };
     for (const auto& a : angulos) {
         SCOPED_TRACE(testing::Message() << a[0] << ", " << a[1] << ", " << a[2]);
@@ -328,12 +324,14 @@ TEST(Metodos, GimbalLock)
         double psi, theta, phi;
         double psi_lido;
     } casos[] = {
+        // clang-format off
         {30 * g, PI / 2, 20 * g, 10 * g},
         {30 * g, -PI / 2, 20 * g, 50 * g},
         {-170 * g, PI / 2, 20 * g, 170 * g},
         {0, PI / 2 - 1e-4, 0, 0},
         {100 * g, -PI / 2, 0, 100 * g},
     };
+    // clang-format on
     for (const caso& c : casos) {
         SCOPED_TRACE(testing::Message() << c.psi / g << ", " << c.theta / g << ", " << c.phi / g);
         quat chave = quat_de_euler(c.psi, c.theta, c.phi);

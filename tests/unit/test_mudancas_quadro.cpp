@@ -29,9 +29,9 @@ TEST(MudancasQuadro, IdaEVolta)
 {
     struct {
         const char* caso;
-        std::vector<int> mudados;   // pixels set to 200, in reading order
-        bool todos;                 // every pixel one more than in the frame before
-        size_t guardados;           // pixels the record keeps of this frame
+        std::vector<int> mudados;  // pixels set to 200, in reading order
+        bool todos;                // every pixel one more than in the frame before
+        size_t guardados;          // pixels the record keeps of this frame
     } casos[] = {
         {"o primeiro e o último pixel", {0, L * A - 1}, false, 2},
         {"igual ao anterior", {}, false, 0},

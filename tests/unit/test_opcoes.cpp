@@ -12,8 +12,8 @@ namespace {
 
 struct resultado {
     resultado_opcoes r;
-    opcoes o;            // its strings point into the arguments (analisa_em)
-    std::string poses;   // the file of --poses, "" for none: a copy that outlives them
+    opcoes o;           // its strings point into the arguments (analisa_em)
+    std::string poses;  // the file of --poses, "" for none: a copy that outlives them
     std::string erro;
 };
 
@@ -78,7 +78,7 @@ TEST(Opcoes, AceitasDaoAsOpcoes)
         {{"--escala", "4"}, false, 4},
         {{"--escala=3"}, false, 3},
         {{"--escala", "2", "--estudo"}, true, 2},
-        {{"--estudo", "--escala=2", "--escala", "3"}, true, 3},   // the last one counts
+        {{"--estudo", "--escala=2", "--escala", "3"}, true, 3},  // the last one counts
     };
     for (auto& c : casos) {
         resultado res = analisa(c.args);
@@ -131,8 +131,10 @@ TEST(Opcoes, ValorDepoisDoIgual)
         {{"--estudo", "--comparar", "slerp"}, {"--estudo", "--comparar=slerp"}},
         {{"--estudo", "--comparar", "squad"}, {"--estudo", "--comparar=squad"}},
         {{"--lingua", "en"}, {"--lingua=en"}},
-        {{"--poses", "p", "--conjunto", "1", "--exporta", "x.gif"}, {"--poses=p", "--conjunto=1", "--exporta=x.gif"}},
-        {{"--poses", "p", "--conjunto", "1", "--exporta", "d/x=1.csv"}, {"--poses", "p", "--conjunto=1", "--exporta=d/x=1.csv"}},
+        {{"--poses", "p", "--conjunto", "1", "--exporta", "x.gif"},
+         {"--poses=p", "--conjunto=1", "--exporta=x.gif"}},
+        {{"--poses", "p", "--conjunto", "1", "--exporta", "d/x=1.csv"},
+         {"--poses", "p", "--conjunto=1", "--exporta=d/x=1.csv"}},
     };
     for (auto& c : casos) {
         SCOPED_TRACE(testing::PrintToString(c.junto));

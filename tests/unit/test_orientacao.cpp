@@ -67,10 +67,14 @@ TEST(InterpOrientacao, SlerpTabela)
         {"inner product 0: not negated", um, {0, -1, 0, 0}, 1, {0, -1, 0, 0}},
         {"t = 0 gives q1", um, {0.6f, 0.8f, 0, 0}, 0, um},
         {"linear branch: 0.05 apart, a little short",
-         um, {(float)std::cos(0.05), (float)std::sin(0.05), 0, 0}, 0.5f,
+         um,
+         {(float)std::cos(0.05), (float)std::sin(0.05), 0, 0},
+         0.5f,
          {(float)((1 + std::cos(0.05)) / 2), (float)(std::sin(0.05) / 2), 0, 0}},
         {"spherical branch: 0.08 apart",
-         um, {(float)std::cos(0.08), (float)std::sin(0.08), 0, 0}, 0.5f,
+         um,
+         {(float)std::cos(0.08), (float)std::sin(0.08), 0, 0},
+         0.5f,
          {(float)std::cos(0.04), (float)std::sin(0.04), 0, 0}},
     };
     for (const caso_slerp& c : casos)
@@ -127,8 +131,8 @@ TEST(InterpOrientacao, CirculoDoEditor)
 struct caso_degenerado {
     const char* o_que;
     quat q1, q2, q3;
-    double ang1, ang2;   // the expected angles
-    bool parado;         // one rotation in all three: the orientation holds
+    double ang1, ang2;  // the expected angles
+    bool parado;        // one rotation in all three: the orientation holds
 };
 
 pose depois(pose p, int tecla, int vezes)
@@ -141,32 +145,32 @@ pose depois(pose p, int tecla, int vezes)
 // reaches every key rotation at 0, Ang1 and Ang2, and keeps 0 < Ang1 < Ang2 <= 2π.
 TEST(InterpOrientacao, DegeneradosDoEditor)
 {
-    const double passo = PI / 24;   // a 15-degree turn is a quaternion angle of 7.5 degrees
+    const double passo = PI / 24;  // a 15-degree turn is a quaternion angle of 7.5 degrees
     const pose zero = pose_inicial();
-    const pose ida_volta = depois(depois(zero, DIREITA, 1), ESQUERDA, 1);   // (1, 0, -2^-26, 2^-26)
-    const pose volta = depois(zero, DIREITA, 24);                           // near (-1, 0, 0, 0)
+    const pose ida_volta = depois(depois(zero, DIREITA, 1), ESQUERDA, 1);  // (1, 0, -2^-26, 2^-26)
+    const pose volta = depois(zero, DIREITA, 24);                          // near (-1, 0, 0, 0)
     const pose x = depois(depois(depois(zero, BAIXO, 2), DIREITA, 3), CIMA, 1);
     const pose r4 = depois(zero, DIREITA, 4);
     const caso_degenerado casos[] = {
         {"three identities", zero.ori, zero.ori, zero.ori, PI / 2, PI, true},
         {"a turn and its undo between", zero.ori, ida_volta.ori, zero.ori, PI / 2, PI, true},
         {"24 presses: -1 is the same rotation", zero.ori, volta.ori, ida_volta.ori, PI / 2, PI, true},
-        {"one axis, in order", zero.ori, depois(zero, DIREITA, 3).ori, depois(zero, DIREITA, 7).ori,
-         3 * passo, 7 * passo, false},
+        {"one axis, in order", zero.ori, depois(zero, DIREITA, 3).ori, depois(zero, DIREITA, 7).ori, 3 * passo,
+         7 * passo, false},
         {"one axis, to the left", zero.ori, depois(zero, ESQUERDA, 3).ori, depois(zero, ESQUERDA, 7).ori,
          3 * passo, 7 * passo, false},
         {"one axis, third between: on the next pass", zero.ori, depois(zero, DIREITA, 7).ori,
          depois(zero, DIREITA, 3).ori, 7 * passo, 3 * passo + PI, false},
         {"one axis, 270 degrees is -90: the shorter way", zero.ori, depois(zero, DIREITA, 18).ori,
          depois(zero, ESQUERDA, 8).ori, 6 * passo, 8 * passo, false},
-        {"one axis after a mixed start", x.ori, depois(x, BAIXO, 5).ori, depois(x, BAIXO, 9).ori,
-         5 * passo, 9 * passo, false},
+        {"one axis after a mixed start", x.ori, depois(x, BAIXO, 5).ori, depois(x, BAIXO, 9).ori, 5 * passo,
+         9 * passo, false},
         {"first = third: round to -first", zero.ori, r4.ori, depois(r4, ESQUERDA, 4).ori, 4 * passo, PI, false},
         {"first = third, negated", zero.ori, r4.ori, depois(r4, DIREITA, 20).ori, 4 * passo, PI, false},
-        {"second = third by an undo", zero.ori, r4.ori, depois(depois(r4, BAIXO, 1), CIMA, 1).ori,
-         4 * passo, 4 * passo + PI, false},
-        {"first = second by an undo", zero.ori, ida_volta.ori, depois(zero, BAIXO, 4).ori,
-         4 * passo / 4096, 4 * passo, false},
+        {"second = third by an undo", zero.ori, r4.ori, depois(depois(r4, BAIXO, 1), CIMA, 1).ori, 4 * passo,
+         4 * passo + PI, false},
+        {"first = second by an undo", zero.ori, ida_volta.ori, depois(zero, BAIXO, 4).ori, 4 * passo / 4096,
+         4 * passo, false},
         {"first = second after 24 presses", x.ori, depois(x, CIMA, 24).ori, depois(x, DIREITA, 4).ori,
          4 * passo / 4096, 4 * passo, false},
     };

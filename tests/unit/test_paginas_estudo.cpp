@@ -49,8 +49,8 @@ protected:
         const char* rodapes[] = {"F2: página 2    F3 (segure): sai da ajuda xxxxxxxxxx",
                                  "F1: página 1    F3 (segure): sai da ajuda"};
         for (int i = 0; i < 2; i++) {
-            cabecalho_ajuda(p[i], i == 0 ? "Editor de poses" : "Após o movimento",
-                            i == 0 ? "1/2" : "2/2", rodapes[i], COR_NOTA);
+            cabecalho_ajuda(p[i], i == 0 ? "Editor de poses" : "Após o movimento", i == 0 ? "1/2" : "2/2",
+                            rodapes[i], COR_NOTA);
             pagina_texto pg{p[i], 56, MARGEM + 10 * LETRA};
             tecla(pg, "Enter", "grava a pose atual como pose-chave");
             antes[i] = create_bitmap(AJUDA_L, AJUDA_A);

@@ -60,8 +60,8 @@ std::vector<chaves> tabela()
                          std::fmax(std::fabs(a.y - k * b.y), std::fabs(a.z - k * b.z)));
     if (d <= 2e-6)
         return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "(" << a.w << ", " << a.x << ", " << a.y << ", " << a.z
-                                         << ") != (" << b.w << ", " << b.x << ", " << b.y << ", " << b.z << ")";
+    return ::testing::AssertionFailure() << "(" << a.w << ", " << a.x << ", " << a.y << ", " << a.z << ") != ("
+                                         << b.w << ", " << b.x << ", " << b.y << ", " << b.z << ")";
 }
 
 // Each key orientation at its own fraction of the run: the first at 0, the second at u2,

@@ -83,9 +83,15 @@ TEST(Modelo, TabelaDeFaces)
 TEST(Modelo, CentroDoModelo)
 {
     modelo_em_repouso();
-    EXPECT_EQ(M[0].x, -0.5f); EXPECT_EQ(M[0].y, -1.5f); EXPECT_EQ(M[0].z, -2.5f);
-    EXPECT_EQ(M[2].x, -0.5f); EXPECT_EQ(M[2].y, 1.5f);  EXPECT_EQ(M[2].z, 2.5f);
-    EXPECT_EQ(M[23].x, 0.5f); EXPECT_EQ(M[23].y, 1.5f); EXPECT_EQ(M[23].z, -2.5f);
+    EXPECT_EQ(M[0].x, -0.5f);
+    EXPECT_EQ(M[0].y, -1.5f);
+    EXPECT_EQ(M[0].z, -2.5f);
+    EXPECT_EQ(M[2].x, -0.5f);
+    EXPECT_EQ(M[2].y, 1.5f);
+    EXPECT_EQ(M[2].z, 2.5f);
+    EXPECT_EQ(M[23].x, 0.5f);
+    EXPECT_EQ(M[23].y, 1.5f);
+    EXPECT_EQ(M[23].z, -2.5f);
     for (int i = 0; i < N_VERTICES; i++) {
         EXPECT_EQ(P[i].x, M[i].x);
         EXPECT_EQ(P[i].y, M[i].y);
@@ -124,10 +130,13 @@ TEST_F(Desenho, LetraCentradaOndeAProjecaoDiz)
         int c, l;
         projeta_ponto(P[i], &c, &l);
         EXPECT_EQ(bmp->line[l][c], 4) << "vertice " << i << " em " << c << "," << l;
-        cmin = std::min(cmin, c); cmax = std::max(cmax, c);
-        lmin = std::min(lmin, l); lmax = std::max(lmax, l);
+        cmin = std::min(cmin, c);
+        cmax = std::max(cmax, c);
+        lmin = std::min(lmin, l);
+        lmax = std::max(lmax, l);
     }
-    EXPECT_EQ(cmin, 293); EXPECT_EQ(lmax, 284);
+    EXPECT_EQ(cmin, 293);
+    EXPECT_EQ(lmax, 284);
     for (int y = 0; y < bmp->h; y++)
         for (int x = 0; x < bmp->w; x++)
             if (bmp->line[y][x] != 0) {
@@ -141,7 +150,7 @@ TEST_F(Desenho, LetraCentradaOndeAProjecaoDiz)
 TEST_F(Desenho, NadaForaDoRetangulo)
 {
     const ponto deslocamentos[] = {{0, 17, 0}, {0, -17, 11}, {28, 0, 0}, {29.5f, 0.2f, 0.1f},
-                                   {30, 0, 0}, {31, 1, -1}, {45, 3, 2}};
+                                   {30, 0, 0}, {31, 1, -1},  {45, 3, 2}};
     for (const ponto& d : deslocamentos) {
         clear_to_color(bmp, 0);
         for (int i = 0; i < N_VERTICES; i++)
@@ -158,8 +167,8 @@ TEST_F(Desenho, NadaForaDoRetangulo)
 // drawn lies on the true line, within a pixel.
 TEST_F(Desenho, LinhaAteOLimiteSemEstouro)
 {
-    const int alvos[][2] = {{320 + 16384, 240 + 8192}, {320 - 16384, 240 - 16384},
-                            {320 + 3000, 240 - 16384}, {320 - 16384, 240 + 100}};
+    const int alvos[][2] = {
+        {320 + 16384, 240 + 8192}, {320 - 16384, 240 - 16384}, {320 + 3000, 240 - 16384}, {320 - 16384, 240 + 100}};
     for (const auto& a : alvos) {
         clear_to_color(bmp, 0);
         line(bmp, 320, 240, a[0], a[1], 7);

@@ -28,7 +28,7 @@ double norma(ponto p)
 // whether the view shows them.
 TEST(ProjecaoQuat, TabelaDePontos)
 {
-    const double t22 = std::tan(PI / 8);   // 90° about an axis: tan(22.5°) = 0.41421356
+    const double t22 = std::tan(PI / 8);  // 90° about an axis: tan(22.5°) = 0.41421356
     const struct {
         const char* o_que;
         quat q;
@@ -39,8 +39,10 @@ TEST(ProjecaoQuat, TabelaDePontos)
         {"180° about z on the sphere, on +z", {0, 0, 0, 1}, {0, 0, 1}, true},
         {"180° about -x on the sphere, on -x", {0, -1, 0, 0}, {-1, 0, 0}, true},
         {"90° about x: tan(pi/8) along x", giro(90, 1, 0, 0), {(float)t22, 0, 0}, true},
-        {"120° about (1, 1, 1): (1/3, 1/3, 1/3), of length tan 30°", {0.5f, 0.5f, 0.5f, 0.5f},
-         {1.0f / 3, 1.0f / 3, 1.0f / 3}, true},
+        {"120° about (1, 1, 1): (1/3, 1/3, 1/3), of length tan 30°",
+         {0.5f, 0.5f, 0.5f, 0.5f},
+         {1.0f / 3, 1.0f / 3, 1.0f / 3},
+         true},
         {"270° about y: tan(67.5°) = 2.4142 along y, shown", giro(270, 0, 1, 0), {0, 2.41421356f, 0}, true},
         {"300° about z: tan 75° = 3.7321 along z, past 3", giro(300, 0, 0, 1), {0, 0, 3.73205081f}, false},
     };

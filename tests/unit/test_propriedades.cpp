@@ -40,9 +40,9 @@ struct trio {
 
 struct gerador {
     std::mt19937 rng;
-    int eixo_giro;                 // DIREITA or CIMA: the axis of GIROS_UM_EIXO
-    std::vector<int> diagonal;     // the move pattern of DIAGONAL
-    std::vector<int> anterior;     // the keys of the previous interval
+    int eixo_giro;              // DIREITA or CIMA: the axis of GIROS_UM_EIXO
+    std::vector<int> diagonal;  // the move pattern of DIAGONAL
+    std::vector<int> anterior;  // the keys of the previous interval
 
     explicit gerador(unsigned semente) : rng(semente), eixo_giro(DIREITA) {}
 

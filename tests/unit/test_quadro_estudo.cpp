@@ -31,7 +31,8 @@ TEST_F(Estudo, PassoAtrasDaOMesmoQuadro)
     ASSERT_TRUE(fundo && outro && camada.b && nova.b);
     clear_to_color(fundo, COR_LIMPO);
     const size_t bytes = (size_t)TELA_L * TELA_A;
-    for (vista_estudo v : {vista_estudo{true, interp::METODO_SLERP}, vista_estudo{true, interp::METODO_NENHUM}, vista_estudo{false, interp::METODO_SLERP}}) {
+    for (vista_estudo v : {vista_estudo{true, interp::METODO_SLERP}, vista_estudo{true, interp::METODO_NENHUM},
+                           vista_estudo{false, interp::METODO_SLERP}}) {
         for (int i : {0, 9, 10, 49, 99}) {
             esquece_rastro(&nova);
             compoe_play_estudo(bmp, fundo, &nova, &play, i, v, 0, FASE_PAUSADA);
@@ -72,8 +73,8 @@ TEST_F(Estudo, MarcaDaSegundaChaveNaBarra)
         const char* o_que;
         std::initializer_list<int> teclas;
     } casos[] = {
-        {"caso 3", {KEY_A, KEY_A, KEY_A, KEY_A, KEY_RIGHT, 0, KEY_D, KEY_D, KEY_D, KEY_D, KEY_W, KEY_W, KEY_UP, 0,
-                    KEY_D, KEY_D, KEY_D, KEY_D, KEY_X, KEY_LEFT, KEY_LEFT, 0}},
+        {"caso 3", {KEY_A, KEY_A,  KEY_A, KEY_A, KEY_RIGHT, 0,     KEY_D, KEY_D, KEY_D,    KEY_D,    KEY_W,
+                    KEY_W, KEY_UP, 0,     KEY_D, KEY_D,     KEY_D, KEY_D, KEY_X, KEY_LEFT, KEY_LEFT, 0}},
         {"caso 1", {0, KEY_D, KEY_W, 0, KEY_D, KEY_X, KEY_RIGHT, 0}},
     };
     for (const auto& c : casos) {
@@ -124,8 +125,8 @@ TEST_F(Estudo, MarcaDaSegundaChaveNaBarra)
         int diferentes = 0;
         for (int y = AREA_Y2 + 1; y < TELA_A; y++)
             for (int x = 0; x < TELA_L; x++) {
-                const bool barra = q.tipo == QUADRO_LACO && y >= BARRA_Y1 && y <= BARRA_Y2 && x >= BARRA_X
-                                   && x <= BARRA_X + 2 * q.barra;
+                const bool barra = q.tipo == QUADRO_LACO && y >= BARRA_Y1 && y <= BARRA_Y2 && x >= BARRA_X &&
+                                   x <= BARRA_X + 2 * q.barra;
                 diferentes += getpixel(bmp, x, y) != (barra ? COR_ANIMACAO : getpixel(fundo, x, y));
             }
         EXPECT_EQ(diferentes, 0);

@@ -18,7 +18,7 @@ namespace {
 
 struct quadro {
     tipo_quadro tipo;
-    float t;       // the parameter the frame was evaluated at (loop frames)
+    float t;  // the parameter the frame was evaluated at (loop frames)
     ponto pos;
     quat ori;
     int barra;
@@ -95,7 +95,9 @@ TEST(CasoDaReproducao, TabelaDeOrientacoes)
         {"giro e desfeito antes da segunda", {{1, 0, 0, 0}, {1, 0, -1.5e-8f, 1.5e-8f}, {0, 0, 1, 0}}, CASO_1},
         {"giro e desfeito antes da terceira", {{0, 0, 1, 0}, {1, 0, 0, 0}, {1, 0, -1.5e-8f, 1.5e-8f}}, CASO_2},
         {"24 toques: a mesma rotacao com o sinal trocado", {{1, 0, 0, 0}, {-1, 0, 0, 2e-7f}, {0, 1, 0, 0}}, CASO_1},
-        {"um passo de 15 graus nao e a mesma rotacao", {{1, 0, 0, 0}, {0.9914449f, 0, 0, 0.1305262f}, {0, 1, 0, 0}}, CASO_3},
+        {"um passo de 15 graus nao e a mesma rotacao",
+         {{1, 0, 0, 0}, {0.9914449f, 0, 0, 0.1305262f}, {0, 1, 0, 0}},
+         CASO_3},
     };
     for (const caso& c : casos)
         EXPECT_EQ(escolhe_caso(c.q), c.esperado) << c.o_que;
@@ -178,30 +180,36 @@ const double TOL_TERCEIRA = 0.2;
 // frame nearest the second key position and ends at the third.
 TEST_F(Reproducao, OrientacaoDosQuadros)
 {
-    const int E = 0;   // Enter
+    const int E = 0;  // Enter
     struct caso {
         const char* o_que;
         std::initializer_list<int> teclas;
         int caso;
     } casos[] = {
         {"caso 1, reta, a segunda a 4/5 do caminho",
-         {E, KEY_D, KEY_D, KEY_D, KEY_D, E, KEY_D, KEY_RIGHT, KEY_RIGHT, KEY_RIGHT, KEY_RIGHT, E}, CASO_1},
+         {E, KEY_D, KEY_D, KEY_D, KEY_D, E, KEY_D, KEY_RIGHT, KEY_RIGHT, KEY_RIGHT, KEY_RIGHT, E},
+         CASO_1},
         {"caso 1, circulo",
-         {KEY_A, KEY_A, KEY_A, KEY_A, E, KEY_D, KEY_D, KEY_W, KEY_W, KEY_W, E,
-          KEY_D, KEY_D, KEY_D, KEY_D, KEY_D, KEY_X, KEY_RIGHT, KEY_RIGHT, KEY_RIGHT, KEY_UP, KEY_UP, E}, CASO_1},
-        {"caso 2, reta",
-         {E, KEY_D, KEY_UP, KEY_UP, KEY_UP, E, KEY_D, E}, CASO_2},
+         {KEY_A, KEY_A, KEY_A, KEY_A, E,     KEY_D,     KEY_D,     KEY_W,     KEY_W,  KEY_W,  E, KEY_D,
+          KEY_D, KEY_D, KEY_D, KEY_D, KEY_X, KEY_RIGHT, KEY_RIGHT, KEY_RIGHT, KEY_UP, KEY_UP, E},
+         CASO_1},
+        {"caso 2, reta", {E, KEY_D, KEY_UP, KEY_UP, KEY_UP, E, KEY_D, E}, CASO_2},
         {"caso 2, circulo",
-         {KEY_A, KEY_A, KEY_A, KEY_RIGHT, KEY_RIGHT, E, KEY_D, KEY_W, KEY_W, KEY_W, KEY_DOWN, KEY_DOWN, KEY_DOWN, E,
-          KEY_D, KEY_D, KEY_D, KEY_D, KEY_D, KEY_X, KEY_X, E}, CASO_2},
+         {KEY_A,    KEY_A,    KEY_A, KEY_RIGHT, KEY_RIGHT, E,     KEY_D, KEY_W, KEY_W, KEY_W, KEY_DOWN,
+          KEY_DOWN, KEY_DOWN, E,     KEY_D,     KEY_D,     KEY_D, KEY_D, KEY_D, KEY_X, KEY_X, E},
+         CASO_2},
         {"caso 3, circulo, giros de 15 graus, a passagem entre dois quadros",
-         {KEY_D, KEY_D, E, KEY_RIGHT, KEY_W, KEY_W, E, KEY_UP, KEY_A, KEY_X, E}, CASO_3},
+         {KEY_D, KEY_D, E, KEY_RIGHT, KEY_W, KEY_W, E, KEY_UP, KEY_A, KEY_X, E},
+         CASO_3},
         {"caso 3, circulo, giros de 45 graus, a passagem entre dois quadros",
-         {KEY_A, KEY_A, KEY_A, KEY_A, KEY_A, KEY_A, KEY_RIGHT, KEY_RIGHT, E,
-          KEY_D, KEY_D, KEY_D, KEY_D, KEY_W, KEY_W, KEY_W, KEY_W, KEY_UP, KEY_UP, KEY_UP, E,
-          KEY_D, KEY_D, KEY_D, KEY_D, KEY_D, KEY_D, KEY_D, KEY_D, KEY_X, KEY_X, KEY_X, KEY_X, KEY_LEFT, KEY_LEFT, KEY_LEFT, E}, CASO_3},
+         {KEY_A, KEY_A, KEY_A, KEY_A,    KEY_A,    KEY_A,    KEY_RIGHT, KEY_RIGHT, E,      KEY_D,
+          KEY_D, KEY_D, KEY_D, KEY_W,    KEY_W,    KEY_W,    KEY_W,     KEY_UP,    KEY_UP, KEY_UP,
+          E,     KEY_D, KEY_D, KEY_D,    KEY_D,    KEY_D,    KEY_D,     KEY_D,     KEY_D,  KEY_X,
+          KEY_X, KEY_X, KEY_X, KEY_LEFT, KEY_LEFT, KEY_LEFT, E},
+         CASO_3},
         {"caso 3, a terceira igual a primeira",
-         {E, KEY_D, KEY_RIGHT, KEY_RIGHT, KEY_RIGHT, E, KEY_D, KEY_LEFT, KEY_LEFT, KEY_LEFT, E}, CASO_3},
+         {E, KEY_D, KEY_RIGHT, KEY_RIGHT, KEY_RIGHT, E, KEY_D, KEY_LEFT, KEY_LEFT, KEY_LEFT, E},
+         CASO_3},
     };
     for (const caso& c : casos) {
         SCOPED_TRACE(c.o_que);
@@ -275,8 +283,8 @@ TEST_F(Reproducao, ReproducaoSempreTermina)
 {
     edita({0, KEY_D, 0, KEY_D, KEY_RIGHT, 0});
     ang1 = 1.0e8f;
-    ang2 = 1.0e8f + 8.0f;   // one float unit above ang1
-    r.passo_t = 0.08f;      // a hundredth of the run, far below a unit at 1e8
+    ang2 = 1.0e8f + 8.0f;  // one float unit above ang1
+    r.passo_t = 0.08f;     // a hundredth of the run, far below a unit at 1e8
     std::vector<quadro> v = toca(&r);
     ASSERT_EQ(v.size(), 2u);
     EXPECT_EQ(v[1].tipo, QUADRO_FINAL);
@@ -318,7 +326,7 @@ TEST_F(Reproducao, PosesDegeneradasTerminam)
 TEST_F(Reproducao, ValorNaoFinitoNaoChegaAoQuadro)
 {
     edita({KEY_D, KEY_D, 0, KEY_RIGHT, KEY_W, KEY_W, 0, KEY_UP, KEY_A, KEY_X, 0});
-    ASSERT_NE(norma, 0.0f);   // a circle: calc_ponto reads its radius
+    ASSERT_NE(norma, 0.0f);  // a circle: calc_ponto reads its radius
     interp::r = std::nanf("");
     Ang2 = std::nanf("");
     std::vector<quadro> v = toca(&r);

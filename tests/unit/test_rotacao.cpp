@@ -14,7 +14,7 @@ const float PI_F = (float)M_PI;
 struct caso_giro {
     const char* o_que;
     ponto obtido, esperado;
-    bool exato;   // bit for bit, or within single-precision rounding
+    bool exato;  // bit for bit, or within single-precision rounding
 };
 
 // Quarter turns and a 15-degree step in the directions the axes define, and the cases

@@ -28,7 +28,12 @@ namespace {
 // The calls the write aside made, each "fsync PATH" or "rename FROM TO", PATH as the
 // system names the descriptor's file; and the call to fail, with EIO, if any.
 std::vector<std::string> chamadas;
-enum class falha { NENHUMA, RENAME, FSYNC_ARQUIVO, FSYNC_PASTA } falhar = falha::NENHUMA;
+enum class falha {
+    NENHUMA,
+    RENAME,
+    FSYNC_ARQUIVO,
+    FSYNC_PASTA
+} falhar = falha::NENHUMA;
 
 std::string nome_do_fd(int fd)
 {
@@ -60,7 +65,8 @@ int sincroniza_anotando(int fd)
 }
 
 // Its orientations unit length, as the editor's are.
-const conjunto_poses CONJUNTO = {"A", {{{0, 0, 0}, {1, 0, 0, 0}}, {{0, 1, 0}, {1, 0, 0, 0}}, {{0, 2, 0}, {1, 0, 0, 0}}}};
+const conjunto_poses CONJUNTO = {
+    "A", {{{0, 0, 0}, {1, 0, 0, 0}}, {{0, 1, 0}, {1, 0, 0, 0}}, {{0, 2, 0}, {1, 0, 0, 0}}}};
 
 // A folder of its own, named by its real path (as the system names a descriptor's file),
 // and the write aside's calls watched.
@@ -139,7 +145,8 @@ TEST_F(SaidaAnotada, FalhaDepoisDeEscritoDeixaOAntigo)
          ": não foi possível pôr o arquivo novo no lugar do antigo (" + eio + "); o arquivo ficou como estava",
          false},
         {falha::FSYNC_PASTA,
-         ": o arquivo foi substituído, mas a pasta " + pasta + " não pôde ser gravada no disco (" + eio + ")", true},
+         ": o arquivo foi substituído, mas a pasta " + pasta + " não pôde ser gravada no disco (" + eio + ")",
+         true},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.erro);

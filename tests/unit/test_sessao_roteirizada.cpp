@@ -92,8 +92,9 @@ void apresenta_parte(BITMAP* quadro, int, int, int, int)
     apresenta(quadro);
 }
 
-const plataforma ROTEIRO = {ticks, agora_us, espera_tick_ou_tecla, espera_tecla, espera_tecla_ate_us, le_tecla,
-                            tem_tecla, abaixada, esvazia_teclas, fechar_pedido, apresenta, apresenta_parte};
+const plataforma ROTEIRO = {
+    ticks,     agora_us, espera_tick_ou_tecla, espera_tecla,  espera_tecla_ate_us, le_tecla,
+    tem_tecla, abaixada, esvazia_teclas,       fechar_pedido, apresenta,           apresenta_parte};
 
 // The default mode's session, typed three key poses: the editor's frame at its start and
 // after each key, then every frame of the playback once, each a frame's 30 ms after the

@@ -71,8 +71,8 @@ TEST(ControlePlay, PausaEPassos)
         comando_play cmd;
         int indice;
     } passos[] = {
-        {PLAY_VOLTA, 0}, {PLAY_VOLTA, 0}, {PLAY_AVANCA, 1}, {PLAY_AVANCA, 2}, {PLAY_AVANCA, 3},
-        {PLAY_AVANCA, 4}, {PLAY_AVANCA, 4}, {PLAY_VOLTA, 3}, {PLAY_MAIS, 3}, {PLAY_MENOS, 3},
+        {PLAY_VOLTA, 0},  {PLAY_VOLTA, 0},  {PLAY_AVANCA, 1}, {PLAY_AVANCA, 2}, {PLAY_AVANCA, 3},
+        {PLAY_AVANCA, 4}, {PLAY_AVANCA, 4}, {PLAY_VOLTA, 3},  {PLAY_MAIS, 3},   {PLAY_MENOS, 3},
     };
     for (const auto& p : passos) {
         passo_controle(&c, p.cmd, 200000000);
@@ -205,7 +205,11 @@ protected:
     BITMAP* rastro = nullptr;
 
     // Where a key is read: at the menu, or during the playback, paused or not.
-    enum onde_tecla { NO_MENU, PAUSADO, TOCANDO };
+    enum onde_tecla {
+        NO_MENU,
+        PAUSADO,
+        TOCANDO
+    };
 
     void SetUp() override
     {
@@ -227,9 +231,9 @@ protected:
         s->licao = nullptr;
         s->conjunto = s->ultimo_conjunto = -1;
         comeca_editor(s.get());
-        const std::vector<int> teclas = {KEY_A, KEY_A, KEY_A, KEY_A, KEY_RIGHT, 0, KEY_D, KEY_D, KEY_D, KEY_D,
-                                         KEY_W, KEY_W, KEY_UP, 0, KEY_D, KEY_D, KEY_D, KEY_D, KEY_X, KEY_LEFT,
-                                         KEY_LEFT, 0};
+        const std::vector<int> teclas = {KEY_A, KEY_A, KEY_A, KEY_A,    KEY_RIGHT, 0, KEY_D, KEY_D,
+                                         KEY_D, KEY_D, KEY_W, KEY_W,    KEY_UP,    0, KEY_D, KEY_D,
+                                         KEY_D, KEY_D, KEY_X, KEY_LEFT, KEY_LEFT,  0};
         for (int k : teclas)
             passo_editor(&s->editor, k == 0 ? KEY_ENTER : k, s->fundo);
         ASSERT_EQ(s->editor.n_chaves, 3);
@@ -277,7 +281,7 @@ TEST_F(TeclasEstudo, RespostaDeCadaTecla)
     const struct {
         const char* o_que;
         onde_tecla onde;
-        std::vector<int> antes;   // keys read first, where the key is read
+        std::vector<int> antes;  // keys read first, where the key is read
         int k;
         bool tomada;
         comando_play cmd;

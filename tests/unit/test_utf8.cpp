@@ -31,7 +31,10 @@ TEST(Utf8, LeituraEstritaNosLimites)
         {"U+FFFF, the last of three", "\xEF\xBF\xBF", 3, 0xFFFF},
         {"U+10000, the first of four", "\xF0\x90\x80\x80", 4, 0x10000},
         {"U+10FFFF, the last code point", "\xF4\x8F\xBF\xBF", 4, 0x10FFFF},
-        {"a byte after the character is not read", "\xC3\xA7" "a", 2, 0xE7},
+        {"a byte after the character is not read",
+         "\xC3\xA7"
+         "a",
+         2, 0xE7},
         {"a continuation byte alone", "\x80", 0, 0},
         {"a lead byte of five", "\xF8\x88\x80\x80\x80", 0, 0},
         {"0xFF", "\xFF", 0, 0},
@@ -43,7 +46,10 @@ TEST(Utf8, LeituraEstritaNosLimites)
         {"U+DFFF, the last surrogate", "\xED\xBF\xBF", 0, 0},
         {"U+110000, past the last", "\xF4\x90\x80\x80", 0, 0},
         {"cut by the end", "\xE2\x82", 0, 0},
-        {"cut by a byte that does not continue it", "\xE2\x82" "a", 0, 0},
+        {"cut by a byte that does not continue it",
+         "\xE2\x82"
+         "a",
+         0, 0},
         {"nothing", "", 0, 0},
     };
     for (const caso_caractere& c : casos) {
@@ -80,9 +86,13 @@ TEST(Utf8, CaracteresEFimDeCada)
         {"ção", 3, 2},
         {"四元数", 3, 3},
         {"😀!", 2, 4},
-        {"\x80\x80" "a", 1, 2},     // continuation bytes alone: one character with the first
-        {"\xC3" "a", 2, 1},         // a lead byte cut short: a character of its own
-        {"\xE2\x82\xAC\xAC", 1, 4}, // a stray continuation byte joins the character before
+        {"\x80\x80"
+         "a",
+         1, 2},  // continuation bytes alone: one character with the first
+        {"\xC3"
+         "a",
+         2, 1},                      // a lead byte cut short: a character of its own
+        {"\xE2\x82\xAC\xAC", 1, 4},  // a stray continuation byte joins the character before
     };
     EXPECT_EQ(caracteres_utf8(""), 0);
     for (const auto& c : casos) {

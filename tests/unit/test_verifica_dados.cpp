@@ -24,7 +24,7 @@ using bytes = std::vector<unsigned char>;
 struct objeto {
     int32_t tipo;
     bytes conteudo;
-    bool com_nome = true;           // a NAME property before it, as the packing tool writes
+    bool com_nome = true;  // a NAME property before it, as the packing tool writes
     bool comprimido_sozinho = false;
     int32_t id_do_nome = DAT_NAME;  // the id of that property
 };
@@ -246,7 +246,12 @@ TEST_F(VerificaDados, ArquivosRecusados)
         {"ajuda 2 pequena", com(3, bitmap(8, 418, 443))},
         {"bitmap de 32 bits", com(2, bitmap(32, 418, 444))},
         {"paleta curta", com(4, paleta(1023))},
-        {"bitmap com menos pixels que diz", com(0, [] { objeto o = bitmap(8, 418, 278); o.conteudo.pop_back(); return o; }())},
+        {"bitmap com menos pixels que diz", com(0,
+                                                [] {
+                                                    objeto o = bitmap(8, 418, 278);
+                                                    o.conteudo.pop_back();
+                                                    return o;
+                                                }())},
         {"fonte extra, que o carregador interpreta", fonte_extra},
     };
     for (const caso& c : casos) {
@@ -260,7 +265,11 @@ TEST_F(VerificaDados, ArquivosRecusados)
 // bytes around its end, and lengths spread over the rest.
 TEST_F(VerificaDados, TruncadoEmQualquerPonto)
 {
-    enum { PLANO, INTEIRO, CADA_UM };
+    enum {
+        PLANO,
+        INTEIRO,
+        CADA_UM
+    };
     for (int modo : {PLANO, INTEIRO, CADA_UM}) {
         std::vector<objeto> objs = padrao();
         for (objeto& o : objs)
@@ -276,7 +285,8 @@ TEST_F(VerificaDados, TruncadoEmQualquerPonto)
             cortes.push_back(n);
         for (size_t n : cortes) {
             escreve_arquivo(inteiro, n);
-            EXPECT_FALSE(verifica_dados(caminho.c_str())) << "modo " << modo << ", " << n << " de " << inteiro.size() << " bytes";
+            EXPECT_FALSE(verifica_dados(caminho.c_str()))
+                << "modo " << modo << ", " << n << " de " << inteiro.size() << " bytes";
         }
         escreve_arquivo(inteiro, inteiro.size());
         EXPECT_TRUE(aceita_e_carrega()) << "modo " << modo;
@@ -328,7 +338,7 @@ TEST_F(VerificaDados, PedacoComprimidoNaoEscondeObjeto)
     bytes escondido = b;
     escondido[guardado5 + 3] = 30;
     escondido.insert(escondido.begin() + (long)seis, cabecalho_grande.begin(), cabecalho_grande.end());
-    escondido[11] = 7;   // seven objects
+    escondido[11] = 7;  // seven objects
     escreve_arquivo(escondido, escondido.size());
     EXPECT_FALSE(verifica_dados(caminho.c_str())) << "a 2 GB object behind a stored length";
 
@@ -362,7 +372,7 @@ TEST_F(VerificaDados, DanosAleatoriosECaminhosEstranhos)
         for (int j = 0; j < n_danos; j++)
             b[gerador() % 120] = (unsigned char)gerador();
         escreve_arquivo(b, b.size());
-        aceita_e_carrega();   // either refused, or loaded and usable
+        aceita_e_carrega();  // either refused, or loaded and usable
     }
 
     bytes aleatorio(5000);
@@ -448,9 +458,11 @@ TEST_F(VerificaDados, ObjetoAMaisRecusado)
         {"MIDI sem as 32 faixas", objeto{DAT_MIDI, bytes(2 + 4 * 31, 0)}},
     };
     for (int bits : {8, 15, 16, 24, 32, -32})
-        casos.push_back({"bitmap de " + std::to_string(bits) + " bits sem o ultimo byte", curto(bitmap(bits, 7, 5))});
+        casos.push_back(
+            {"bitmap de " + std::to_string(bits) + " bits sem o ultimo byte", curto(bitmap(bits, 7, 5))});
     for (int bits : {8, 16, -8, -16})
-        casos.push_back({"amostra de " + std::to_string(bits) + " bits sem o ultimo byte", curto(amostra(bits, 9))});
+        casos.push_back(
+            {"amostra de " + std::to_string(bits) + " bits sem o ultimo byte", curto(amostra(bits, 9))});
     casos.push_back({"MIDI sem o ultimo byte", curto(midi({0, 5, 1}))});
     for (const caso& c : casos) {
         std::vector<objeto> objs = padrao();

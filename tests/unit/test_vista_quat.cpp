@@ -262,8 +262,8 @@ TEST(GiroVista, Setas)
         bool gira;
         giro_vista depois;
     } casos[] = {
-        {KEY_RIGHT, true, {1, 0}}, {KEY_LEFT, true, {-1, 0}}, {KEY_UP, true, {0, 1}},
-        {KEY_DOWN, true, {0, -1}}, {KEY_X, false, {0, 0}},    {KEY_ESC, false, {0, 0}},
+        {KEY_RIGHT, true, {1, 0}},  {KEY_LEFT, true, {-1, 0}}, {KEY_UP, true, {0, 1}},
+        {KEY_DOWN, true, {0, -1}},  {KEY_X, false, {0, 0}},    {KEY_ESC, false, {0, 0}},
         {KEY_SPACE, false, {0, 0}},
     };
     for (const auto& c : casos) {
