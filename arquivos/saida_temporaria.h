@@ -1,9 +1,15 @@
 // A file written aside and renamed into place once whole: the saved key poses and every
-// export output. The new bytes go to a temporary file made by mkstemp in the
-// destination's own folder (so that the rename stays on one file system, and is atomic);
-// written, flushed and fsynced; renamed over the destination; then the folder itself
-// fsynced, so that the rename survives a power cut. A failure before the rename leaves
-// the destination as it was and no temporary file behind.
+// export output. The new bytes go to a file with no name in the destination's own folder
+// (O_TMPFILE, so that a process killed even by SIGKILL leaves nothing behind, and the
+// rename stays on one file system, atomic); written, flushed and fsynced; then linked
+// in: at the destination's own name when nothing is there, else at a short name aside
+// (".quat-XXXXXX", so that a name of up to NAME_MAX bytes has one) renamed over it; then
+// the folder itself fsynced, so that the change survives a power cut. Where the file
+// system has no O_TMPFILE, the file is made by mkstemp under the name aside from the
+// start. A name aside is kept among the names removed on SIGINT, SIGTERM and SIGHUP
+// (arquivos/temporarios_vivos.h) for as long as it exists. A failure before the rename
+// leaves the destination as it was and no temporary file behind. A destination that is
+// a symbolic link stays one: the file it leads to is replaced (arquivos/destino_real.h).
 #ifndef ARQUIVOS_SAIDA_TEMPORARIA_H
 #define ARQUIVOS_SAIDA_TEMPORARIA_H
 
@@ -22,9 +28,10 @@ enum class passo_saida {
 };
 
 struct saida_temporaria {
-    std::string destino;     // the path the file ends up at
-    std::string temporario;  // where it is written meanwhile, in the same folder; "" once renamed or removed
+    std::string destino;     // the path the file ends up at: where a link given leads
+    std::string temporario;  // its name aside, in the same folder; "" while it has none, once renamed or removed
     std::FILE* f;            // open for writing until fecha_saida; null once closed
+    int sem_nome;            // the descriptor of a file with no name yet, for its link; -1 when named or linked
     passo_saida falhou;      // the step that failed, NENHUM while none has
 };
 
@@ -48,7 +55,11 @@ bool publica_saida(saida_temporaria* s);
 
 // publica_saida for the n closed files at s, in order, with each of their folders
 // flushed once after all the renames: the index of the first that failed, errno set,
-// or n when all are in place. Those before it stay in place.
+// or n when all are in place. When one fails to go in place, those put in place before
+// it are undone: each file that was there is back (kept meanwhile under a name aside,
+// linked to it before the first rename), each that was not is removed; when only a
+// folder's flush failed, all stay. The three signals of arquivos/temporarios_vivos.h are
+// held back from the first rename to the last, and delivered after.
 int publica_saidas(saida_temporaria* s, int n);
 
 // Closes the file if still open and removes the temporary one, if not yet renamed.
@@ -62,11 +73,17 @@ std::string pasta_de(const std::string& caminho);
 bool sincroniza_pasta(const std::string& pasta);
 
 // The calls of a write aside that a test may replace, to make one fail or to see it
-// made: the C library's rename and fsync, in every other run.
+// made: the C library's rename, fsync and linkat, in every other run.
 struct chamadas_saida {
     int (*renomeia)(const char* de, const char* para);
     int (*sincroniza)(int fd);  // of the temporary file, and of each folder
+    // The link of a file with no name, at "/proc/self/fd/N" (de), to para.
+    int (*liga)(int pasta_de, const char* de, int pasta_para, const char* para, int flags);
 };
 extern chamadas_saida chamadas_da_saida;  // the calls every write aside makes
+
+// Whether a file with no name (O_TMPFILE) is tried first: true but in the tests of the
+// file system without it.
+extern bool arquivo_sem_nome_primeiro;
 
 #endif

@@ -37,7 +37,9 @@ std::string nao_gravou(const std::string& caminho)
 }
 
 // The end of one output written whole (ok): closed, renamed into place and its path
-// printed; or, when anything failed, its temporary file removed and the reason said.
+// printed, the path given or, for a symbolic link, the path of the file it leads to,
+// the one written (the link stays); or, when anything failed, its temporary file
+// removed and the reason said.
 int termina_saida(saida_temporaria* t, bool ok, const std::string& destino)
 {
     if (!ok || !fecha_saida(t) || !publica_saida(t)) {
@@ -46,7 +48,7 @@ int termina_saida(saida_temporaria* t, bool ok, const std::string& destino)
         errno = e;
         return falha(nao_gravou(destino));
     }
-    std::printf("%s\n", destino.c_str());
+    std::printf("%s\n", t->destino.c_str());
     return 0;
 }
 
@@ -97,7 +99,8 @@ int grava_pngs(const sessao& s, BITMAP* quadro, const std::string& saida)
         if (!escreve_png_indexado(t[i].f, quadro_de(quadro), pal) || !fecha_saida(&t[i]))
             falhou = nao_gravou(destino);
     }
-    // The renames, and then the folder they share flushed once.
+    // The renames, and then the folder they share flushed once; a rename that fails
+    // undoes those before it, so the old frames stay and no new one is left.
     if (falhou.empty()) {
         const int publicados = publica_saidas(t.data(), s.play.n);
         if (publicados < s.play.n)
@@ -108,6 +111,7 @@ int grava_pngs(const sessao& s, BITMAP* quadro, const std::string& saida)
             descarta_saida(&t[i]);
         return falha(falhou);
     }
+    // As termina_saida prints them.
     for (int i = 0; i < s.play.n; i++)
         std::printf("%s\n", t[i].destino.c_str());
     return 0;
