@@ -166,8 +166,8 @@ leitura leitura_play(const play_estudo* play, int i, interp::metodo_comparacao m
     else if (play->reta)
         // In cases 1 and 2 t runs along the path itself: on the straight path the
         // fraction of the segment from the first key position, or an angle on the circle.
-        std::snprintf(titulo, TAM_LINHA, tr("Quadro %d de 0 a %d   t = %.4f do segmento   %s"), q.barra, ultimo,
-                      t, vel);
+        std::snprintf(titulo, TAM_LINHA, tr("Quadro %d de 0 a %d   t = %.4f do segmento   %s"), q.barra, ultimo, t,
+                      vel);
     else
         std::snprintf(titulo, TAM_LINHA, tr("Quadro %d de 0 a %d   t = %.4f rad no caminho   %s"), q.barra, ultimo,
                       t, vel);
