@@ -153,20 +153,24 @@ leitura leitura_play(const play_estudo* play, int i, interp::metodo_comparacao m
     const int ultimo = play->g->n_laco - 1;
     char a[TAM_VALOR];
     const char* vel = VELOCIDADE[nivel - NIVEL_MINIMO];
+    // On a circle the run's angle starts at -0 when the first key position lies at its
+    // angle 0 from below, and its steps can land a rounding below 0 (-7e-9 at frame 20
+    // of a run from -1.047 rad).
+    const double t = sem_sinal_no_zero(q.t, 0.00005);
     r.l[0].tipo = LINHA_TITULO;
     char* titulo = r.l[0].texto;
     if (q.tipo == QUADRO_FINAL)
         std::snprintf(titulo, TAM_LINHA, tr("Quadro final, após o %d: a terceira pose-chave   %s"), ultimo, vel);
     else if (caso == CASO_3)
-        std::snprintf(titulo, TAM_LINHA, tr("Quadro %d de 0 a %d   t = %.4f   %s"), q.barra, ultimo, q.t, vel);
+        std::snprintf(titulo, TAM_LINHA, tr("Quadro %d de 0 a %d   t = %.4f   %s"), q.barra, ultimo, t, vel);
     else if (play->reta)
         // In cases 1 and 2 t runs along the path itself: on the straight path the
         // fraction of the segment from the first key position, or an angle on the circle.
-        std::snprintf(titulo, TAM_LINHA, tr("Quadro %d de 0 a %d   t = %.4f do segmento   %s"), q.barra, ultimo,
-                      q.t, vel);
+        std::snprintf(titulo, TAM_LINHA, tr("Quadro %d de 0 a %d   t = %.4f do segmento   %s"), q.barra, ultimo, t,
+                      vel);
     else
         std::snprintf(titulo, TAM_LINHA, tr("Quadro %d de 0 a %d   t = %.4f rad no caminho   %s"), q.barra, ultimo,
-                      q.t, vel);
+                      t, vel);
     const char* estado = fase == FASE_PAUSADA ? tr("em pausa") : fase == FASE_MENU ? tr("fim") : nullptr;
     if (estado) {
         const size_t n = std::strlen(titulo);

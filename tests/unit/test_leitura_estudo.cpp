@@ -118,6 +118,103 @@ TEST(Leitura, TabelaDePoses)
     EXPECT_STREQ(p, "(-4.80, 1.80, 0.00)");
 }
 
+// A number of the readout that prints as zero with a minus sign: "-0", then only zeros,
+// then no more digits.
+bool zero_com_sinal(const char* s)
+{
+    for (const char* p = std::strstr(s, "-0."); p; p = std::strstr(p + 1, "-0.")) {
+        const char* d = p + 3;
+        while (*d == '0')
+            d++;
+        if (d > p + 3 && !(*d >= '1' && *d <= '9'))
+            return true;
+    }
+    return false;
+}
+
+// A zero reads without a sign in every place of a position, a quaternion and a turn's
+// axis: -0, the least negative float, and the negatives nearest the half of the last
+// decimal that still round to zero read 0.00, 0.0000 and 0.000, while the next float
+// past that half keeps its sign.
+TEST(Leitura, ZeroSemSinal)
+{
+    struct {
+        float v;
+        const char *posicao, *quaternio;
+    } valores[] = {
+        {-0.0f, "0.00", "0.0000"},
+        {-1e-45f, "0.00", "0.0000"},
+        {-1e-6f, "0.00", "0.0000"},
+        {-0.00005f, "0.00", "0.0000"},  // as a float 4.99999987e-5, under the half
+        {-std::nextafter(0.00005f, 1.0f), "0.00", "-0.0001"},
+        {-0.005f, "0.00", "-0.0050"},  // 4.99999989e-3
+        {-std::nextafter(0.005f, 1.0f), "-0.01", "-0.0050"},
+    };
+    char s[TAM_LINHA];
+    for (const auto& k : valores) {
+        for (int i = 0; i < 3; i++) {
+            SCOPED_TRACE(testing::Message() << k.v << " at " << i);
+            float c[3] = {0, 0, 0};
+            c[i] = k.v;
+            texto_posicao(s, sizeof s, {c[0], c[1], c[2]});
+            std::string esperado = "(";
+            for (int j = 0; j < 3; j++)
+                esperado += std::string(j ? ", " : "") + (j == i ? k.posicao : "0.00");
+            EXPECT_EQ(s, esperado + ")");
+        }
+        for (int i = 0; i < 4; i++) {
+            SCOPED_TRACE(testing::Message() << k.v << " at " << i);
+            float c[4] = {0, 0, 0, 0};
+            c[i] = k.v;
+            texto_quat(s, sizeof s, {c[0], c[1], c[2], c[3]});
+            std::string esperado = "(";
+            for (int j = 0; j < 4; j++)
+                esperado += std::string(j ? ", " : "") + (j == i ? k.quaternio : "0.0000");
+            EXPECT_EQ(s, esperado + ")");
+        }
+    }
+    // The axis of a quarter turn about z, with -0 and a rounding's worth of negative in
+    // its other places.
+    const float c = (float)std::cos(M_PI / 4), n = (float)std::sin(M_PI / 4);
+    for (quat q : {quat{c, -0.0f, -0.0f, n}, quat{c, -1e-7f, -0.0004f * n, n}}) {
+        texto_giro(s, sizeof s, q);
+        EXPECT_STREQ(s, "90.0° em torno de (0.000, 0.000, 1.000)");
+    }
+}
+
+// No line of study mode's readout shows a signed zero, in the editor or in any frame of
+// a playback with any common method, for key poses whose path leaves signed zeros
+// behind: the angle on the path of case 1's first frame at -0, and a case 2 run from
+// -1.047 rad whose 20th step lands 7e-9 below 0.
+TEST_F(Estudo, LeituraSemZeroComSinal)
+{
+    const std::vector<int> sequencias[] = {
+        {KEY_D, 0, KEY_W, 0, KEY_D, 0},
+        {KEY_LEFT, KEY_RIGHT, KEY_A, KEY_LEFT, KEY_LEFT, KEY_RIGHT, KEY_X, 0, KEY_S, KEY_X, KEY_DOWN, KEY_D, KEY_D,
+         0, KEY_C, KEY_A, KEY_A, KEY_C, 0},
+        {KEY_D, KEY_D, 0, KEY_RIGHT, KEY_W, KEY_W, 0, KEY_UP, KEY_A, KEY_X, 0},
+    };
+    for (const auto& ks : sequencias) {
+        reinicia_editor(&e);
+        for (size_t k = 0; k < ks.size(); k++) {
+            const leitura l = leitura_editor(&e);
+            for (const linha_leitura& x : l.l)
+                EXPECT_FALSE(zero_com_sinal(x.texto)) << x.texto;
+            passo_editor(&e, ks[k] == 0 ? KEY_ENTER : ks[k], bmp);
+        }
+        ASSERT_EQ(e.n_chaves, N_CHAVES);
+        prepara_reproducao(&r, &e);
+        ::grava(&r, &g);
+        prepara_play_estudo(&g, r.ori_chave, &play);
+        for (int i = 0; i < g.n; i++)
+            for (int m = interp::METODO_NENHUM; m < interp::NUMERO_DE_METODOS; m++) {
+                const leitura l = leitura_play(&play, i, (interp::metodo_comparacao)m, 0, FASE_PAUSADA);
+                for (const linha_leitura& x : l.l)
+                    EXPECT_FALSE(zero_com_sinal(x.texto)) << "frame " << i << ": " << x.texto;
+            }
+    }
+}
+
 // The editor's readout after two keys moved and one capture; a playback frame's
 // heading, method and parameter; the common method's line when it is shown.
 TEST_F(Estudo, LeituraDoEditorEDaReproducao)
