@@ -34,7 +34,9 @@ int conjunto_da_tecla(int tecla, int ultimo, int n);
 conjunto_poses conjunto_do_editor(const estado_editor* e, int n, const std::string& quando);
 
 // Saves the editor's three key poses as a new set at the end of the file at caminho,
-// made with its header when missing. Returns the line that says so, or why not (the
+// made with its header when missing. caminho is a's own file (the file of --poses, whose
+// folder must exist), or else the program's own file of sets (aula/caminho_poses.h),
+// whose folder is made when missing. Returns the line that says so, or why not (the
 // file then as it was); *ok tells which. The set also joins a->conjuntos when caminho
 // is a's own file.
 std::string grava_conjunto(const estado_editor* e, const std::string& caminho, conjuntos_da_licao* a, bool* ok);

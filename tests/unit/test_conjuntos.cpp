@@ -76,6 +76,7 @@ TEST_F(ConjuntoNoArquivo, DigitadoGravadoELidoDaOsMesmosQuadros)
     grava(&r, &digitado);
 
     const std::string arquivo = pasta + "/sub/poses.txt";
+    std::filesystem::create_directories(pasta + "/sub");
     conjuntos_da_licao a{{}, arquivo, true};
     bool ok = false;
     EXPECT_EQ(grava_conjunto(&e, arquivo, &a, &ok), "conjunto 1 gravado em " + arquivo);
@@ -116,6 +117,7 @@ TEST_F(ConjuntoNoArquivo, GravadoEmIngles)
         passo_editor(&e, KEY_ENTER, bmp);
     EmLingua en("en");
     const std::string arquivo = pasta + "/" + std::string(200, 'p') + "/poses.txt";
+    std::filesystem::create_directories(pasta + "/" + std::string(200, 'p'));
     conjuntos_da_licao a{{}, arquivo, true};
     bool ok = false;
     EXPECT_EQ(grava_conjunto(&e, arquivo, &a, &ok), "set 1 saved in " + arquivo);

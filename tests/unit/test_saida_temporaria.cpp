@@ -101,8 +101,8 @@ protected:
 };
 
 // A save into a file that exists: the new file flushed, renamed over the old one, then
-// the folder flushed; nothing else synced or renamed. Into folders that do not exist:
-// each made is flushed in its parent first.
+// the folder flushed; nothing else synced or renamed. Into the program's own folder, not
+// there yet: the folder made is flushed in its parent first.
 TEST_F(SaidaAnotada, SalvarSincronizaOArquivoEDepoisAPasta)
 {
     const std::string caminho = em("poses.txt");
@@ -117,13 +117,12 @@ TEST_F(SaidaAnotada, SalvarSincronizaOArquivoEDepoisAPasta)
     EXPECT_EQ(nomes(), "poses.txt\n");
 
     chamadas.clear();
-    ASSERT_EQ(acrescenta_conjunto(em("a/b/poses.txt"), CONJUNTO), "");
-    ASSERT_EQ(chamadas.size(), 5u);
+    ASSERT_EQ(acrescenta_conjunto(em("a/poses.txt"), CONJUNTO, true), "");
+    ASSERT_EQ(chamadas.size(), 4u);
     EXPECT_EQ(chamadas[0], "fsync " + pasta);
-    EXPECT_EQ(chamadas[1], "fsync " + em("a"));
-    EXPECT_EQ(chamadas[2].rfind("fsync " + em("a/b/.poses.txt."), 0), 0u) << chamadas[2];
-    EXPECT_EQ(chamadas[3], "rename " + chamadas[2].substr(6) + " " + em("a/b/poses.txt"));
-    EXPECT_EQ(chamadas[4], "fsync " + em("a/b"));
+    EXPECT_EQ(chamadas[1].rfind("fsync " + em("a/.poses.txt."), 0), 0u) << chamadas[1];
+    EXPECT_EQ(chamadas[2], "rename " + chamadas[1].substr(6) + " " + em("a/poses.txt"));
+    EXPECT_EQ(chamadas[3], "fsync " + em("a"));
 }
 
 // Each step after the new file is whole, failed: the message names the step and the
