@@ -10,10 +10,13 @@
 #include "lingua/formata.h"
 #include "lingua/traducao.h"
 
-bool le_aula(const std::string& caminho, bool do_usuario, conjuntos_da_licao* a, std::string* erro)
+bool le_aula(const std::string& caminho, bool do_usuario, conjuntos_da_licao* a, std::string* erro,
+             bool* a_preencher)
 {
     poses_lidas l = le_arquivo_poses(caminho);
-    if (!l.erro.empty()) {
+    if (a_preencher)
+        *a_preencher = l.sem_conjuntos;
+    if (!l.erro.empty() && !(a_preencher && l.sem_conjuntos)) {
         *erro = l.erro;
         return false;
     }

@@ -20,7 +20,10 @@ struct conjuntos_da_licao {
 };
 
 // The sets of the file at caminho, or the message of why not, naming the file and line.
-bool le_aula(const std::string& caminho, bool do_usuario, conjuntos_da_licao* a, std::string* erro);
+// With a_preencher, a file of only its first line and comments is a lesson of no set
+// yet, to be filled by saving, and *a_preencher says whether it was one.
+bool le_aula(const std::string& caminho, bool do_usuario, conjuntos_da_licao* a, std::string* erro,
+             bool* a_preencher = nullptr);
 
 // True when n is 0 (no set asked for) or a's sets have an n-th, from 1; else why not.
 bool tem_conjunto(const conjuntos_da_licao& a, int n, std::string* erro);

@@ -149,6 +149,26 @@ TEST_F(ConjuntoNoArquivo, GravacaoQueFalhaNadaMuda)
     EXPECT_EQ(conteudo, "não é pasta\n");
 }
 
+// The file of --poses gets no folder made for it; the program's own file, saved to
+// without --poses, gets its one folder, in a data folder that exists.
+TEST_F(ConjuntoNoArquivo, SoAPastaDoProgramaECriada)
+{
+    for (int k = 0; k < 3; k++)
+        passo_editor(&e, KEY_ENTER, bmp);
+    const std::string do_usuario = pasta + "/minha/poses.txt";
+    conjuntos_da_licao a{{}, do_usuario, true};
+    bool ok = true;
+    EXPECT_EQ(grava_conjunto(&e, do_usuario, &a, &ok), do_usuario + ": a pasta " + pasta + "/minha não existe");
+    EXPECT_FALSE(ok);
+    EXPECT_FALSE(std::filesystem::exists(pasta + "/minha"));
+
+    const std::string proprio = pasta + "/quat/poses.txt";
+    conjuntos_da_licao pronta{{}, pasta + "/licoes.txt", false};
+    EXPECT_EQ(grava_conjunto(&e, proprio, &pronta, &ok), "conjunto 1 gravado em " + proprio);
+    EXPECT_TRUE(ok);
+    EXPECT_TRUE(pronta.conjuntos.empty());  // the ready-made lesson is not the file saved to
+}
+
 // Cutting a text to the columns of a line: whole when it fits, else cut at a character
 // (never inside one) and ended with "...", within the bytes given.
 TEST(Conjuntos, TextoCortadoNaLinha)
