@@ -202,7 +202,8 @@ std::string acrescenta_travado(const std::string& caminho, const std::function<c
     const conjunto_poses c = faz(*n);
     std::string falta = confere_conjunto(c);
     if (!falta.empty())
-        return erro_no_arquivo(caminho, 0, formata(tr_mensagem("o conjunto não pode ser gravado: %s"), falta.c_str()));
+        return erro_no_arquivo(caminho, 0,
+                               formata(tr_mensagem("o conjunto não pode ser gravado: %s"), falta.c_str()));
     if (!a.erro.empty())
         return a.erro;
     const std::string conteudo = a.conteudo + texto_conjunto(c);
@@ -255,5 +256,6 @@ std::string acrescenta_numerado(const std::string& caminho, bool proprio,
 std::string acrescenta_conjunto(const std::string& caminho, const conjunto_poses& c, bool proprio)
 {
     int n;
-    return acrescenta_numerado(caminho, proprio, [&c](int) { return c; }, &n);
+    return acrescenta_numerado(
+        caminho, proprio, [&c](int) { return c; }, &n);
 }

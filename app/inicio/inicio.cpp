@@ -72,8 +72,9 @@ int le_sets(partida* p)
     // An export over its own pose file is refused before anything is written.
     const std::string sobre = saida_que_e_a_entrada(op);
     if (!sobre.empty()) {
-        diz(formata(tr_mensagem("%s é o próprio arquivo de poses %s: a exportação o destruiria; escolha outra saída"),
-                    sobre.c_str(), op.poses));
+        diz(formata(
+            tr_mensagem("%s é o próprio arquivo de poses %s: a exportação o destruiria; escolha outra saída"),
+            sobre.c_str(), op.poses));
         return OPCOES_STATUS_ERRO;
     }
     return INICIO_PRONTO;

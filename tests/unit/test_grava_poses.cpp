@@ -77,7 +77,8 @@ protected:
 // (nor a whole missing HOME); a save that fails after making it removes it again.
 TEST_F(GravaPoses, CriaSoAPastaDoPrograma)
 {
-    const std::string longe_msg = ": o conjunto não pode ser gravado: pose 2: a coordenada x = 2000 passa do limite de ±1000";
+    const std::string longe_msg =
+        ": o conjunto não pode ser gravado: pose 2: a coordenada x = 2000 passa do limite de ±1000";
     conjunto_poses longe = CONJUNTO;
     longe.pose[1].pos.x = 2000;
     const struct {
@@ -87,7 +88,8 @@ TEST_F(GravaPoses, CriaSoAPastaDoPrograma)
         const conjunto_poses& c;
         std::string erro;  // "" for a save that is made
     } casos[] = {
-        {"a file's missing folders", em("a/b/poses.txt"), false, CONJUNTO, ": a pasta " + em("a/b") + " não existe"},
+        {"a file's missing folders", em("a/b/poses.txt"), false, CONJUNTO,
+         ": a pasta " + em("a/b") + " não existe"},
         {"the program's folder in a missing data folder", em("casa/.local/share/quat/poses.txt"), true, CONJUNTO,
          ": a pasta " + em("casa/.local/share") + " não existe (só a pasta " + em("casa/.local/share/quat") +
              " é criada nela)"},
@@ -162,7 +164,9 @@ TEST_F(GravaPoses, SoAPrimeiraLinhaRecebeOPrimeiroConjunto)
         const std::string caminho = em("so_cabecalho.txt");
         escreve(caminho, antigo);
         int n = 0;
-        EXPECT_EQ(acrescenta_numerado(caminho, false, [](int) { return CONJUNTO; }, &n), "");
+        EXPECT_EQ(acrescenta_numerado(
+                      caminho, false, [](int) { return CONJUNTO; }, &n),
+                  "");
         EXPECT_EQ(n, 1);
         const std::string fim = antigo.back() == '\n' ? "" : "\n";
         EXPECT_EQ(le(caminho), antigo + fim + texto_conjunto(CONJUNTO));
@@ -180,7 +184,8 @@ TEST_F(GravaPoses, ArquivoSoDeLeituraFicaComoEstava)
         const std::string antigo = le(caminho);
         ASSERT_EQ(chmod(caminho.c_str(), m), 0);
         EXPECT_EQ(acrescenta_conjunto(caminho, CONJUNTO),
-                  caminho + ": o arquivo é só de leitura (o seu dono não tem permissão de escrita); ficou como estava");
+                  caminho +
+                      ": o arquivo é só de leitura (o seu dono não tem permissão de escrita); ficou como estava");
         EXPECT_EQ(le(caminho), antigo);
         EXPECT_EQ(modo(caminho), m);
         EXPECT_EQ(nomes(), "poses.txt\n");
