@@ -10,10 +10,13 @@
 #include "lingua/formata.h"
 #include "lingua/traducao.h"
 
-bool le_aula(const std::string& caminho, bool do_usuario, conjuntos_da_licao* a, std::string* erro)
+bool le_aula(const std::string& caminho, bool do_usuario, conjuntos_da_licao* a, std::string* erro,
+             bool* a_preencher)
 {
     poses_lidas l = le_arquivo_poses(caminho);
-    if (!l.erro.empty()) {
+    if (a_preencher)
+        *a_preencher = l.sem_conjuntos;
+    if (!l.erro.empty() && !(a_preencher && l.sem_conjuntos)) {
         *erro = l.erro;
         return false;
     }
@@ -55,21 +58,27 @@ conjunto_poses conjunto_do_editor(const estado_editor* e, int n, const std::stri
 
 std::string grava_conjunto(const estado_editor* e, const std::string& caminho, conjuntos_da_licao* a, bool* ok)
 {
-    // The set's number is its place in the file it goes to: one past the sets there, in
-    // the very reading the set is then added to.
-    const acrescimo_poses antes = le_para_acrescentar(caminho);
-    const int n = antes.conjuntos + 1;
     char quando[32];
     std::time_t agora = std::time(nullptr);
     std::tm local;
     if (!localtime_r(&agora, &local) || !std::strftime(quando, sizeof quando, "%Y-%m-%d %H:%M", &local))
         quando[0] = '\0';
-    conjunto_poses c = conjunto_do_editor(e, n, quando);
-    std::string erro = acrescenta_lido(antes, c);
+    // The set's number is its place in the file it goes to: one past the sets there,
+    // counted once no other save can add one.
+    const bool do_usuario = a && a->do_usuario && a->arquivo == caminho;
+    conjunto_poses c;
+    int n = 0;
+    std::string erro = acrescenta_numerado(
+        caminho, !do_usuario,
+        [&](int numero) {
+            c = conjunto_do_editor(e, numero, quando);
+            return c;
+        },
+        &n);
     *ok = erro.empty();
     if (!*ok)
         return erro;
-    if (a && a->do_usuario && a->arquivo == caminho)
+    if (do_usuario)
         a->conjuntos.push_back(c);
     // The line goes to the screen and to standard output: one text for both, a path of
     // any length.

@@ -20,7 +20,10 @@ struct conjuntos_da_licao {
 };
 
 // The sets of the file at caminho, or the message of why not, naming the file and line.
-bool le_aula(const std::string& caminho, bool do_usuario, conjuntos_da_licao* a, std::string* erro);
+// With a_preencher, a file of only its first line and comments is a lesson of no set
+// yet, to be filled by saving, and *a_preencher says whether it was one.
+bool le_aula(const std::string& caminho, bool do_usuario, conjuntos_da_licao* a, std::string* erro,
+             bool* a_preencher = nullptr);
 
 // True when n is 0 (no set asked for) or a's sets have an n-th, from 1; else why not.
 bool tem_conjunto(const conjuntos_da_licao& a, int n, std::string* erro);
@@ -34,7 +37,9 @@ int conjunto_da_tecla(int tecla, int ultimo, int n);
 conjunto_poses conjunto_do_editor(const estado_editor* e, int n, const std::string& quando);
 
 // Saves the editor's three key poses as a new set at the end of the file at caminho,
-// made with its header when missing. Returns the line that says so, or why not (the
+// made with its header when missing. caminho is a's own file (the file of --poses, whose
+// folder must exist), or else the program's own file of sets (aula/caminho_poses.h),
+// whose folder is made when missing. Returns the line that says so, or why not (the
 // file then as it was); *ok tells which. The set also joins a->conjuntos when caminho
 // is a's own file.
 std::string grava_conjunto(const estado_editor* e, const std::string& caminho, conjuntos_da_licao* a, bool* ok);

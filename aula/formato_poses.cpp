@@ -295,8 +295,10 @@ struct leitor {
         }
         if (!fecha_conjunto())
             return;
-        if (r.conjuntos.empty())
+        if (r.conjuntos.empty()) {
             r.erro = erro_no_arquivo(nome, 0, tr_mensagem("o arquivo não tem nenhum conjunto de poses"));
+            r.sem_conjuntos = true;
+        }
     }
 };
 

@@ -26,7 +26,8 @@ constexpr char CABECALHO_POSES[] = "quat-poses 1";
 // What a reading gives: every set, or the message of the first fault.
 struct poses_lidas {
     std::vector<conjunto_poses> conjuntos;  // empty when erro is not
-    std::string erro;  // "" when read whole, else "NOME:LINHA: what is wrong", in the run's language
+    std::string erro;            // "" when read whole, else "NOME:LINHA: what is wrong", in the run's language
+    bool sem_conjuntos = false;  // the one fault: a first line, perhaps comments, and no set yet
 };
 
 // The sets of texto, which came from the file called nome (only for the messages).

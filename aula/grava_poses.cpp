@@ -5,7 +5,10 @@
 #include <climits>
 #include <cstdlib>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "arquivos/saida_temporaria.h"
 #include "aula/arquivo_poses.h"
@@ -22,28 +25,29 @@ std::string motivo(int e)
     return motivo_do_sistema(e, uso_arquivo::GRAVACAO);
 }
 
-// Every missing folder of pasta made, outermost first, each entry flushed in its parent.
-std::string cria_pastas(const std::string& pasta, const std::string& caminho)
+// The program's own folder pasta made when missing, in a folder that must exist, and its
+// entry flushed there; *feita tells whether this call made it. "" when it is there.
+std::string cria_pasta_propria(const std::string& pasta, const std::string& caminho, bool* feita)
 {
-    for (size_t fim = pasta.find('/', 1);; fim = pasta.find('/', fim + 1)) {
-        std::string p = pasta.substr(0, fim);
-        if (mkdir(p.c_str(), 0700) == 0) {
-            if (!sincroniza_pasta(pasta_de(p)))
-                return erro_no_arquivo(caminho, 0,
-                                       formata(tr_mensagem("não foi possível gravar a pasta %s no disco (%s)"),
-                                               p.c_str(), motivo(errno).c_str()));
-        } else if (errno != EEXIST) {
-            return erro_no_arquivo(
-                caminho, 0,
-                formata(tr_mensagem("não foi possível criar a pasta %s (%s)"), p.c_str(), motivo(errno).c_str()));
-        } else {
-            struct stat st;
-            if (stat(p.c_str(), &st) != 0 || !S_ISDIR(st.st_mode))
-                return erro_no_arquivo(caminho, 0, formata(tr_mensagem("%s não é uma pasta"), p.c_str()));
-        }
-        if (fim == std::string::npos)
+    *feita = false;
+    if (mkdir(pasta.c_str(), 0700) != 0) {
+        if (errno == EEXIST)
             return "";
+        // A missing data folder is the user's to make: the save makes no more than its own.
+        if (errno == ENOENT)
+            return erro_no_arquivo(caminho, 0,
+                                   formata(tr_mensagem("a pasta %s não existe (só a pasta %s é criada nela)"),
+                                           pasta_de(pasta).c_str(), pasta.c_str()));
+        return erro_no_arquivo(
+            caminho, 0,
+            formata(tr_mensagem("não foi possível criar a pasta %s (%s)"), pasta.c_str(), motivo(errno).c_str()));
     }
+    *feita = true;
+    if (!sincroniza_pasta(pasta_de(pasta)))
+        return erro_no_arquivo(caminho, 0,
+                               formata(tr_mensagem("não foi possível gravar a pasta %s no disco (%s)"),
+                                       pasta.c_str(), motivo(errno).c_str()));
+    return "";
 }
 
 // The message of a replacement that stopped at step p with errno e, the new file in
@@ -99,6 +103,10 @@ std::string substitui_arquivo(const std::string& caminho, const std::string& con
     const bool existe = stat(alvo.c_str(), &st) == 0;
     if (existe && !S_ISREG(st.st_mode))
         return erro_no_arquivo(caminho, 0, tr_mensagem("não é um arquivo comum"));
+    if (existe && !(st.st_mode & S_IWUSR))
+        return erro_no_arquivo(
+            caminho, 0,
+            tr_mensagem("o arquivo é só de leitura (o seu dono não tem permissão de escrita); ficou como estava"));
 
     // A file that exists keeps its permission bits.
     saida_temporaria s;
@@ -111,60 +119,143 @@ std::string substitui_arquivo(const std::string& caminho, const std::string& con
     return nao_substituiu(caminho, pasta_de(alvo), s.falhou, e);
 }
 
-acrescimo_poses le_para_acrescentar(const std::string& caminho)
+namespace {
+
+// The file replaced, named by the path a link leads to, or by caminho itself.
+std::string alvo_de(const std::string& caminho)
 {
-    acrescimo_poses a{caminho, false, "", 0, ""};
     struct stat st;
-    if (stat(caminho.c_str(), &st) != 0 && errno == ENOENT) {
-        a.novo = true;
-        if (caminho.empty() || caminho.back() == '/')
-            a.erro = erro_no_arquivo(caminho, 0, tr_mensagem("o caminho não termina no nome de um arquivo"));
-        a.conteudo = std::string(CABECALHO_POSES) + "\n";
-        return a;
+    char real[PATH_MAX];
+    if (lstat(caminho.c_str(), &st) == 0 && S_ISLNK(st.st_mode) && realpath(caminho.c_str(), real))
+        return real;
+    return caminho;
+}
+
+// The folder pasta opened and locked for one save: the descriptor, which closing
+// unlocks, or -1 with errno set. The lock is on the folder, not on the file: the save
+// replaces the file by a rename, so a lock on the file would be on the old one, which a
+// save that opens the new one never sees; and a lock file beside it would stay in the
+// user's folder for good. The folder is what the rename changes, and stays the same
+// folder. It is checked to be still the one at its path once locked, for a save that
+// failed meanwhile removes the folder it made.
+int trava_pasta(const std::string& pasta)
+{
+    for (int vez = 0; vez < 8; vez++) {
+        const int fd = open(pasta.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (fd < 0)
+            return -1;
+        int r;
+        while ((r = flock(fd, LOCK_EX)) != 0 && errno == EINTR) {
+        }
+        struct stat aberta, agora;
+        if (r == 0 && fstat(fd, &aberta) == 0 && stat(pasta.c_str(), &agora) == 0 &&
+            aberta.st_dev == agora.st_dev && aberta.st_ino == agora.st_ino)
+            return fd;
+        const int e = r == 0 ? ENOENT : errno;
+        close(fd);
+        errno = e;
+        if (r != 0)
+            return -1;
     }
+    return -1;
+}
+
+// A file read for a set to be added to it.
+struct lido {
+    std::string conteudo;  // the text the set goes after, ending in a line end
+    int conjuntos;         // the sets in it: the one added is the next
+    std::string erro;      // why no set can be added to it, "" when one can
+};
+
+lido le_para_acrescentar(const std::string& caminho)
+{
+    lido a{std::string(CABECALHO_POSES) + "\n", 0, ""};
+    struct stat st;
+    if (stat(caminho.c_str(), &st) != 0 && errno == ENOENT)
+        return a;
     std::string erro;
-    a.conteudo = conteudo_do_arquivo(caminho, &erro);
+    const std::string conteudo = conteudo_do_arquivo(caminho, &erro);
     // A file with nothing in it, as a user may make one to be filled, is taken for a
-    // new one; any other is refused unless it reads whole.
-    if (erro.empty() && a.conteudo.find_first_not_of(" \t\r\n") == std::string::npos) {
-        a.conteudo = std::string(CABECALHO_POSES) + "\n";
-    } else if (erro.empty()) {
-        poses_lidas l = le_texto_poses(a.conteudo, caminho);
-        erro = l.erro;
+    // new one, and one with only its first line and comments is a lesson of no set yet;
+    // any other is refused unless it reads whole.
+    if (erro.empty() && conteudo.find_first_not_of(" \t\r\n") == std::string::npos)
+        return a;
+    if (erro.empty()) {
+        poses_lidas l = le_texto_poses(conteudo, caminho);
+        if (!l.sem_conjuntos)
+            erro = l.erro;
         a.conjuntos = (int)l.conjuntos.size();
     }
-    if (!erro.empty()) {
-        a.erro = formata(tr_mensagem("%s; o conjunto não foi gravado"), erro.c_str());
-        a.conteudo.clear();
-        a.conjuntos = 0;
-    } else if (a.conteudo.back() != '\n') {
+    if (!erro.empty())
+        return {"", 0, formata(tr_mensagem("%s; o conjunto não foi gravado"), erro.c_str())};
+    a.conteudo = conteudo;
+    if (a.conteudo.back() != '\n')
         a.conteudo += '\n';
-    }
     return a;
 }
 
-std::string acrescenta_lido(const acrescimo_poses& a, const conjunto_poses& c)
+// The set made, checked and added to the file read under the lock.
+std::string acrescenta_travado(const std::string& caminho, const std::function<conjunto_poses(int n)>& faz, int* n)
 {
+    const lido a = le_para_acrescentar(caminho);
+    *n = a.conjuntos + 1;
+    const conjunto_poses c = faz(*n);
     std::string falta = confere_conjunto(c);
     if (!falta.empty())
-        return erro_no_arquivo(a.caminho, 0,
+        return erro_no_arquivo(caminho, 0,
                                formata(tr_mensagem("o conjunto não pode ser gravado: %s"), falta.c_str()));
     if (!a.erro.empty())
         return a.erro;
-    if (a.novo) {
-        std::string erro = cria_pastas(pasta_de(a.caminho), a.caminho);
-        if (!erro.empty())
-            return erro;
-    }
     const std::string conteudo = a.conteudo + texto_conjunto(c);
     if (conteudo.size() > (size_t)TAMANHO_MAXIMO_POSES)
         return erro_no_arquivo(
-            a.caminho, 0,
+            caminho, 0,
             tr_mensagem("com este conjunto o arquivo passaria do limite de 1 MiB; o conjunto não foi gravado"));
-    return substitui_arquivo(a.caminho, conteudo);
+    return substitui_arquivo(caminho, conteudo);
 }
 
-std::string acrescenta_conjunto(const std::string& caminho, const conjunto_poses& c)
+// The message of a folder that could not be opened or locked for the save.
+std::string nao_travou(const std::string& caminho, const std::string& pasta, int e)
 {
-    return acrescenta_lido(le_para_acrescentar(caminho), c);
+    if (e == ENOENT)
+        return erro_no_arquivo(caminho, 0, formata(tr_mensagem("a pasta %s não existe"), pasta.c_str()));
+    // The reasons of an export, which are the folder's.
+    return erro_no_arquivo(caminho, 0,
+                           formata(tr_mensagem("não foi possível travar a pasta %s para gravar (%s)"),
+                                   pasta.c_str(), motivo_do_sistema(e, uso_arquivo::EXPORTACAO).c_str()));
+}
+
+}  // namespace
+
+std::string acrescenta_numerado(const std::string& caminho, bool proprio,
+                                const std::function<conjunto_poses(int n)>& faz, int* n)
+{
+    *n = 0;
+    if (caminho.empty() || caminho.back() == '/')
+        return erro_no_arquivo(caminho, 0, tr_mensagem("o caminho não termina no nome de um arquivo"));
+    const std::string pasta = pasta_de(alvo_de(caminho));
+    bool feita = false;
+    std::string erro = proprio ? cria_pasta_propria(pasta, caminho, &feita) : "";
+    int fd = -1;
+    if (erro.empty()) {
+        fd = trava_pasta(pasta);
+        if (fd < 0)
+            erro = nao_travou(caminho, pasta, errno);
+    }
+    if (erro.empty())
+        erro = acrescenta_travado(caminho, faz, n);
+    // A folder made for a save that failed goes again, before the lock is let go: it is
+    // empty, the new file removed (rmdir leaves a folder that is not).
+    if (!erro.empty() && feita && rmdir(pasta.c_str()) == 0)
+        sincroniza_pasta(pasta_de(pasta));
+    if (fd >= 0)
+        close(fd);
+    return erro;
+}
+
+std::string acrescenta_conjunto(const std::string& caminho, const conjunto_poses& c, bool proprio)
+{
+    int n;
+    return acrescenta_numerado(
+        caminho, proprio, [&c](int) { return c; }, &n);
 }

@@ -3,6 +3,7 @@
 #ifndef AULA_GRAVA_POSES_H
 #define AULA_GRAVA_POSES_H
 
+#include <functional>
 #include <string>
 
 #include "aula/poses.h"
@@ -12,32 +13,29 @@
 // old one, and the folder's entry flushed as well. "" when done; else why not, in the
 // run's language, naming caminho, and the old file is as it was and the new one removed.
 // The folder must exist; a file that exists keeps its permission bits, a new one gets
-// 0666 less the umask.
+// 0666 less the umask. A file whose mode gives its owner no write permission is refused
+// whoever runs the program, root too, as an editor refuses it: the rename itself needs
+// only the folder's permission.
 std::string substitui_arquivo(const std::string& caminho, const std::string& conteudo);
 
-// A file of key-pose sets read once for a set to be added to it: the number the set
-// takes and the text it goes after come from the one reading, so that they agree.
-struct acrescimo_poses {
-    std::string caminho;   // the file
-    bool novo;             // there is none: it is made, and the folders on its way
-    std::string conteudo;  // the text the set goes after, ending in a line end
-    int conjuntos;         // the sets in it: the one added is the next
-    std::string erro;      // why no set can be added to it, "" when one can
-};
-
-// The file at caminho read for acrescenta_lido, with nothing written yet.
-acrescimo_poses le_para_acrescentar(const std::string& caminho);
-
-// Adds c after the sets of the file a was read from, which keeps every line it had,
-// comments and blank lines included; a file that does not exist is made, with its first
-// line, and the folders on its way as well (mode 0700, as for a user's data). Saving one
-// set twice gives two sets. "" when done; else why not, in the run's language, naming
-// the file, with the file as it was: also when c could not be read back the same
+// Adds to the file at caminho the set that faz makes from its number, from 1: one past
+// the sets the file has. The file is read, the set numbered, made and added, and the
+// file replaced, all under an exclusive lock of the file's folder, so that two saves at
+// once each number their set after the other's and neither is lost. The file keeps every
+// line it had, comments and blank lines included; one that does not exist, or holds
+// nothing, or only its first line and comments, takes the set as its first. Saving one
+// set twice gives two sets. No folder is made, but for the program's own (proprio: the
+// file of aula/caminho_poses.h): its folder, made when missing (mode 0700, as for a
+// user's data) in a folder that must exist, and removed again when the save then fails.
+// "" when done, with the number in *n; else why not, in the run's language, naming the
+// file, with the file as it was: also when the set could not be read back the same
 // (confere_conjunto), when the file there is not one of these or has a fault (the
-// message of its reading), or when the set would take it past TAMANHO_MAXIMO_POSES.
-std::string acrescenta_lido(const acrescimo_poses& a, const conjunto_poses& c);
+// message of its reading), when its mode gives its owner no write permission, or when
+// the set would take it past TAMANHO_MAXIMO_POSES.
+std::string acrescenta_numerado(const std::string& caminho, bool proprio,
+                                const std::function<conjunto_poses(int n)>& faz, int* n);
 
-// acrescenta_lido of c for the file at caminho, read now.
-std::string acrescenta_conjunto(const std::string& caminho, const conjunto_poses& c);
+// acrescenta_numerado of the set c, whatever its number.
+std::string acrescenta_conjunto(const std::string& caminho, const conjunto_poses& c, bool proprio = false);
 
 #endif

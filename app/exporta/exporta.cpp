@@ -127,13 +127,6 @@ int grava_csv(const sessao& s, const play_estudo* estudo, const std::string& des
 
 }  // namespace
 
-std::string caminho_do_quadro(const std::string& saida, int i)
-{
-    char n[16];
-    std::snprintf(n, sizeof n, "-%03d.png", i);
-    return saida.substr(0, saida.size() - 4) + n;
-}
-
 int exporta(partida* p)
 {
     const modo* m = prepara_modo(p);

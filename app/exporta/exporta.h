@@ -7,12 +7,10 @@
 #include <string>
 
 #include "app/inicio/inicio.h"
+#include "app/inicio/saida_e_entrada.h"
 
 // GIF delay of a frame, in hundredths of a second: the playback's 30 ms.
 constexpr int ATRASO_GIF_CS = 3;
-
-// The path of PNG frame i of the output `saida` (NAME.png): NAME-000.png onwards.
-std::string caminho_do_quadro(const std::string& saida, int i);
 
 // Runs the export that p's options ask for (op.formato is not SAIDA_NENHUMA) of set
 // op.conjunto of the sets read from op.poses, on what the start-up made without a

@@ -14,6 +14,7 @@
 #include "app/inicio/carrega_dados.h"
 #include "app/inicio/lingua_pedida.h"
 #include "app/inicio/pasta_programa.h"
+#include "app/inicio/saida_e_entrada.h"
 #include "app/plataforma/apresenta.h"
 #include "app/plataforma/janela.h"
 #include "app/plataforma/ritmo.h"
@@ -41,25 +42,40 @@ int para(partida* p, int status, const std::string& o_que)
 
 // The file of sets, read before anything opens: a bad one ends the program with the
 // message that names its line, and nothing is drawn. In study mode a file yet to be
-// made is a lesson yet to be saved: P makes it.
+// made is a lesson yet to be saved: P makes it. An export whose output is that very file
+// ends it too, with status 2.
 int le_sets(partida* p)
 {
     const opcoes& op = p->op;
     p->licao = {{}, op.poses ? op.poses : "", op.poses != nullptr};
     std::string erro;
     struct stat st;
-    const bool nova = op.poses && op.estudo && lstat(op.poses, &st) != 0 && errno == ENOENT;
-    if (nova && op.conjunto == 0) {
+    // A file of only its first line and comments, likewise: a lesson yet to be filled.
+    const bool a_preencher = op.poses && op.estudo && op.conjunto == 0;
+    const bool nova = a_preencher && lstat(op.poses, &st) != 0 && errno == ENOENT;
+    bool vazia = false;
+    if (nova) {
         diz(formata(tr_mensagem("%s ainda não existe; P no fim do movimento grava nele o primeiro conjunto"),
                     op.poses));
-    } else if (op.poses && !le_aula(op.poses, true, &p->licao, &erro)) {
+    } else if (op.poses && !le_aula(op.poses, true, &p->licao, &erro, a_preencher ? &vazia : nullptr)) {
         diz(erro);
         return OPCOES_STATUS_ERRO;
+    } else if (vazia) {
+        diz(formata(tr_mensagem("%s ainda não tem conjuntos; P no fim do movimento grava nele o primeiro"),
+                    op.poses));
     }
     // A set the file does not have is a failure of the run, not of the file.
     if (op.poses && !tem_conjunto(p->licao, op.conjunto, &erro)) {
         diz(erro);
         return 1;
+    }
+    // An export over its own pose file is refused before anything is written.
+    const std::string sobre = saida_que_e_a_entrada(op);
+    if (!sobre.empty()) {
+        diz(formata(
+            tr_mensagem("%s é o próprio arquivo de poses %s: a exportação o destruiria; escolha outra saída"),
+            sobre.c_str(), op.poses));
+        return OPCOES_STATUS_ERRO;
     }
     return INICIO_PRONTO;
 }

@@ -60,6 +60,23 @@ class ArquivoRuim(H.TesteComTela):
             self.assertIn(mensagem, erros, args)
 
 
+    def test_so_a_primeira_linha_e_uma_licao_a_preencher(self):
+        # Only the first line and a comment: study mode takes it as a lesson yet to be
+        # filled, as it takes a missing file, and goes on (here to the display, which is
+        # not there); as a lesson to be played, or with a set asked for, it is refused.
+        so = os.path.join(self.pasta, "so.txt")
+        with open(so, "w") as f:
+            f.write("quat-poses 1\n# a preencher\n")
+        rc, saida, erros = self.roda_sem_tela(["--estudo", "--poses", so])
+        self.assertNotEqual(rc, 2, erros)
+        self.assertEqual(erros.split("\n")[0], "quat: " + so + " ainda não tem conjuntos; P no fim do movimento "
+                         "grava nele o primeiro")
+        for args in (["--poses", so], ["--estudo", "--poses", so, "--conjunto", "1"]):
+            rc, saida, erros = self.roda_sem_tela(args)
+            self.assertEqual(rc, 2, "%s: status %s, stderr %r" % (args, rc, erros))
+            self.assertIn(so + ": o arquivo não tem nenhum conjunto de poses", erros, args)
+
+
 class Conjuntos(H.TesteComTela):
 
     def poe_chaves(self, editor, area):

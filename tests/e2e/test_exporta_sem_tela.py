@@ -312,5 +312,41 @@ class SemTela(H.TesteComTela):
                 self.assertEqual(sorted(os.listdir(self.pasta)), ["arquivo", "poses.txt"])
 
 
+    def test_saida_sobre_a_entrada_e_recusada(self):
+        # An output that is the pose file itself, by whatever path: status 2 and the
+        # message before anything is written, the pose file byte for byte as it was.
+        casos = [
+            # (the pose file's name, the link made to it or None, --poses, --exporta)
+            ("poses.csv", None, "poses.csv", "poses.csv"),
+            ("poses.csv", None, "poses.csv", os.path.join(self.pasta, "poses.csv")),
+            ("poses.csv", None, os.path.join(self.pasta, "poses.csv"), "./poses.csv"),
+            ("poses.csv", "atalho.csv", "poses.csv", "atalho.csv"),
+            ("poses.csv", "atalho.csv", "atalho.csv", "poses.csv"),
+            ("p.gif", None, "p.gif", "p.gif"),
+            ("q-007.png", None, "q-007.png", "q.png"),
+        ]
+        for nome, atalho, poses, saida in casos:
+            with self.subTest(poses=poses, saida=saida):
+                for n in os.listdir(self.pasta):
+                    os.remove(os.path.join(self.pasta, n))
+                caminho = os.path.join(self.pasta, nome)
+                H.escreve_poses(caminho, self.poses, 0)
+                if atalho:
+                    os.symlink(nome, os.path.join(self.pasta, atalho))
+                with open(caminho, "rb") as f:
+                    antes = f.read()
+                nomes = sorted(os.listdir(self.pasta))
+                rc, out, err = exporta(self.pasta, ["--poses", poses, "--conjunto", "1", "--exporta", saida])
+                self.assertEqual(rc, 2, err)
+                self.assertEqual(out, "")
+                self.assertIn("é o próprio arquivo de poses", err.split("\n")[0])
+                with open(caminho, "rb") as f:
+                    self.assertEqual(f.read(), antes)
+                self.assertEqual(sorted(os.listdir(self.pasta)), nomes)
+        # Another output beside it is written.
+        rc, out, err = exporta(self.pasta, ["--poses", "q-007.png", "--conjunto", "1", "--exporta", "r.png"])
+        self.assertEqual(rc, 0, err)
+
+
 if __name__ == "__main__":
     H.principal()

@@ -76,6 +76,7 @@ TEST_F(ConjuntoNoArquivo, DigitadoGravadoELidoDaOsMesmosQuadros)
     grava(&r, &digitado);
 
     const std::string arquivo = pasta + "/sub/poses.txt";
+    std::filesystem::create_directories(pasta + "/sub");
     conjuntos_da_licao a{{}, arquivo, true};
     bool ok = false;
     EXPECT_EQ(grava_conjunto(&e, arquivo, &a, &ok), "conjunto 1 gravado em " + arquivo);
@@ -116,6 +117,7 @@ TEST_F(ConjuntoNoArquivo, GravadoEmIngles)
         passo_editor(&e, KEY_ENTER, bmp);
     EmLingua en("en");
     const std::string arquivo = pasta + "/" + std::string(200, 'p') + "/poses.txt";
+    std::filesystem::create_directories(pasta + "/" + std::string(200, 'p'));
     conjuntos_da_licao a{{}, arquivo, true};
     bool ok = false;
     EXPECT_EQ(grava_conjunto(&e, arquivo, &a, &ok), "set 1 saved in " + arquivo);
@@ -145,6 +147,26 @@ TEST_F(ConjuntoNoArquivo, GravacaoQueFalhaNadaMuda)
     std::ifstream f(bloqueio);
     std::string conteudo((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
     EXPECT_EQ(conteudo, "não é pasta\n");
+}
+
+// The file of --poses gets no folder made for it; the program's own file, saved to
+// without --poses, gets its one folder, in a data folder that exists.
+TEST_F(ConjuntoNoArquivo, SoAPastaDoProgramaECriada)
+{
+    for (int k = 0; k < 3; k++)
+        passo_editor(&e, KEY_ENTER, bmp);
+    const std::string do_usuario = pasta + "/minha/poses.txt";
+    conjuntos_da_licao a{{}, do_usuario, true};
+    bool ok = true;
+    EXPECT_EQ(grava_conjunto(&e, do_usuario, &a, &ok), do_usuario + ": a pasta " + pasta + "/minha não existe");
+    EXPECT_FALSE(ok);
+    EXPECT_FALSE(std::filesystem::exists(pasta + "/minha"));
+
+    const std::string proprio = pasta + "/quat/poses.txt";
+    conjuntos_da_licao pronta{{}, pasta + "/licoes.txt", false};
+    EXPECT_EQ(grava_conjunto(&e, proprio, &pronta, &ok), "conjunto 1 gravado em " + proprio);
+    EXPECT_TRUE(ok);
+    EXPECT_TRUE(pronta.conjuntos.empty());  // the ready-made lesson is not the file saved to
 }
 
 // Cutting a text to the columns of a line: whole when it fits, else cut at a character

@@ -5,6 +5,7 @@
 
 #include <csignal>
 #include <cstring>
+#include <filesystem>
 #include <string>
 
 #include <fcntl.h>
@@ -12,6 +13,7 @@
 #include <sys/ioctl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "aula/arquivo_poses.h"
@@ -70,20 +72,44 @@ protected:
     }
 };
 
-// A file that does not exist is made with its first line, in folders made for it,
-// private as a user's data; the text is the writer's own.
-TEST_F(GravaPoses, CriaOArquivoEAsPastas)
+// A file that does not exist is made with its first line. No folder is made for it but
+// the program's own, private as a user's data, and only in a data folder that exists
+// (nor a whole missing HOME); a save that fails after making it removes it again.
+TEST_F(GravaPoses, CriaSoAPastaDoPrograma)
 {
-    const std::string caminho = em("a/b/c/poses.txt");
-    EXPECT_EQ(acrescenta_conjunto(caminho, CONJUNTO), "");
-    EXPECT_EQ(le(caminho), texto_poses({CONJUNTO}));
-    EXPECT_EQ(modo(em("a")), 0700u);
-    EXPECT_EQ(modo(em("a/b/c")), 0700u);
-    EXPECT_EQ(nomes(), "a\n");
-    // A file in the way of a folder.
+    const std::string longe_msg =
+        ": o conjunto não pode ser gravado: pose 2: a coordenada x = 2000 passa do limite de ±1000";
+    conjunto_poses longe = CONJUNTO;
+    longe.pose[1].pos.x = 2000;
+    const struct {
+        const char* intencao;
+        std::string caminho;
+        bool proprio;
+        const conjunto_poses& c;
+        std::string erro;  // "" for a save that is made
+    } casos[] = {
+        {"a file's missing folders", em("a/b/poses.txt"), false, CONJUNTO,
+         ": a pasta " + em("a/b") + " não existe"},
+        {"the program's folder in a missing data folder", em("casa/.local/share/quat/poses.txt"), true, CONJUNTO,
+         ": a pasta " + em("casa/.local/share") + " não existe (só a pasta " + em("casa/.local/share/quat") +
+             " é criada nela)"},
+        {"a file in the way", em("f/x/poses.txt"), false, CONJUNTO,
+         ": não foi possível travar a pasta " + em("f/x") +
+             " para gravar (o caminho passa por um arquivo que não é pasta)"},
+        {"the program's folder made, then the save refused", em("dados/quat/poses.txt"), true, longe, longe_msg},
+    };
     escreve(em("f"), "");
-    EXPECT_EQ(acrescenta_conjunto(em("f/x/poses.txt"), CONJUNTO),
-              em("f/x/poses.txt") + ": uma parte do caminho não é uma pasta; o conjunto não foi gravado");
+    ASSERT_EQ(mkdir(em("dados").c_str(), 0700), 0);
+    for (const auto& c : casos)
+        EXPECT_EQ(acrescenta_conjunto(c.caminho, c.c, c.proprio), c.caminho + c.erro) << c.intencao;
+    EXPECT_EQ(nomes(), "dados\nf\n");
+    EXPECT_TRUE(std::filesystem::is_empty(em("dados")));
+
+    // The program's folder made, and the file in it.
+    const std::string caminho = em("dados/quat/poses.txt");
+    EXPECT_EQ(acrescenta_conjunto(caminho, CONJUNTO, true), "");
+    EXPECT_EQ(le(caminho), texto_poses({CONJUNTO}));
+    EXPECT_EQ(modo(em("dados/quat")), 0700u);
 }
 
 // Saved twice, a set is in the file twice, each read back bit for bit, after every byte
@@ -127,6 +153,91 @@ TEST_F(GravaPoses, ArquivoVazioELink)
     ASSERT_EQ(lstat(em("link.txt").c_str(), &st), 0);
     EXPECT_TRUE(S_ISLNK(st.st_mode));
     EXPECT_EQ(le(em("vazio.txt")), texto_poses({CONJUNTO, CONJUNTO}));
+}
+
+// A file of only its first line, perhaps with comments, is a lesson with no set yet:
+// the set saved is its first, after every byte it had.
+TEST_F(GravaPoses, SoAPrimeiraLinhaRecebeOPrimeiroConjunto)
+{
+    for (const std::string antigo : {"quat-poses 1", "quat-poses 1\r\n# a aula de amanhã\r\n\r\n"}) {
+        SCOPED_TRACE(antigo);
+        const std::string caminho = em("so_cabecalho.txt");
+        escreve(caminho, antigo);
+        int n = 0;
+        EXPECT_EQ(acrescenta_numerado(
+                      caminho, false, [](int) { return CONJUNTO; }, &n),
+                  "");
+        EXPECT_EQ(n, 1);
+        const std::string fim = antigo.back() == '\n' ? "" : "\n";
+        EXPECT_EQ(le(caminho), antigo + fim + texto_conjunto(CONJUNTO));
+    }
+}
+
+// A file whose mode gives its owner no write permission is refused, whoever runs the
+// program (root too: the mode bits are what is checked), and stays as it was, its mode
+// too; the rename alone would have replaced it.
+TEST_F(GravaPoses, ArquivoSoDeLeituraFicaComoEstava)
+{
+    for (mode_t m : {0444, 0464, 0077}) {
+        SCOPED_TRACE(m);
+        const std::string caminho = arquivo_antigo();
+        const std::string antigo = le(caminho);
+        ASSERT_EQ(chmod(caminho.c_str(), m), 0);
+        EXPECT_EQ(acrescenta_conjunto(caminho, CONJUNTO),
+                  caminho +
+                      ": o arquivo é só de leitura (o seu dono não tem permissão de escrita); ficou como estava");
+        EXPECT_EQ(le(caminho), antigo);
+        EXPECT_EQ(modo(caminho), m);
+        EXPECT_EQ(nomes(), "poses.txt\n");
+        ASSERT_EQ(chmod(caminho.c_str(), 0600), 0);
+    }
+}
+
+// Two processes that save 20 sets each into one file at once: all 40 are kept, each
+// numbered by its place in the file, 1 to 40 with none twice, for each save counts the
+// sets only once the other's is in.
+TEST_F(GravaPoses, DuasGravacoesAoMesmoTempoGuardamTudo)
+{
+    const std::string caminho = em("poses.txt");
+    constexpr int VEZES = 20;
+    pid_t filhos[2];
+    for (int k = 0; k < 2; k++) {
+        filhos[k] = fork();
+        ASSERT_GE(filhos[k], 0);
+        if (filhos[k] == 0) {
+            int ruins = 0;
+            for (int i = 0; i < VEZES; i++) {
+                int n = 0;
+                const std::string erro = acrescenta_numerado(
+                    caminho, false,
+                    [k](int numero) {
+                        conjunto_poses c = CONJUNTO;
+                        c.nome = std::to_string(numero) + " de " + std::to_string(k);
+                        return c;
+                    },
+                    &n);
+                ruins += !erro.empty();
+            }
+            _exit(ruins == 0 ? 0 : 1);
+        }
+    }
+    for (pid_t f : filhos) {
+        int status = -1;
+        ASSERT_EQ(waitpid(f, &status, 0), f);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    }
+    poses_lidas r = le_arquivo_poses(caminho);
+    ASSERT_EQ(r.erro, "");
+    ASSERT_EQ(r.conjuntos.size(), 2u * VEZES);
+    int de[2] = {0, 0};
+    for (size_t i = 0; i < r.conjuntos.size(); i++) {
+        const std::string& nome = r.conjuntos[i].nome;
+        EXPECT_EQ(nome.substr(0, nome.find(' ')), std::to_string(i + 1)) << nome;
+        de[nome.back() - '0']++;
+    }
+    EXPECT_EQ(de[0], VEZES);
+    EXPECT_EQ(de[1], VEZES);
+    EXPECT_EQ(nomes(), "poses.txt\n");
 }
 
 // What is refused before anything is written: a set that would not read back, a file

@@ -125,8 +125,8 @@ protected:
 };
 
 // A save into a file that exists: the new file flushed, renamed over the old one, then
-// the folder flushed; nothing else synced or renamed. Into folders that do not exist:
-// each made is flushed in its parent first.
+// the folder flushed; nothing else synced or renamed. Into the program's own folder, not
+// there yet: the folder made is flushed in its parent first.
 TEST_F(SaidaAnotada, SalvarSincronizaOArquivoEDepoisAPasta)
 {
     const std::string caminho = em("poses.txt");
@@ -143,13 +143,12 @@ TEST_F(SaidaAnotada, SalvarSincronizaOArquivoEDepoisAPasta)
     EXPECT_EQ(nomes(), "poses.txt\n");
 
     chamadas.clear();
-    ASSERT_EQ(acrescenta_conjunto(em("a/b/poses.txt"), CONJUNTO), "");
-    ASSERT_EQ(chamadas.size(), 5u);
+    ASSERT_EQ(acrescenta_conjunto(em("a/poses.txt"), CONJUNTO, true), "");
+    ASSERT_EQ(chamadas.size(), 4u);
     EXPECT_EQ(chamadas[0], "fsync " + pasta);
-    EXPECT_EQ(chamadas[1], "fsync " + em("a"));
     // Nothing there: the new file linked at the name itself, no rename.
-    EXPECT_EQ(chamadas[3], "link " + sem_nome(chamadas[2], em("a/b")) + " " + em("a/b/poses.txt"));
-    EXPECT_EQ(chamadas[4], "fsync " + em("a/b"));
+    EXPECT_EQ(chamadas[2], "link " + sem_nome(chamadas[1], em("a")) + " " + em("a/poses.txt"));
+    EXPECT_EQ(chamadas[3], "fsync " + em("a"));
 
     // Where the file system has no file without a name: one named aside from the start.
     arquivo_sem_nome_primeiro = false;
