@@ -5,6 +5,7 @@
 
 #include <ctime>
 
+#include "arquivos/destino_real.h"
 #include "aula/arquivo_poses.h"
 #include "aula/grava_poses.h"
 #include "lingua/formata.h"
@@ -81,6 +82,8 @@ std::string grava_conjunto(const estado_editor* e, const std::string& caminho, c
     if (do_usuario)
         a->conjuntos.push_back(c);
     // The line goes to the screen and to standard output: one text for both, a path of
-    // any length.
-    return formata(tr("conjunto %d gravado em %s"), n, caminho.c_str());
+    // any length. Through a link it names the file the set went into, as the export
+    // names the file it wrote.
+    const std::string onde = destino_real(caminho);
+    return formata(tr("conjunto %d gravado em %s"), n, (onde.empty() ? caminho : onde).c_str());
 }

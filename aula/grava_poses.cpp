@@ -10,6 +10,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "arquivos/destino_real.h"
 #include "arquivos/saida_temporaria.h"
 #include "aula/arquivo_poses.h"
 #include "aula/formato_poses.h"
@@ -90,16 +91,13 @@ std::string substitui_arquivo(const std::string& caminho, const std::string& con
 {
     if (caminho.empty() || caminho.back() == '/')
         return erro_no_arquivo(caminho, 0, tr_mensagem("o caminho não termina no nome de um arquivo"));
-    // A symbolic link stays one: the file it leads to is the one replaced.
-    std::string alvo = caminho;
+    // A symbolic link stays one: the file it leads to is the one replaced, or made where
+    // a dangling link points, as the export does (arquivos/destino_real.h).
+    const std::string alvo = destino_real(caminho);
+    if (alvo.empty())
+        return erro_no_arquivo(caminho, 0,
+                               formata(tr_mensagem("o link não leva a um arquivo (%s)"), motivo(errno).c_str()));
     struct stat st;
-    if (lstat(caminho.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
-        char real[PATH_MAX];
-        if (!realpath(caminho.c_str(), real))
-            return erro_no_arquivo(
-                caminho, 0, formata(tr_mensagem("o link não leva a um arquivo (%s)"), motivo(errno).c_str()));
-        alvo = real;
-    }
     const bool existe = stat(alvo.c_str(), &st) == 0;
     if (existe && !S_ISREG(st.st_mode))
         return erro_no_arquivo(caminho, 0, tr_mensagem("não é um arquivo comum"));
@@ -124,11 +122,8 @@ namespace {
 // The file replaced, named by the path a link leads to, or by caminho itself.
 std::string alvo_de(const std::string& caminho)
 {
-    struct stat st;
-    char real[PATH_MAX];
-    if (lstat(caminho.c_str(), &st) == 0 && S_ISLNK(st.st_mode) && realpath(caminho.c_str(), real))
-        return real;
-    return caminho;
+    const std::string alvo = destino_real(caminho);
+    return alvo.empty() ? caminho : alvo;
 }
 
 // The folder pasta opened and locked for one save: the descriptor, which closing

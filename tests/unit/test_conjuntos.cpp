@@ -129,6 +129,23 @@ TEST_F(ConjuntoNoArquivo, GravadoEmIngles)
     EXPECT_EQ(erro, arquivo + ": no set 2 (the file has 1)");
 }
 
+// Through a symbolic link, the line of a set saved names the file the set went into, as
+// the export names the file it wrote; the link stays.
+TEST_F(ConjuntoNoArquivo, PorUmLinkNomeiaOArquivo)
+{
+    for (int k = 0; k < 3; k++)
+        passo_editor(&e, KEY_ENTER, bmp);
+    std::filesystem::create_directories(pasta + "/sub");
+    const std::string link = pasta + "/link.txt";
+    ASSERT_EQ(symlink("sub/poses.txt", link.c_str()), 0);
+    conjuntos_da_licao a{{}, link, true};
+    bool ok = false;
+    EXPECT_EQ(grava_conjunto(&e, link, &a, &ok), "conjunto 1 gravado em " + pasta + "/sub/poses.txt");
+    EXPECT_TRUE(ok);
+    EXPECT_TRUE(std::filesystem::is_symlink(link));
+    EXPECT_TRUE(std::filesystem::is_regular_file(pasta + "/sub/poses.txt"));
+}
+
 // A save that cannot be made says why, naming the file, and leaves the sets as they
 // were: here the folder on the way is a file.
 TEST_F(ConjuntoNoArquivo, GravacaoQueFalhaNadaMuda)

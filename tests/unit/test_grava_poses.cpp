@@ -155,6 +155,18 @@ TEST_F(GravaPoses, ArquivoVazioELink)
     EXPECT_EQ(le(em("vazio.txt")), texto_poses({CONJUNTO, CONJUNTO}));
 }
 
+// A link that leads to no file yet: the save makes the file where it points, as the
+// export writes through one, and the link stays.
+TEST_F(GravaPoses, LinkSemArquivoFazOArquivo)
+{
+    ASSERT_EQ(symlink("novo.txt", em("link.txt").c_str()), 0);
+    EXPECT_EQ(acrescenta_conjunto(em("link.txt"), CONJUNTO), "");
+    struct stat st;
+    ASSERT_EQ(lstat(em("link.txt").c_str(), &st), 0);
+    EXPECT_TRUE(S_ISLNK(st.st_mode));
+    EXPECT_EQ(le(em("novo.txt")), texto_poses({CONJUNTO}));
+}
+
 // A file of only its first line, perhaps with comments, is a lesson with no set yet:
 // the set saved is its first, after every byte it had.
 TEST_F(GravaPoses, SoAPrimeiraLinhaRecebeOPrimeiroConjunto)
