@@ -126,7 +126,13 @@ class Mensagens(unittest.TestCase):
         for args, inicio, escala in ((["--help"], "uso: quat [--estudo] [--escala N] [--poses ARQUIVO]", "de 1 a 4"),
                                      (["--lingua", "en", "--help"], "usage: quat [--estudo] [--escala N] [--poses FILE]",
                                       "1 to 4"),
-                                     (["--ajuda", "--lingua=en"], "usage: quat", "1 to 4")):
+                                     (["--ajuda", "--lingua=en"], "usage: quat", "1 to 4"),
+                                     # A code falls back to its language, as gettext's do,
+                                     # and Portuguese of any country is the program's own.
+                                     (["--lingua", "en_US", "--help"], "usage: quat", "1 to 4"),
+                                     (["--lingua=en_GB", "--help"], "usage: quat", "1 to 4"),
+                                     (["--lingua", "pt_BR", "--help"], "uso: quat", "de 1 a 4"),
+                                     (["--lingua", "pt_PT", "--help"], "uso: quat", "de 1 a 4")):
             with self.subTest(args=args):
                 rc, out, err = roda(H.EXE, args, self.pasta)
                 self.assertEqual((rc, err), (0, ""))
