@@ -134,7 +134,7 @@ acrescimo_poses le_para_acrescentar(const std::string& caminho)
         a.conjuntos = (int)l.conjuntos.size();
     }
     if (!erro.empty()) {
-        a.erro = formata(tr_mensagem("%s; o conjunto não foi gravado"), erro.c_str());
+        a.erro = erro;
         a.conteudo.clear();
         a.conjuntos = 0;
     } else if (a.conteudo.back() != '\n') {
@@ -158,9 +158,8 @@ std::string acrescenta_lido(const acrescimo_poses& a, const conjunto_poses& c)
     }
     const std::string conteudo = a.conteudo + texto_conjunto(c);
     if (conteudo.size() > (size_t)TAMANHO_MAXIMO_POSES)
-        return erro_no_arquivo(
-            a.caminho, 0,
-            tr_mensagem("com este conjunto o arquivo passaria do limite de 1 MiB; o conjunto não foi gravado"));
+        return erro_no_arquivo(a.caminho, 0,
+                               tr_mensagem("com este conjunto o arquivo passaria do limite de 1 MiB"));
     return substitui_arquivo(a.caminho, conteudo);
 }
 

@@ -1,6 +1,7 @@
 // The texts' language: the check of a compiled catalogue against every damage that the
 // C library would trust, the catalogue activated and refused, the desktop's language
-// read from the environment as gettext reads it, and --lingua's values.
+// read from the environment as gettext reads it, --lingua's values, and the reasons
+// of a failed call in the program's words.
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -8,6 +9,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
@@ -18,8 +20,10 @@
 #include <vector>
 
 #include "app/inicio/lingua_pedida.h"
+#include "aula/arquivo_poses.h"
 #include "em_lingua.h"
 #include "lingua/catalogo.h"
+#include "lingua/erro_arquivo.h"
 #include "lingua/escolha.h"
 #include "lingua/traducao.h"
 #include "pasta_temporaria.h"
@@ -199,7 +203,10 @@ TEST(Catalogo, OCharsetDoContentTypeESemCaracteresDeControle)
         {"a carriage return", CABECALHO, "Help\r", false},
         {"a tab", CABECALHO, "He\tlp", false},
         {"a DEL", CABECALHO, "Help\x7f", false},
-        {"a CSI of C1", CABECALHO, "\xc2\x9b" "2JHelp", false},
+        {"a CSI of C1", CABECALHO,
+         "\xc2\x9b"
+         "2JHelp",
+         false},
         {"a newline", CABECALHO, "He\nlp", true},
         {"a letter past C1", CABECALHO, "Hélp\xc2\xa0", true},
     };
@@ -286,6 +293,35 @@ TEST_F(AtivaLingua, DanificadoAusenteOuFifoFicaEmPortugues)
         EXPECT_EQ(lingua_ativa(), "pt") << nome;
         EXPECT_STREQ(tr("Ajuda"), "Ajuda") << nome;
     }
+}
+
+// The common reasons of a failed call are said in the program's words, in the run's
+// language, never in the C library's English inside a sentence of another language.
+TEST(MotivoDoSistema, OsErrosComunsNasPalavrasDoPrograma)
+{
+    const int comuns[] = {ENOENT, ENOTDIR, EACCES,  EISDIR, ENAMETOOLONG, ELOOP,  EMFILE,
+                          ENFILE, EIO,     ETXTBSY, EBUSY,  ENOMEM,       ENOSPC, EROFS};
+    for (int e : comuns) {
+        for (uso_arquivo uso : {uso_arquivo::LEITURA, uso_arquivo::EXPORTACAO, uso_arquivo::GRAVACAO}) {
+            if ((e == ENOSPC || e == EROFS) && uso == uso_arquivo::LEITURA)
+                continue;  // a reading meets neither
+            const std::string pt = motivo_do_sistema(e, uso);
+            std::string en;
+            {
+                EmLingua ingles("en");
+                en = motivo_do_sistema(e, uso);
+            }
+            SCOPED_TRACE(std::string(std::strerror(e)) + ", use " + std::to_string((int)uso));
+            EXPECT_EQ(pt.find(std::strerror(e)), std::string::npos) << pt;
+            EXPECT_EQ(en.find(std::strerror(e)), std::string::npos) << en;
+            EXPECT_NE(pt, en);
+        }
+    }
+    // A name longer than a folder's entry can be, met for real.
+    const std::string longo = "/tmp/" + std::string(300, 'x') + ".txt";
+    std::string erro;
+    conteudo_do_arquivo(longo, &erro);
+    EXPECT_EQ(erro, longo + ": o nome é longo demais");
 }
 
 TEST(LinguaDoAmbiente, ComoOGettextLe)
