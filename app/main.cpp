@@ -1,5 +1,6 @@
 // The entry point: the start-up, then the title screen and the session of the mode asked
-// for, or the export, which needs no display; then the shutdown.
+// for, or the export, which needs no display; then the shutdown, and standard output
+// checked.
 #include <allegro.h>
 
 #include <cstdlib>
@@ -8,6 +9,7 @@
 #include "app/bitmaps_programa.h"
 #include "app/exporta/exporta.h"
 #include "app/inicio/inicio.h"
+#include "app/inicio/saida_padrao.h"
 #include "app/pecas_quadro.h"
 #include "app/plataforma/plataforma_x11.h"
 #include "app/plataforma/reapresenta.h"
@@ -66,17 +68,18 @@ int sessao_na_tela(const plataforma* pl, partida* p)
 
 int main(int argc, char* argv[])
 {
+    guarda_saida_padrao();
     partida p;
     int status = inicia(argc, argv, &p);
-    if (status != INICIO_PRONTO)
-        return status;
-    if (!p.com_tela)
-        status = exporta(&p);
-    else if (titulo(&PLATAFORMA_X11, p))
-        status = sessao_na_tela(&PLATAFORMA_X11, &p);
-    else
-        status = 0;
-    encerra(&p);
-    return status;
+    if (status == INICIO_PRONTO) {
+        if (!p.com_tela)
+            status = exporta(&p);
+        else if (titulo(&PLATAFORMA_X11, p))
+            status = sessao_na_tela(&PLATAFORMA_X11, &p);
+        else
+            status = 0;
+        encerra(&p);
+    }
+    return fecha_saida_padrao(status);
 }
 END_OF_MAIN()

@@ -130,6 +130,9 @@ std::string confere_posicao(ponto p)
             return formata(tr_mensagem("a coordenada %s = %s passa do limite de ±%s"), EIXO_POS[k],
                            texto_numero(v[k]).c_str(), texto_numero(LIMITE_COORDENADA).c_str());
     }
+    if (!(p.x < X_DO_OLHO))
+        return formata(tr_mensagem("a coordenada x = %s não fica à frente do olho, que está em x = %s"),
+                       texto_numero(p.x).c_str(), texto_numero(X_DO_OLHO).c_str());
     return "";
 }
 

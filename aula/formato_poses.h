@@ -34,7 +34,7 @@ struct poses_lidas {
 // Each orientation comes back at unit length: a quaternion within TOLERANCIA_UNITARIO
 // of it as written, any other one scaled in double precision. A quaternion that is zero,
 // not finite or further than TOLERANCIA_NORMA from unit length is a fault, and so is a
-// coordinate past LIMITE_COORDENADA.
+// coordinate past LIMITE_COORDENADA, or an x at or behind the eye's (X_DO_OLHO).
 poses_lidas le_texto_poses(const std::string& texto, const std::string& nome);
 
 // Why c cannot be written so that it reads back the same, in the run's language, or ""

@@ -182,7 +182,7 @@ lido le_para_acrescentar(const std::string& caminho)
         a.conjuntos = (int)l.conjuntos.size();
     }
     if (!erro.empty())
-        return {"", 0, formata(tr_mensagem("%s; o conjunto não foi gravado"), erro.c_str())};
+        return {"", 0, erro};
     a.conteudo = conteudo;
     if (a.conteudo.back() != '\n')
         a.conteudo += '\n';
@@ -203,9 +203,8 @@ std::string acrescenta_travado(const std::string& caminho, const std::function<c
         return a.erro;
     const std::string conteudo = a.conteudo + texto_conjunto(c);
     if (conteudo.size() > (size_t)TAMANHO_MAXIMO_POSES)
-        return erro_no_arquivo(
-            caminho, 0,
-            tr_mensagem("com este conjunto o arquivo passaria do limite de 1 MiB; o conjunto não foi gravado"));
+        return erro_no_arquivo(caminho, 0,
+                               tr_mensagem("com este conjunto o arquivo passaria do limite de 1 MiB"));
     return substitui_arquivo(caminho, conteudo);
 }
 

@@ -12,6 +12,10 @@
 // (a lost decimal point), not a pose anyone placed.
 constexpr float LIMITE_COORDENADA = 1000.0f;
 
+// The eye's x (render/projecao.h): a pose at it or behind it, x >= 30, would be drawn
+// through a division by zero, or upside down and mirrored.
+constexpr float X_DO_OLHO = 30.0f;
+
 // How far from 1 the length of a written orientation may be: 1%. Four decimals, as
 // the readout shows them, are within 0.01% of unit length; a quaternion 1% off has a
 // wrong or missing digit, which scaling it to unit length would silently hide.

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <cstring>
 
+#include <strings.h>
+
 #include "lingua/utf8.h"
 
 namespace {
@@ -61,6 +63,38 @@ bool le_texto(const leitor& l, std::uint32_t tabela, std::uint32_t i, const char
         return falha(motivo, onde + " não é UTF-8");
     *s = (const char*)t;
     return true;
+}
+
+// The header names UTF-8 as the C library reads it: the value of the first "charset="
+// of the whole header, up to a space, tab or newline, and that one in the header's own
+// line "Content-Type: ...", where msgfmt puts it.
+bool charset_utf8(const char* cabecalho)
+{
+    const char* charset = std::strstr(cabecalho, "charset=");
+    if (!charset)
+        return false;
+    const char* linha = charset;
+    while (linha > cabecalho && linha[-1] != '\n')
+        linha--;
+    const char* const CAMPO = "Content-Type:";
+    if (std::strncmp(linha, CAMPO, std::strlen(CAMPO)) != 0)
+        return false;
+    const char* valor = charset + std::strlen("charset=");
+    const std::size_t n = std::strcspn(valor, " \t\n");
+    return n == 5 && strncasecmp(valor, "UTF-8", 5) == 0;
+}
+
+// A control character of C0, C1 or DEL other than the newline, which would reach a
+// terminal as a command (ESC, and U+009B, a terminal's CSI) or break a line on screen.
+bool tem_controle(const char* s)
+{
+    for (const unsigned char* c = (const unsigned char*)s; *c; c++) {
+        if ((*c < 0x20 && *c != '\n') || *c == 0x7f)
+            return true;
+        if (*c == 0xc2 && c[1] >= 0x80 && c[1] <= 0x9f)
+            return true;
+    }
+    return false;
 }
 
 }  // namespace
@@ -133,9 +167,11 @@ bool catalogo_valido(const unsigned char* p, std::size_t n, std::string* motivo)
             return false;
         if (*id == '\0') {
             // The header: the C library converts the texts from the charset it names.
-            cabecalho = std::strstr(texto, "charset=UTF-8") != nullptr;
+            cabecalho = charset_utf8(texto);
             if (!cabecalho)
-                return falha(motivo, "o cabeçalho não diz charset=UTF-8");
+                return falha(motivo, "o cabeçalho não diz charset=UTF-8 no seu Content-Type");
+        } else if (tem_controle(texto)) {
+            return falha(motivo, "a tradução " + std::to_string(i) + " tem um caractere de controle");
         } else if (conversoes(id) != conversoes(texto)) {
             return falha(motivo, "a tradução " + std::to_string(i) + " muda os campos de \"" + id + "\"");
         }

@@ -14,8 +14,10 @@ constexpr std::size_t CATALOGO_MAXIMO = 1 << 20;
 // True when the n bytes at p are a catalogue the C library can read safely: the magic
 // number of either byte order, revision 0, every string inside the file and ended by
 // NUL, the hash table inside the file with an empty slot and a prime size (so that
-// every search ends), every string valid UTF-8, the header naming charset UTF-8, and
-// each translation with the same printf conversions, in the same order, as its id.
+// every search ends), every string valid UTF-8, the header's Content-Type naming
+// charset UTF-8 in the header's first "charset=" (the one the C library reads), and
+// each translation free of control characters but the newline and with the same printf
+// conversions, in the same order, as its id.
 // Otherwise false, with what is wrong in *motivo.
 bool catalogo_valido(const unsigned char* p, std::size_t n, std::string* motivo);
 

@@ -8,11 +8,34 @@ bool e_c(const std::string& localidade)
     return localidade.empty() || localidade == "C" || localidade == "POSIX" || localidade.compare(0, 2, "C.") == 0;
 }
 
-// "en_GB.UTF-8@x" as en_GB, then en: the first that exists, or "".
-std::string acha(std::string entrada, const std::function<bool(const std::string&)>& existe)
+bool minuscula(char c)
 {
+    return c >= 'a' && c <= 'z';
+}
+
+bool maiuscula(char c)
+{
+    return c >= 'A' && c <= 'Z';
+}
+
+}  // namespace
+
+bool codigo_de_lingua(const std::string& s)
+{
+    std::size_t n = 0;
+    while (n < s.size() && minuscula(s[n]))
+        n++;
+    if (n < 2 || n > 3)
+        return false;
+    return n == s.size() || (s.size() == n + 3 && s[n] == '_' && maiuscula(s[n + 1]) && maiuscula(s[n + 2]));
+}
+
+std::string lingua_da_entrada(std::string entrada, const std::function<bool(const std::string&)>& existe)
+{
+    // gettext's language[_territory][.codeset][@modifier]: the codeset and the modifier
+    // say nothing of the texts' language.
     entrada = entrada.substr(0, entrada.find_first_of(".@"));
-    if (entrada.empty())
+    if (!codigo_de_lingua(entrada))
         return "";
     if (entrada.compare(0, 2, "pt") == 0 && (entrada.size() == 2 || entrada[2] == '_'))
         return "pt";
@@ -23,8 +46,6 @@ std::string acha(std::string entrada, const std::function<bool(const std::string
         return so_lingua;
     return "";
 }
-
-}  // namespace
 
 std::string lingua_do_ambiente(const std::function<const char*(const char*)>& ambiente,
                                const std::function<bool(const std::string&)>& existe)
@@ -43,7 +64,7 @@ std::string lingua_do_ambiente(const std::function<const char*(const char*)>& am
     std::string resto = (lista && *lista) ? lista : localidade;
     while (!resto.empty()) {
         const std::size_t dois_pontos = resto.find(':');
-        const std::string l = acha(resto.substr(0, dois_pontos), existe);
+        const std::string l = lingua_da_entrada(resto.substr(0, dois_pontos), existe);
         if (!l.empty())
             return l;
         resto = dois_pontos == std::string::npos ? "" : resto.substr(dois_pontos + 1);

@@ -1,6 +1,7 @@
 // The readout's lines.
 #include "app/estudo/leitura.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdarg>
 #include <cstdio>
@@ -56,7 +57,71 @@ const char* const VELOCIDADE[] = {"1/4x", "1/2x", "1x", "2x", "4x"};
 // Where the help is, and study mode's page in it.
 const char* const AJUDA_NO_EDITOR = N_("H: ajuda   F4 nela: modo de estudo");
 
+// The UTF-8 text s broken at its spaces into lines of at most `colunas` characters, as
+// many as fit in `maximo`; a word longer than a line, and the last line when text is
+// left, are cut with "...". Returns the number of lines.
+int quebra_texto(const char* s, int colunas, linha_leitura* linhas, int maximo)
+{
+    int n = 0;
+    while (*s == ' ')
+        s++;
+    while (*s && n < maximo) {
+        // fim: the end of the longest start of s that ends at a word's end and fits.
+        const char* fim = nullptr;
+        int c = 0;
+        for (const char* p = s; c <= colunas && p - s < TAM_LINHA; p = fim_do_caractere(p), c++) {
+            if (*p == '\0' || *p == ' ')
+                fim = p;
+            if (*p == '\0')
+                break;
+        }
+        if (fim && n < maximo - 1) {
+            std::snprintf(linhas[n++].texto, TAM_LINHA, "%.*s", (int)(fim - s), s);
+            s = fim;
+        } else {
+            corta_texto(linhas[n++].texto, TAM_LINHA, s, colunas);
+            s = std::strchr(s, ' ');
+            if (!s)
+                break;
+        }
+        while (*s == ' ')
+            s++;
+    }
+    return n;
+}
+
 }  // namespace
+
+std::string encurta_palavras(const std::string& s, int colunas)
+{
+    std::string r;
+    std::size_t i = 0;
+    while (i < s.size()) {
+        const std::size_t fim = std::min(s.find(' ', i), s.size());
+        const std::string palavra = s.substr(i, fim - i);
+        const int n = caracteres_utf8(palavra.c_str());
+        if (n <= colunas) {
+            r += palavra;
+        } else {
+            // A third before the "...", the rest after it: a path's end names its file.
+            const int antes = (colunas - 3) / 3, depois = colunas - 3 - antes;
+            const char* p = palavra.c_str();
+            const char* meio = p;
+            for (int k = 0; k < antes; k++)
+                meio = fim_do_caractere(meio);
+            const char* final = p;
+            for (int k = 0; k < n - depois; k++)
+                final = fim_do_caractere(final);
+            r.append(p, meio);
+            r += "...";
+            r += final;
+        }
+        if (fim < s.size())
+            r += ' ';
+        i = fim + 1;
+    }
+    return r;
+}
 
 void corta_texto(char* d, int tam, const char* s, int colunas)
 {
@@ -202,8 +267,14 @@ leitura leitura_play(const play_estudo* play, int i, interp::metodo_comparacao m
     texto_giro(a, sizeof a, q.ori);
     linha_de_valor(&r, 5, tr("= giro de %s"), a);
     if (fase == FASE_MENU && play->aviso[0]) {
-        r.l[6].tipo = LINHA_NOTA;
-        corta_texto(r.l[6].texto, TAM_LINHA, play->aviso, COLUNAS_LEITURA);
+        // The message at the readout's foot, on the lines above its last when it needs
+        // them, so that why a save failed is shown whole.
+        linha_leitura aviso[LINHAS_AVISO];
+        const int n = quebra_texto(play->aviso, COLUNAS_LEITURA, aviso, LINHAS_AVISO);
+        for (int k = 0; k < n; k++) {
+            r.l[LINHAS_LEITURA - n + k] = aviso[k];
+            r.l[LINHAS_LEITURA - n + k].tipo = LINHA_NOTA;
+        }
     } else if (metodo != interp::METODO_NENHUM) {
         const quat m = play->metodo[metodo][i];
         texto_quat(a, sizeof a, m);

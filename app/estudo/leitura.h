@@ -6,6 +6,8 @@
 #ifndef APP_ESTUDO_LEITURA_H
 #define APP_ESTUDO_LEITURA_H
 
+#include <string>
+
 #include "app/editor.h"
 #include "app/estudo/play.h"
 #include "app/sessao.h"
@@ -21,6 +23,16 @@ constexpr int COLUNAS_LEITURA = 77;
 // At most `colunas` characters of the UTF-8 text s, cut at a character, never inside
 // one, and within `tam` bytes with the terminator; "..." ends a text that was cut.
 void corta_texto(char* d, int tam, const char* s, int colunas);
+
+// Lines at most that the menu's message of a save (P) takes, at the readout's foot.
+constexpr int LINHAS_AVISO = 3;
+// Characters at most of a word of that message: a longer one, a long path, is shortened
+// in its middle, so that the reason after it still has its lines.
+constexpr int PALAVRA_MAXIMA_AVISO = 40;
+
+// s with each word (between spaces) longer than `colunas` characters shortened to that
+// many: its start, "...", and its end, where a path's file name is.
+std::string encurta_palavras(const std::string& s, int colunas);
 
 // How a line is shown.
 enum tipo_linha {

@@ -8,6 +8,7 @@
 #include "app/estudo/ajuda_estudo.h"
 #include "app/estudo/cores_estudo.h"
 #include "app/estudo/grafico.h"
+#include "app/estudo/leitura.h"
 #include "app/estudo/play.h"
 #include "app/estudo/quadro_estudo.h"
 #include "app/estudo/teclas.h"
@@ -111,12 +112,14 @@ void grava(sessao* s, estado_estudo* e)
     if (ok) {
         std::printf("%s\n", msg.c_str());
         std::fflush(stdout);
-        std::snprintf(e->play.aviso, sizeof e->play.aviso, "%s", msg.c_str());
+        std::snprintf(e->play.aviso, sizeof e->play.aviso, "%s",
+                      encurta_palavras(msg, PALAVRA_MAXIMA_AVISO).c_str());
     } else {
         std::fprintf(stderr, "quat: ");
         std::fprintf(stderr, tr_mensagem("não gravei o conjunto: %s"), msg.c_str());
         std::fprintf(stderr, "\n");
-        std::snprintf(e->play.aviso, sizeof e->play.aviso, tr("não gravei: %s"), msg.c_str());
+        std::snprintf(e->play.aviso, sizeof e->play.aviso, tr("não gravei: %s"),
+                      encurta_palavras(msg, PALAVRA_MAXIMA_AVISO).c_str());
     }
 }
 

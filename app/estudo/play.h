@@ -13,12 +13,14 @@
 
 // Bytes of the texts a play carries for the readout, with the terminator.
 constexpr int TAM_TEXTO_PLAY = 128;
+// Bytes of the menu's message of a save: three lines of the readout.
+constexpr int TAM_AVISO = 3 * 128;
 
 struct play_estudo {
     const gravacao* g;              // the player's frames
     quat chave[N_CHAVES];           // the key orientations it went through
     char conjunto[TAM_TEXTO_PLAY];  // "N/M: name" of the set played, "" for poses typed
-    char aviso[TAM_TEXTO_PLAY];     // what the menu says of a save (P), "" for nothing
+    char aviso[TAM_AVISO];          // what the menu says of a save (P), "" for nothing
     bool reta;                      // the path is the straight segment from the first key position to the third
     float u2;                       // fraction of the run at the second key position
     float u[MAX_GRAVADOS];  // fraction of the run at each frame, 0 at the first key position, 1 at the third

@@ -159,14 +159,33 @@ int carrega(partida* p)
     return INICIO_PRONTO;
 }
 
+// The largest scale up to the one asked for whose window the desktop holds, said on
+// standard error when it is smaller; the one asked for where the desktop's size is
+// unknown.
+int escala_que_cabe(int pedida)
+{
+    int w = 0, h = 0;
+    if (pedida == 1 || get_desktop_resolution(&w, &h) != 0 || w <= 0 || h <= 0)
+        return pedida;
+    int escala = pedida;
+    while (escala > 1 && (TELA_L * escala > w || TELA_A * escala > h))
+        escala--;
+    if (escala < pedida)
+        diz(formata(tr_mensagem("a janela da escala %d (%dx%d) não cabe na tela de %dx%d; fica a escala %d"),
+                    pedida, TELA_L * pedida, TELA_A * pedida, w, h, escala));
+    return escala;
+}
+
 // The graphics mode: 640x480 by the library's choice of driver, full screen where the
 // display can switch to it; with a scale above 1, a window that many times as large, as
 // the full-screen driver would instead switch a large screen down to that size or cover
-// all of it. Then the window's own settings and the present step's.
+// all of it, and at most as large as the desktop (still a window when only scale 1
+// fits). Then the window's own settings and the present step's.
 int abre_modo(partida* p)
 {
-    const int escala = p->op.escala;
-    const bool aberto = escala == 1
+    const bool janela = p->op.escala > 1;
+    const int escala = p->op.escala = escala_que_cabe(p->op.escala);
+    const bool aberto = !janela
                             ? set_gfx_mode(GFX_AUTODETECT, TELA_L, TELA_A, 0, 0) == 0
                             : set_gfx_mode(GFX_AUTODETECT_WINDOWED, TELA_L * escala, TELA_A * escala, 0, 0) == 0;
     if (!aberto)

@@ -4,7 +4,6 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include <cctype>
 #include <cstdlib>
 #include <cstring>
 
@@ -29,17 +28,7 @@ bool existe_em(int pasta, const std::string& caminho)
 
 bool lingua_valida(const char* v)
 {
-    if (std::strcmp(v, "pt") == 0 || std::strcmp(v, "auto") == 0)
-        return true;
-    size_t n = 0;
-    while (std::islower((unsigned char)v[n]))
-        n++;
-    if (n < 2 || n > 3)
-        return false;
-    if (v[n] == '\0')
-        return true;
-    return v[n] == '_' && std::isupper((unsigned char)v[n + 1]) && std::isupper((unsigned char)v[n + 2]) &&
-           v[n + 3] == '\0';
+    return std::strcmp(v, "pt") == 0 || std::strcmp(v, "auto") == 0 || codigo_de_lingua(v);
 }
 
 void escolhe_lingua(const std::string& pedida, std::FILE* erro)
@@ -59,7 +48,10 @@ void escolhe_lingua(const std::string& pedida, std::FILE* erro)
         return catalogos >= 0 && existe_em(catalogos, caminho_do_catalogo(l));
     };
     const bool automatica = pedida == "auto";
-    const std::string lingua = automatica ? lingua_do_ambiente(std::getenv, existe) : pedida;
+    // A code asked for falls back as gettext's do: en_US to en, pt_BR to the program's own.
+    std::string lingua = automatica ? lingua_do_ambiente(std::getenv, existe) : lingua_da_entrada(pedida, existe);
+    if (lingua.empty())
+        lingua = pedida;
     std::string motivo;
     const std::string dados_da_lingua = std::string("quat-") + lingua + ".dat";
     // Each line below says why no catalogue became active: it is written in Portuguese

@@ -11,8 +11,8 @@
 // nothing but a catalogue's folder.
 bool lingua_valida(const char* v);
 
-// Makes `pedida` ("auto" read from the environment, lingua/escolha.h) the language of
-// the run when the program's folder has its catalogue: locale/ in the build tree,
+// Makes `pedida` ("auto" read from the environment, lingua/escolha.h; a code such as
+// en_US falling back to en, and pt_BR or pt_PT being Portuguese) the language of the run when the program's folder has its catalogue: locale/ in the build tree,
 // ../../share/locale/ in an installed tree, and the datafile quat-LINGUA.dat. Where
 // either is missing, or the catalogue is damaged, the run stays in Portuguese and,
 // unless the environment only asked for a language without one, a line on erro

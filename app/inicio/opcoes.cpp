@@ -162,6 +162,15 @@ formato_saida formato_de(const char* caminho)
     return SAIDA_NENHUMA;
 }
 
+// The output's name is an extension alone (".csv", "pasta/.gif"): a name is missing
+// before it, not another extension.
+bool so_a_extensao(const char* caminho)
+{
+    const char* barra = std::strrchr(caminho, '/');
+    const char* nome = barra ? barra + 1 : caminho;
+    return std::strcmp(nome, ".gif") == 0 || std::strcmp(nome, ".png") == 0 || std::strcmp(nome, ".csv") == 0;
+}
+
 // One argument of the command line as getopt_long reads it from the table.
 struct argumento {
     enum {
@@ -407,6 +416,8 @@ resultado_opcoes le_opcoes(int argc, char** argv, opcoes* o, std::FILE* erro)
         case OP_EXPORTA:
             o->exporta = v;
             o->formato = formato_de(o->exporta);
+            if (o->formato == SAIDA_NENHUMA && so_a_extensao(o->exporta))
+                return erro_de(erro, tr_mensagem("falta o nome do arquivo antes da extensão em '%s'"), o->exporta);
             if (o->formato == SAIDA_NENHUMA)
                 return erro_de(erro, tr_mensagem("extensão desconhecida em '%s' (use .gif, .png ou .csv)"),
                                o->exporta);

@@ -1,6 +1,7 @@
 """The enlarged window of --escala 2 on a display large enough for it: every pixel of the
 640x480 picture shows as a 2x2 block, the screens compared pixel for pixel with those of
-the program without the option on the same display."""
+the program without the option on the same display; and a scale too large for the
+display brought down to the largest that fits."""
 
 import os
 import sys
@@ -20,9 +21,8 @@ def ampliada(tela, n):
     return H.Tela(tela.w * n, tela.h * n, b"".join(linhas))
 
 
-class Escala(H.TesteComTela):
-
-    tamanho_tela = "1280x960x24"
+class ComJanela(H.TesteComTela):
+    """The program's window found on the display, and its picture cut from a screenshot."""
 
     def setUp(self):
         super().setUp()
@@ -63,6 +63,12 @@ class Escala(H.TesteComTela):
             self.ultima = H.Tela(w, h, tela.recorte((x, y, x + w - 1, y + h - 1)))
         return self.ultima
 
+
+
+class Escala(ComJanela):
+
+    tamanho_tela = "1280x960x24"
+
     def test_cada_pixel_um_bloco_2x2(self):
         self.inicia_com_escala(1)
         titulo = self.espera_titulo()
@@ -79,6 +85,27 @@ class Escala(H.TesteComTela):
         self.espera(lambda t: t == editor2, "the editor at rest, each pixel a 2x2 block")
         self.tecla("Escape")
         self.termina_com(0)
+
+
+class EscalaMaiorQueATela(ComJanela):
+
+    tamanho_tela = "1024x768x24"
+
+    def test_fica_a_maior_escala_que_cabe(self):
+        # --escala 3 would open 1920x1440 on a 1024x768 screen, mostly off it: the
+        # largest that fits is 1, a 640x480 window, and standard error says so.
+        self.inicia(args=["--escala", "3"])
+        self.tamanho = (640, 480)
+        if H.sonda(self.quadro, lambda r: r is not None, H.ESPERA, 0.01) is None:
+            self.falha("no 640x480 window")
+        self.espera_titulo()
+        self.tecla("space")
+        self.espera(self.editor_em_repouso, "the editor at rest")
+        self.tecla("Escape")
+        self.termina_com(0)
+        self.assertIn("quat: a janela da escala 3 (1920x1440) não cabe na tela de 1024x768; fica a escala 1",
+                      self.prog.erros())
+
 
 if __name__ == "__main__":
     H.principal()

@@ -299,6 +299,7 @@ class SemTela(H.TesteComTela):
             (["--exporta", os.path.join(arquivo, "x.png"), "--conjunto", "1"], 1, "não é pasta"),
             (["--exporta", os.path.join(self.pasta, "x.jpg"), "--conjunto", "1"], 2, "extensão desconhecida"),
             (["--exporta", os.path.join(self.pasta, "x"), "--conjunto", "1"], 2, "extensão desconhecida"),
+            (["--exporta", os.path.join(self.pasta, ".csv"), "--conjunto", "1"], 2, "falta o nome do arquivo"),
             (["--exporta", os.path.join(self.pasta, "x.gif")], 2, "falta --conjunto"),
             (["--exporta", os.path.join(self.pasta, "x.csv"), "--conjunto", "2"], 1, "não há conjunto 2 (há 1)"),
         ]

@@ -166,6 +166,16 @@ class Linguas(H.TesteComTela):
         def formato_trocado(mo):
             subprocess.run(["msgfmt", "-o", mo, po_ruim], check=True, timeout=60)
 
+        def compilado(cabecalho, ajuda):
+            # A catalogue that msgfmt itself makes, of that header and that translation
+            # of "Ajuda", both as a .po file writes them.
+            def faz(mo):
+                caminho = os.path.join(self.pasta, "hostil.po")
+                with open(caminho, "w") as f:
+                    f.write('msgid ""\nmsgstr "%s"\n\nmsgid "Ajuda"\nmsgstr "%s"\n' % (cabecalho, ajuda))
+                subprocess.run(["msgfmt", "-o", mo, caminho], check=True, timeout=60)
+            return faz
+
         def escreve(dados):
             def faz(mo):
                 with open(mo, "wb") as f:
@@ -177,6 +187,12 @@ class Linguas(H.TesteComTela):
             ("zeros", escreve(bytes(len(bom))), "não pode ser usado"),
             ("a header only", escreve(bom[:28]), "não pode ser usado"),
             ("a translation with other printf fields", formato_trocado, "muda os campos"),
+            # The C library converts from the header's first charset, ISO-8859-1 here.
+            ("a first charset other than UTF-8",
+             compilado(r"Content-Type: text/plain; charset=ISO-8859-1\nX-Nota: charset=UTF-8\n", "Help"),
+             "charset=UTF-8"),
+            ("a translation with an escape",
+             compilado(r"Content-Type: text/plain; charset=UTF-8\n", r"\033[2JHelp"), "caractere de controle"),
             ("missing", os.remove, "não há catálogo"),
             ("the English datafile missing",
              lambda mo: os.remove(os.path.join(os.path.dirname(mo), "..", "..", "..", "quat-en.dat")),

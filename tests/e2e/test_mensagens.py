@@ -126,7 +126,13 @@ class Mensagens(unittest.TestCase):
         for args, inicio, escala in ((["--help"], "uso: quat [--estudo] [--escala N] [--poses ARQUIVO]", "de 1 a 4"),
                                      (["--lingua", "en", "--help"], "usage: quat [--estudo] [--escala N] [--poses FILE]",
                                       "1 to 4"),
-                                     (["--ajuda", "--lingua=en"], "usage: quat", "1 to 4")):
+                                     (["--ajuda", "--lingua=en"], "usage: quat", "1 to 4"),
+                                     # A code falls back to its language, as gettext's do,
+                                     # and Portuguese of any country is the program's own.
+                                     (["--lingua", "en_US", "--help"], "usage: quat", "1 to 4"),
+                                     (["--lingua=en_GB", "--help"], "usage: quat", "1 to 4"),
+                                     (["--lingua", "pt_BR", "--help"], "uso: quat", "de 1 a 4"),
+                                     (["--lingua", "pt_PT", "--help"], "uso: quat", "de 1 a 4")):
             with self.subTest(args=args):
                 rc, out, err = roda(H.EXE, args, self.pasta)
                 self.assertEqual((rc, err), (0, ""))
@@ -137,6 +143,40 @@ class Mensagens(unittest.TestCase):
                     self.assertIn(opcao, out)
                 self.assertIn(escala, out)
                 self.assertTrue(all(len(linha) <= 80 for linha in out.split("\n")), out)
+
+    def test_saida_padrao_que_nao_se_escreve(self):
+        # The export's names and the usage lost to a full disk or a closed output are a
+        # failure, said on standard error; a run that writes nothing there may close it.
+        poses = self.escreve("poses.txt", BOM)
+        exporta = ["--poses", poses, "--conjunto", "1", "--exporta", os.path.join(self.pasta, "o.csv")]
+        env = dict(os.environ)
+        env.pop("DISPLAY", None)
+
+        def fecha_a_saida():
+            os.close(1)
+
+        casos = (
+            (["--help"], "full", 1, "não há espaço no disco"),
+            (["--help"], "closed", 1, "está fechada"),
+            (exporta, "full", 1, "não há espaço no disco"),
+            (exporta, "closed", 1, "está fechada"),
+            (["--lingua", "en", "--help"], "full", 1, "no space left on the disk"),
+            (exporta, "null", 0, None),
+            (["--conjunto", "x"], "closed", 2, None),
+        )
+        for args, saida, status, motivo in casos:
+            with self.subTest(args=args, saida=saida):
+                with open("/dev/full" if saida == "full" else os.devnull, "w") as destino:
+                    p = subprocess.run([H.EXE] + args, cwd=self.pasta, env=env, stdin=subprocess.DEVNULL,
+                                       stdout=destino, stderr=subprocess.PIPE, timeout=H.ESPERA * 2,
+                                       preexec_fn=fecha_a_saida if saida == "closed" else None)
+                erros = p.stderr.decode()
+                self.assertEqual(p.returncode, status, erros)
+                if motivo:
+                    self.assertIn("quat: ", erros)
+                    self.assertIn(motivo, erros)
+                else:
+                    self.assertNotIn("saída padrão", erros)
 
 
 if __name__ == "__main__":

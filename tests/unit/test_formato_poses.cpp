@@ -56,7 +56,8 @@ TEST(FormatoPoses, TabelaDeTextosBonsERuins)
              POSE + "# end",
          "", 1},
         {"a leading plus, exponents and the limits themselves",
-         CAB + "conjunto \"A\"\npose +1e3 -1000 0.5e-3  +1 -0 0 0\n" + POSE + POSE, "", 1},
+         CAB + "conjunto \"A\"\npose -1e3 +1000 0.5e-3  +1 -0 0 0\n" + POSE + POSE, "", 1},
+        {"just in front of the eye", CAB + "conjunto \"A\"\npose 29.99 0 0 1 0 0 0\n" + POSE + POSE, "", 1},
         {"no line end after the last line", CAB + "conjunto \"A\"\n" + POSE + POSE + "pose 0 0 0 1 0 0 0", "", 1},
         {"a name that is all UTF-8", CAB + "conjunto \"ação, 四元数 😀\"\n" + POSE + POSE + POSE, "", 1},
 
@@ -91,6 +92,10 @@ TEST(FormatoPoses, TabelaDeTextosBonsERuins)
          "aula.txt:3: o número '1e39' está fora do alcance de um float", 0},
         {"a coordinate past the limit", CAB + "conjunto \"A\"\npose 0 -1000.5 0 1 0 0 0\n",
          "aula.txt:3: a coordenada y = -1000.5 passa do limite de ±1000", 0},
+        {"a pose at the eye", CAB + "conjunto \"A\"\n" + POSE + "pose 30 0 0 1 0 0 0\n",
+         "aula.txt:4: a coordenada x = 30 não fica à frente do olho, que está em x = 30", 0},
+        {"a pose behind the eye, drawn upside down", CAB + "conjunto \"A\"\npose 60 1 0 1 0 0 0\n",
+         "aula.txt:3: a coordenada x = 60 não fica à frente do olho, que está em x = 30", 0},
         {"a zero quaternion", CAB + "conjunto \"A\"\npose 0 0 0 0 0 0 0\n",
          "aula.txt:3: o quatérnio é nulo, não dá uma orientação", 0},
         {"a quaternion 2% long", CAB + "conjunto \"A\"\npose 0 0 0 0 0 1.02 0\n",
@@ -193,7 +198,7 @@ TEST(FormatoPoses, OConferidoDoGravadorEODoLeitor)
 {
     // The limits themselves are allowed.
     const conjunto_poses bom{
-        "A", {{{0, 0, 0}, {1, 0, 0, 0}}, {{1000, -1000, 0}, {0, 0, 0, 1}}, {{0, 0, 0}, {1, 0, 0, 0}}}};
+        "A", {{{0, 0, 0}, {1, 0, 0, 0}}, {{-1000, 1000, 0}, {0, 0, 0, 1}}, {{0, 0, 0}, {1, 0, 0, 0}}}};
     EXPECT_EQ(confere_conjunto(bom), "");
     struct {
         const char* intencao;
@@ -210,6 +215,9 @@ TEST(FormatoPoses, OConferidoDoGravadorEODoLeitor)
         {"a coordinate past the limit",
          {"A", {bom.pose[0], bom.pose[1], {{0, 0, 1000.1f}, {1, 0, 0, 0}}}},
          "pose 3: a coordenada z = 1000.1 passa do limite de ±1000"},
+        {"a pose at the eye",
+         {"A", {bom.pose[0], {{30, 0, 0}, {1, 0, 0, 0}}, bom.pose[2]}},
+         "pose 2: a coordenada x = 30 não fica à frente do olho, que está em x = 30"},
         {"an infinite coordinate",
          {"A", {{{INFINITY, 0, 0}, {1, 0, 0, 0}}, bom.pose[1], bom.pose[2]}},
          "pose 1: a coordenada x não é um número finito"},
@@ -248,6 +256,9 @@ std::vector<conjunto_poses> conjuntos_aleatorios(unsigned semente, int n)
                 default: x = (float)(int)(g() % 2001) - 1000; break;
                 }
             }
+            // In front of the eye, as every pose read must be.
+            if (!(v[0] < X_DO_OLHO))
+                v[0] = -v[0];
             p.pos = {v[0], v[1], v[2]};
             p.ori = normalize_quat({normal(g), normal(g), normal(g), normal(g)});
         }

@@ -280,13 +280,10 @@ TEST_F(GravaPoses, RecusasDeixamTudoComoEstava)
         {"a pose past the limit", em("novo.txt"), longe,
          em("novo.txt") +
              ": o conjunto não pode ser gravado: pose 2: a coordenada x = 2000 passa do limite de ±1000"},
-        {"a fault in the file", em("ruim.txt"), CONJUNTO,
-         em("ruim.txt") + ":3: esperava 7 números, li 6; o conjunto não foi gravado"},
-        {"a folder", em("pasta"), CONJUNTO,
-         em("pasta") + ": é uma pasta, não um arquivo; o conjunto não foi gravado"},
+        {"a fault in the file", em("ruim.txt"), CONJUNTO, em("ruim.txt") + ":3: esperava 7 números, li 6"},
+        {"a folder", em("pasta"), CONJUNTO, em("pasta") + ": é uma pasta, não um arquivo"},
         {"past 1 MiB", em("grande.txt"), CONJUNTO,
-         em("grande.txt") +
-             ": com este conjunto o arquivo passaria do limite de 1 MiB; o conjunto não foi gravado"},
+         em("grande.txt") + ": com este conjunto o arquivo passaria do limite de 1 MiB"},
     };
     for (const auto& c : casos)
         EXPECT_EQ(acrescenta_conjunto(c.caminho, c.c), c.erro) << c.intencao;

@@ -15,6 +15,7 @@
 #include "app/sessao.h"
 #include "interp/caminho.h"
 #include "interp/orientacao.h"
+#include "lingua/utf8.h"
 #include "render/medidas.h"
 
 namespace {
@@ -303,6 +304,45 @@ TEST_F(Estudo, LeituraDoEditorEDaReproducao)
                 for (const linha_leitura& k : l.l)
                     EXPECT_LE(text_length(font, k.texto), AREA_L - 12) << k.texto;
             }
+}
+
+// Why a save failed is shown whole at the menu: a long path shortened in its middle to
+// its start and its file name, the message broken at its spaces onto the lines above
+// the last; the frame's heading and values above it stay. A short one takes the last
+// line alone, as before.
+TEST_F(Estudo, OAvisoDaGravacaoMostraOMotivoInteiro)
+{
+    grava_caso_3();
+    const std::string caminho = "/tmp/" + std::string(120, 'a') + "/l.txt";
+    const std::string motivo =
+        "não foi possível escrever o arquivo novo (não há espaço no disco); o arquivo ficou como estava";
+    const std::string curto = encurta_palavras(caminho + ": " + motivo, PALAVRA_MAXIMA_AVISO);
+    EXPECT_EQ(curto, "/tmp/aaaaaaa..." + std::string(18, 'a') + "/l.txt: " + motivo);
+    EXPECT_EQ(encurta_palavras("a b  c", 2), "a b  c");
+    EXPECT_EQ(encurta_palavras("àéíóúàéíóú x", 7), "à...íóú x");
+
+    const leitura sem = leitura_play(&play, 100, interp::METODO_NENHUM, 0, FASE_MENU);
+    std::snprintf(play.aviso, sizeof play.aviso, "não gravei: %s", curto.c_str());
+    const leitura com = leitura_play(&play, 100, interp::METODO_NENHUM, 0, FASE_MENU);
+    std::string junto;
+    int primeira = LINHAS_LEITURA;
+    for (int k = LINHAS_LEITURA - 1; k >= 0 && com.l[k].tipo == LINHA_NOTA; k--)
+        primeira = k;
+    ASSERT_GE(primeira, LINHAS_LEITURA - LINHAS_AVISO);
+    ASSERT_LT(primeira, LINHAS_LEITURA - 1);
+    for (int k = 0; k < primeira; k++)
+        EXPECT_STREQ(com.l[k].texto, sem.l[k].texto) << k;
+    for (int k = primeira; k < LINHAS_LEITURA; k++) {
+        EXPECT_LE(caracteres_utf8(com.l[k].texto), COLUNAS_LEITURA) << com.l[k].texto;
+        junto += (junto.empty() ? "" : " ") + std::string(com.l[k].texto);
+    }
+    EXPECT_EQ(junto, play.aviso);
+
+    std::snprintf(play.aviso, sizeof play.aviso, "%s", "conjunto 2 gravado em /tmp/l.txt");
+    const leitura gravado = leitura_play(&play, 100, interp::METODO_NENHUM, 0, FASE_MENU);
+    EXPECT_STREQ(gravado.l[6].texto, play.aviso);
+    for (int k = 0; k < LINHAS_LEITURA - 1; k++)
+        EXPECT_STREQ(gravado.l[k].texto, sem.l[k].texto) << k;
 }
 
 // In English every line of the readout is whole within the panel's 77 columns, which

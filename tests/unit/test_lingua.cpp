@@ -1,6 +1,7 @@
 // The texts' language: the check of a compiled catalogue against every damage that the
 // C library would trust, the catalogue activated and refused, the desktop's language
-// read from the environment as gettext reads it, and --lingua's values.
+// read from the environment as gettext reads it, --lingua's values, and the reasons
+// of a failed call in the program's words.
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -8,6 +9,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
@@ -18,8 +20,10 @@
 #include <vector>
 
 #include "app/inicio/lingua_pedida.h"
+#include "aula/arquivo_poses.h"
 #include "em_lingua.h"
 #include "lingua/catalogo.h"
+#include "lingua/erro_arquivo.h"
 #include "lingua/escolha.h"
 #include "lingua/traducao.h"
 #include "pasta_temporaria.h"
@@ -45,9 +49,10 @@ void poe32(std::vector<unsigned char>& b, std::size_t em, std::uint32_t v, bool 
 // A catalogue as msgfmt lays one out: the header, the two tables of (length, offset),
 // a hash table of a prime size, all slots empty (the checker needs no real hashes),
 // then the strings, each ended by NUL; in little or big byte order.
-catalogo escreve_catalogo(std::vector<std::pair<std::string, std::string>> pares, bool grande = false)
+catalogo escreve_catalogo(std::vector<std::pair<std::string, std::string>> pares, bool grande = false,
+                          const std::string& cabecalho = CABECALHO)
 {
-    pares.insert(pares.begin(), {"", CABECALHO});
+    pares.insert(pares.begin(), {"", cabecalho});
     std::sort(pares.begin(), pares.end());
     catalogo c;
     const std::uint32_t n = (std::uint32_t)pares.size();
@@ -173,6 +178,51 @@ TEST(Catalogo, UmaTraducaoDeOutrosCamposOuSemCharsetERecusada)
     EXPECT_NE(motivo.find("charset"), std::string::npos) << motivo;
 }
 
+// The charset is the first "charset=" of the header, as the C library reads it, and it
+// must be the Content-Type's; a translation may hold no control character but the
+// newline, which would reach the terminal as a command or break a line on screen.
+TEST(Catalogo, OCharsetDoContentTypeESemCaracteresDeControle)
+{
+    struct caso {
+        const char* nome;
+        std::string cabecalho, ajuda;
+        bool aceito;
+    };
+    const caso casos[] = {
+        {"the usual header", CABECALHO, "Help", true},
+        {"more fields around it", "Project-Id-Version: quat\nContent-Type: text/plain; charset=UTF-8\nX: y\n",
+         "Help", true},
+        {"a lower-case name, as iconv takes it", "Content-Type: text/plain; charset=utf-8\n", "Help", true},
+        {"another charset first, UTF-8 later",
+         "Content-Type: text/plain; charset=ISO-8859-1\nX-Nota: charset=UTF-8\n", "Help", false},
+        {"another field's charset first", "X-Nota: charset=ISO-8859-1\nContent-Type: text/plain; charset=UTF-8\n",
+         "Help", false},
+        {"UTF-8 only outside the Content-Type", "X-Nota: charset=UTF-8\n", "Help", false},
+        {"a longer name that starts with UTF-8", "Content-Type: text/plain; charset=UTF-8x\n", "Help", false},
+        {"an escape", CABECALHO, "\x1b[2JHelp", false},
+        {"a carriage return", CABECALHO, "Help\r", false},
+        {"a tab", CABECALHO, "He\tlp", false},
+        {"a DEL", CABECALHO, "Help\x7f", false},
+        {"a CSI of C1", CABECALHO,
+         "\xc2\x9b"
+         "2JHelp",
+         false},
+        {"a newline", CABECALHO, "He\nlp", true},
+        {"a letter past C1", CABECALHO, "Hélp\xc2\xa0", true},
+    };
+    for (const caso& k : casos) {
+        auto pares = PARES;
+        pares[0].second = k.ajuda;
+        const catalogo c = escreve_catalogo(pares, false, k.cabecalho);
+        std::string motivo;
+        EXPECT_EQ(valido(c, &motivo), k.aceito) << k.nome << ": " << motivo;
+        if (!k.aceito) {
+            EXPECT_NE(motivo.find(k.cabecalho == CABECALHO ? "controle" : "charset"), std::string::npos)
+                << k.nome << ": " << motivo;
+        }
+    }
+}
+
 TEST(Catalogo, Conversoes)
 {
     const std::pair<const char*, const char*> casos[] = {
@@ -245,6 +295,35 @@ TEST_F(AtivaLingua, DanificadoAusenteOuFifoFicaEmPortugues)
     }
 }
 
+// The common reasons of a failed call are said in the program's words, in the run's
+// language, never in the C library's English inside a sentence of another language.
+TEST(MotivoDoSistema, OsErrosComunsNasPalavrasDoPrograma)
+{
+    const int comuns[] = {ENOENT, ENOTDIR, EACCES,  EISDIR, ENAMETOOLONG, ELOOP,  EMFILE,
+                          ENFILE, EIO,     ETXTBSY, EBUSY,  ENOMEM,       ENOSPC, EROFS};
+    for (int e : comuns) {
+        for (uso_arquivo uso : {uso_arquivo::LEITURA, uso_arquivo::EXPORTACAO, uso_arquivo::GRAVACAO}) {
+            if ((e == ENOSPC || e == EROFS) && uso == uso_arquivo::LEITURA)
+                continue;  // a reading meets neither
+            const std::string pt = motivo_do_sistema(e, uso);
+            std::string en;
+            {
+                EmLingua ingles("en");
+                en = motivo_do_sistema(e, uso);
+            }
+            SCOPED_TRACE(std::string(std::strerror(e)) + ", use " + std::to_string((int)uso));
+            EXPECT_EQ(pt.find(std::strerror(e)), std::string::npos) << pt;
+            EXPECT_EQ(en.find(std::strerror(e)), std::string::npos) << en;
+            EXPECT_NE(pt, en);
+        }
+    }
+    // A name longer than a folder's entry can be, met for real.
+    const std::string longo = "/tmp/" + std::string(300, 'x') + ".txt";
+    std::string erro;
+    conteudo_do_arquivo(longo, &erro);
+    EXPECT_EQ(erro, longo + ": o nome é longo demais");
+}
+
 TEST(LinguaDoAmbiente, ComoOGettextLe)
 {
     using ambiente = std::map<std::string, std::string>;
@@ -267,18 +346,42 @@ TEST(LinguaDoAmbiente, ComoOGettextLe)
         {{{"LC_ALL", "en_US.UTF-8"}, {"LANG", "pt_BR.UTF-8"}}, "en"},
         {{{"LC_ALL", "C"}, {"LANG", "en_US.UTF-8"}}, "pt"},
         {{{"LC_ALL", ""}, {"LC_MESSAGES", "en_US.UTF-8"}, {"LANG", "pt_BR.UTF-8"}}, "en"},
+        // A value that is no language's code names no folder: it is passed over.
+        {{{"LANG", "en_US.UTF-8"}, {"LANGUAGE", "/tmp/x"}}, "pt"},
+        {{{"LANG", "en_US.UTF-8"}, {"LANGUAGE", "/tmp/x:en"}}, "en"},
+        {{{"LANG", "en_US.UTF-8"}, {"LANGUAGE", "en/"}}, "pt"},
+        {{{"LANG", "en_US.UTF-8"}, {"LANGUAGE", "../en:en/../en:EN:en_gb"}}, "pt"},
+        {{{"LANG", "/tmp/en"}}, "pt"},
+        {{{"LC_ALL", "en/.UTF-8"}}, "pt"},
+        {{{"LC_MESSAGES", "../../en@x"}}, "pt"},
+        {{{"LANG", "en_GB.UTF-8@euro"}, {"LANGUAGE", "x/y:en_GB@quot"}}, "en"},
     };
     for (const auto& [amb, esperada] : casos) {
         auto le = [&](const char* nome) -> const char* {
             auto i = amb.find(nome);
             return i == amb.end() ? nullptr : i->second.c_str();
         };
-        auto existe = [](const std::string& l) { return l == "en"; };
         std::string descricao;
         for (const auto& [k, v] : amb)
             descricao += k + "=" + v + " ";
+        // Only a language's code is ever looked for: nothing else could be a path.
+        auto existe = [&](const std::string& l) {
+            EXPECT_TRUE(lingua_valida(l.c_str())) << descricao << "looked for '" << l << "'";
+            return l == "en";
+        };
         EXPECT_EQ(lingua_do_ambiente(le, existe), esperada) << descricao;
     }
+}
+
+TEST(LinguaDaLinha, UmCodigoCaiParaASuaLinguaComoNoGettext)
+{
+    auto existe = [](const std::string& l) { return l == "en"; };
+    const std::pair<const char*, const char*> casos[] = {
+        {"en", "en"}, {"en_US", "en"}, {"en_GB", "en"}, {"pt_BR", "pt"}, {"pt_PT", "pt"},
+        {"pt", "pt"}, {"de_DE", ""},   {"de", ""},      {"en/", ""},     {"/tmp/x", ""},
+    };
+    for (const auto& [pedida, esperada] : casos)
+        EXPECT_EQ(lingua_da_entrada(pedida, existe), esperada) << pedida;
 }
 
 TEST(LinguaDaLinha, SoUmCodigoDeLinguaEAceito)

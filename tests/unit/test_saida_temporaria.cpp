@@ -169,7 +169,7 @@ TEST_F(SaidaAnotada, FalhaDepoisDeEscritoDeixaOAntigo)
 {
     const std::string caminho = em("poses.txt");
     const std::string antigo = texto_poses({CONJUNTO});
-    const std::string eio = std::strerror(EIO);
+    const std::string eio = "erro de leitura ou escrita no disco";  // EIO in the program's words
     const struct {
         falha f;
         std::string erro;
