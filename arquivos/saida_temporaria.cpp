@@ -61,7 +61,8 @@ std::string faz_nome_ao_lado(const std::string& caminho, F faz)
     for (int tentativa = 0; tentativa < 100; tentativa++) {
         const std::string nome = nome_ao_lado(caminho);
         adia_sinais_de_fim();
-        const bool ok = registra_temporario(nome.c_str()) && (faz(nome) == 0 || (esquece_temporario(nome.c_str()), false));
+        const bool ok =
+            registra_temporario(nome.c_str()) && (faz(nome) == 0 || (esquece_temporario(nome.c_str()), false));
         const int e = errno;
         retoma_sinais_de_fim();
         if (ok)

@@ -19,11 +19,11 @@ constexpr int N_SINAIS = sizeof SINAIS / sizeof SINAIS[0];
 // is reused; 1 MB of zero pages that only the slots in use ever touch.
 char caminhos[MAX_TEMPORARIOS][PATH_MAX];
 volatile sig_atomic_t em_uso[MAX_TEMPORARIOS];
-int registrados = 0;                       // the slots in use
-struct sigaction anteriores[N_SINAIS];    // each signal's action before the handler
-bool instalado[N_SINAIS];                  // the handler is each signal's action now
-int adiamentos = 0;                        // adia_sinais_de_fim calls not yet undone
-sigset_t mascara_antes;                    // this thread's mask before the first of them
+int registrados = 0;                    // the slots in use
+struct sigaction anteriores[N_SINAIS];  // each signal's action before the handler
+bool instalado[N_SINAIS];               // the handler is each signal's action now
+int adiamentos = 0;                     // adia_sinais_de_fim calls not yet undone
+sigset_t mascara_antes;                 // this thread's mask before the first of them
 
 // Removes every name kept, then hands the signal to the action that was there before
 // ours, the default in the export: the program ends by it, its status the signal's.

@@ -203,8 +203,7 @@ std::string acrescenta_travado(const std::string& caminho, const std::function<c
         return a.erro;
     const std::string conteudo = a.conteudo + texto_conjunto(c);
     if (conteudo.size() > (size_t)TAMANHO_MAXIMO_POSES)
-        return erro_no_arquivo(caminho, 0,
-                               tr_mensagem("com este conjunto o arquivo passaria do limite de 1 MiB"));
+        return erro_no_arquivo(caminho, 0, tr_mensagem("com este conjunto o arquivo passaria do limite de 1 MiB"));
     return substitui_arquivo(caminho, conteudo);
 }
 

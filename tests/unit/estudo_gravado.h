@@ -9,6 +9,8 @@
 #include "app/estudo/play.h"
 #include "app/gravacao.h"
 #include "app/reproducao.h"
+#include "render/cores.h"
+#include "render/medidas.h"
 
 // Three key poses through the editor's keys; 0 stands for Enter.
 class Estudo : public ComEditor {
@@ -24,6 +26,17 @@ protected:
             ::grava(&r, &g);
             prepara_play_estudo(&g, r.ori_chave, &play);
         }
+    }
+    // A screen-sized background unlike the blank work area under it, as the screen
+    // picture's is; null when it cannot be made.
+    static BITMAP* fundo_de_tela()
+    {
+        BITMAP* fundo = create_bitmap(TELA_L, TELA_A);
+        if (fundo) {
+            clear_to_color(fundo, COR_TELA);
+            rectfill(fundo, AREA_X1, AREA_Y1, AREA_X2, AREA_Y2, COR_LIMPO);
+        }
+        return fundo;
     }
     void grava_caso_3()
     {

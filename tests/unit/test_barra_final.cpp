@@ -38,11 +38,9 @@ caixa caixa_da_barra(BITMAP* b)
 // run, whose 101st t lands past its end by rounding). The default mode's has none.
 TEST_F(Estudo, BarraDoQuadroFinal)
 {
-    BITMAP* fundo = create_bitmap(TELA_L, TELA_A);
+    BITMAP* fundo = fundo_de_tela();
     camada_rastro camada = {create_bitmap(TELA_L, TELA_A), -2};
     ASSERT_TRUE(fundo && camada.b);
-    clear_to_color(fundo, COR_TELA);
-    rectfill(fundo, AREA_X1, AREA_Y1, AREA_X2, AREA_Y2, COR_LIMPO);
     struct {
         const char* o_que;
         std::initializer_list<int> teclas;

@@ -63,12 +63,9 @@ TEST_F(Estudo, PassoAtrasDaOMesmoQuadro)
 // under the work area.
 TEST_F(Estudo, MarcaDaSegundaChaveNaBarra)
 {
-    BITMAP* fundo = create_bitmap(TELA_L, TELA_A);
+    BITMAP* fundo = fundo_de_tela();
     camada_rastro camada = {create_bitmap(TELA_L, TELA_A), -2};
     ASSERT_TRUE(fundo && camada.b);
-    // A background unlike the blank work area under it, as the screen picture's is.
-    clear_to_color(fundo, COR_TELA);
-    rectfill(fundo, AREA_X1, AREA_Y1, AREA_X2, AREA_Y2, COR_LIMPO);
     struct {
         const char* o_que;
         std::initializer_list<int> teclas;

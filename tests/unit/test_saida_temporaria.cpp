@@ -301,17 +301,22 @@ TEST_F(Links, DestinoReal)
         const char* link;
         const char* alvo;
     } links[] = {
-        {"rel", "sub/x"}, {"sub/volta", "../rel"}, {"sub/abs", nullptr}, {"solto", "sub/nao"},
-        {"laco1", "laco2"}, {"laco2", "laco1"},
+        {"rel", "sub/x"},     {"sub/volta", "../rel"}, {"sub/abs", nullptr},
+        {"solto", "sub/nao"}, {"laco1", "laco2"},      {"laco2", "laco1"},
     };
     for (const auto& l : links)
         ASSERT_EQ(symlink(l.alvo ? l.alvo : em("sub/x").c_str(), em(l.link).c_str()), 0);
     const struct {
         std::string caminho, real;
     } casos[] = {
-        {em("sub/x"), em("sub/x")},  {em("nada"), em("nada")},       {em("sub"), em("sub")},
-        {em("rel"), em("sub/x")},    {em("sub/volta"), em("sub/../sub/x")}, {em("sub/abs"), em("sub/x")},
-        {em("solto"), em("sub/nao")}, {"sem-pasta", "sem-pasta"},
+        {em("sub/x"), em("sub/x")},
+        {em("nada"), em("nada")},
+        {em("sub"), em("sub")},
+        {em("rel"), em("sub/x")},
+        {em("sub/volta"), em("sub/../sub/x")},
+        {em("sub/abs"), em("sub/x")},
+        {em("solto"), em("sub/nao")},
+        {"sem-pasta", "sem-pasta"},
     };
     for (const auto& c : casos)
         EXPECT_EQ(destino_real(c.caminho), c.real) << c.caminho;
@@ -338,7 +343,11 @@ TEST_F(Links, DestinoReal)
 // aside, the signals' actions are the ones before.
 TEST_F(SaidaAnotada, SinaisRemovemOsNomesAoLado)
 {
-    enum { NO_MEIO, IGNORADO, NA_RENOMEACAO };
+    enum {
+        NO_MEIO,
+        IGNORADO,
+        NA_RENOMEACAO
+    };
     const struct {
         int sinal;
         int quando;
