@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include <fcntl.h>
 #include <linux/fs.h>
@@ -18,6 +20,7 @@
 
 #include "aula/arquivo_poses.h"
 #include "aula/caminho_poses.h"
+#include "aula/formato_poses.h"
 #include "aula/grava_poses.h"
 #include "pasta_temporaria.h"
 #include "quat/algebra.h"
@@ -203,6 +206,35 @@ TEST_F(GravaPoses, ArquivoSoDeLeituraFicaComoEstava)
         EXPECT_EQ(nomes(), "poses.txt\n");
         ASSERT_EQ(chmod(caminho.c_str(), 0600), 0);
     }
+}
+
+// A save killed (kill -9) at any moment leaves the file old or new, whole, and no other
+// file: the new one has no name until it is complete. 12 kills at random moments (a fixed
+// seed) of a process that replaces a file of about 0.9 MB over and over.
+TEST_F(GravaPoses, GravacaoMortaNaoDeixaArquivo)
+{
+    const std::string caminho = em("poses.txt");
+    std::vector<conjunto_poses> muitos(3800, CONJUNTO);
+    const std::string texto = texto_poses(muitos);
+    ASSERT_GT(texto.size(), 800000u);
+    escreve(caminho, texto);
+    std::srand(23);
+    for (int vez = 0; vez < 12; vez++) {
+        const pid_t filho = fork();
+        ASSERT_GE(filho, 0);
+        if (filho == 0) {
+            for (;;)
+                if (!substitui_arquivo(caminho, texto).empty())
+                    _exit(1);
+        }
+        usleep(1000 + std::rand() % 20000);
+        kill(filho, SIGKILL);
+        int status = -1;
+        ASSERT_EQ(waitpid(filho, &status, 0), filho);
+        EXPECT_TRUE(WIFSIGNALED(status)) << "the saves failed before the kill: " << status;
+        EXPECT_EQ(nomes(), "poses.txt\n") << "after kill " << vez;
+    }
+    EXPECT_EQ(le(caminho), texto);
 }
 
 // Two processes that save 20 sets each into one file at once: all 40 are kept, each
