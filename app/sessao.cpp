@@ -184,16 +184,11 @@ void menu(sessao* s)
 
 }  // namespace
 
-const modo MODO_PADRAO = {compoe_editor_padrao,
-                          compoe_play_padrao,
-                          nullptr,
-                          nullptr,
-                          nullptr,
-                          nullptr,
-                          nullptr,
-                          nullptr,
-                          nullptr,
-                          nullptr};
+// Every hook but the two that compose the frames is null, as is the state.
+// clang-format off
+const modo MODO_PADRAO = {compoe_editor_padrao, compoe_play_padrao, nullptr, nullptr, nullptr,
+                          nullptr, nullptr, nullptr, nullptr, nullptr};
+// clang-format on
 
 void comeca_editor(sessao* s)
 {

@@ -20,3 +20,8 @@ std::string formata(const char* formato, ...)
     va_end(copia);
     return r;
 }
+
+void diz_erro(const std::string& o_que)
+{
+    std::fprintf(stderr, "quat: %s\n", o_que.c_str());
+}

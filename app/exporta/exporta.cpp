@@ -27,7 +27,7 @@ namespace {
 
 int falha(const std::string& o_que)
 {
-    std::fprintf(stderr, "quat: %s\n", o_que.c_str());
+    diz_erro(o_que);
     return 1;
 }
 

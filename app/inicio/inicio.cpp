@@ -25,18 +25,12 @@
 
 namespace {
 
-// A line of the program on standard error.
-void diz(const std::string& o_que)
-{
-    std::fprintf(stderr, "quat: %s\n", o_que.c_str());
-}
-
 // A failure whose line says all: everything released and the library shut down first.
 int para(partida* p, int status, const std::string& o_que)
 {
     encerra(p);
     allegro_exit();
-    diz(o_que);
+    diz_erro(o_que);
     return status;
 }
 
@@ -55,24 +49,24 @@ int le_sets(partida* p)
     const bool nova = a_preencher && lstat(op.poses, &st) != 0 && errno == ENOENT;
     bool vazia = false;
     if (nova) {
-        diz(formata(tr_mensagem("%s ainda não existe; P no fim do movimento grava nele o primeiro conjunto"),
-                    op.poses));
+        diz_erro(formata(tr_mensagem("%s ainda não existe; P no fim do movimento grava nele o primeiro conjunto"),
+                         op.poses));
     } else if (op.poses && !le_aula(op.poses, true, &p->licao, &erro, a_preencher ? &vazia : nullptr)) {
-        diz(erro);
+        diz_erro(erro);
         return OPCOES_STATUS_ERRO;
     } else if (vazia) {
-        diz(formata(tr_mensagem("%s ainda não tem conjuntos; P no fim do movimento grava nele o primeiro"),
-                    op.poses));
+        diz_erro(formata(tr_mensagem("%s ainda não tem conjuntos; P no fim do movimento grava nele o primeiro"),
+                         op.poses));
     }
     // A set the file does not have is a failure of the run, not of the file.
     if (op.poses && !tem_conjunto(p->licao, op.conjunto, &erro)) {
-        diz(erro);
+        diz_erro(erro);
         return 1;
     }
     // An export over its own pose file is refused before anything is written.
     const std::string sobre = saida_que_e_a_entrada(op);
     if (!sobre.empty()) {
-        diz(formata(
+        diz_erro(formata(
             tr_mensagem("%s é o próprio arquivo de poses %s: a exportação o destruiria; escolha outra saída"),
             sobre.c_str(), op.poses));
         return OPCOES_STATUS_ERRO;
@@ -87,9 +81,9 @@ int inicia_biblioteca(partida* p)
 {
     if (install_allegro(p->com_tela ? SYSTEM_AUTODETECT : SYSTEM_NONE, &errno, atexit) != 0) {
         // With no display to open the library gives no reason of its own.
-        diz(formata(tr_mensagem("não foi possível iniciar a biblioteca gráfica: %s"),
-                    allegro_error[0] ? allegro_error
-                                     : tr_mensagem("nenhuma tela gráfica disponível (verifique DISPLAY)")));
+        diz_erro(formata(tr_mensagem("não foi possível iniciar a biblioteca gráfica: %s"),
+                         allegro_error[0] ? allegro_error
+                                          : tr_mensagem("nenhuma tela gráfica disponível (verifique DISPLAY)")));
         return 1;
     }
     if (p->com_tela) {
@@ -123,7 +117,7 @@ int le_licao_pronta(partida* p, const std::string& pasta)
     if (!lida || !tem_conjunto(p->licao, p->op.conjunto, &erro)) {
         if (p->op.conjunto > 0)
             return para(p, lida ? 1 : OPCOES_STATUS_ERRO, erro);
-        diz(formata(tr_mensagem("sem a lição pronta: %s"), erro.c_str()));
+        diz_erro(formata(tr_mensagem("sem a lição pronta: %s"), erro.c_str()));
         p->licao.conjuntos.clear();
     }
     return INICIO_PRONTO;
@@ -171,8 +165,8 @@ int escala_que_cabe(int pedida)
     while (escala > 1 && (TELA_L * escala > w || TELA_A * escala > h))
         escala--;
     if (escala < pedida)
-        diz(formata(tr_mensagem("a janela da escala %d (%dx%d) não cabe na tela de %dx%d; fica a escala %d"),
-                    pedida, TELA_L * pedida, TELA_A * pedida, w, h, escala));
+        diz_erro(formata(tr_mensagem("a janela da escala %d (%dx%d) não cabe na tela de %dx%d; fica a escala %d"),
+                         pedida, TELA_L * pedida, TELA_A * pedida, w, h, escala));
     return escala;
 }
 

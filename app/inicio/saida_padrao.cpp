@@ -44,7 +44,6 @@ int fecha_saida_padrao(int status)
     const std::string motivo = fechada            ? tr_mensagem("ela está fechada")
                                : falhou_ao_fechar ? motivo_do_sistema(e, uso_arquivo::EXPORTACAO)
                                                   : tr_mensagem("a escrita falhou");
-    std::fprintf(stderr, "quat: %s\n",
-                 formata(tr_mensagem("não foi possível escrever a saída padrão: %s"), motivo.c_str()).c_str());
+    diz_erro(formata(tr_mensagem("não foi possível escrever a saída padrão: %s"), motivo.c_str()));
     return status == 0 ? 1 : status;
 }
