@@ -8,6 +8,7 @@
 
 #include "app/bitmaps_programa.h"
 #include "app/exporta/exporta.h"
+#include "app/exporta/exporta_do_menu.h"
 #include "app/inicio/inicio.h"
 #include "app/inicio/saida_padrao.h"
 #include "app/pecas_quadro.h"
@@ -51,12 +52,15 @@ bool titulo(const plataforma* pl, const partida& p)
 }
 
 // The session of the mode asked for, until the user leaves. A set is saved to the file
-// of --poses, or else to the user's own file of sets.
+// of --poses, or else to the user's own file of sets, and study mode's E exports beside it.
 int sessao_na_tela(const plataforma* pl, partida* p)
 {
     const modo* m = prepara_modo(p);
     if (!m)
         return desiste(p, tr_mensagem("não foi possível criar as imagens do modo de estudo"));
+    // Study mode's E at the menu exports the playback beside the pose file.
+    if (p->estudo)
+        p->estudo->estado.exporta_play = exporta_do_menu;
     std::string destino = p->op.poses ? p->op.poses : "", sem_destino;
     if (!p->op.poses)
         destino = caminho_poses_padrao(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"), &sem_destino);

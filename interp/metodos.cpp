@@ -1,7 +1,6 @@
 // The choice of comparison method, its names, and the orientation of each.
 #include "interp/metodos.h"
 
-#include <cstring>
 
 #include "interp/euler.h"
 #include "interp/nlerp.h"
@@ -13,6 +12,18 @@ namespace interp {
 namespace {
 
 const char* const NOMES[NUMERO_DE_METODOS] = {"nenhum", "slerp", "nlerp", "squad", "euler"};
+// The one name that differs in English: the manual and the English usage say "none".
+const char* const NENHUM_EM_INGLES = "none";
+
+// a and b the same but for the case of ASCII letters, whatever the locale.
+bool iguais_sem_caixa(const char* a, const char* b)
+{
+    auto pequena = [](char c) { return c >= 'A' && c <= 'Z' ? (char)(c - 'A' + 'a') : c; };
+    for (; *a && *b; a++, b++)
+        if (pequena(*a) != pequena(*b))
+            return false;
+    return *a == *b;
+}
 
 }  // namespace
 
@@ -25,8 +36,12 @@ const char* nome_do_metodo(metodo_comparacao m)
 
 bool metodo_do_nome(const char* nome, metodo_comparacao* m)
 {
+    if (iguais_sem_caixa(nome, NENHUM_EM_INGLES)) {
+        *m = METODO_NENHUM;
+        return true;
+    }
     for (int i = 0; i < NUMERO_DE_METODOS; i++)
-        if (std::strcmp(nome, NOMES[i]) == 0) {
+        if (iguais_sem_caixa(nome, NOMES[i])) {
             *m = (metodo_comparacao)i;
             return true;
         }

@@ -27,8 +27,9 @@ const int NUMERO_DE_METODOS = METODO_EULER + 1;
 // and of the export's column names; "?" for a value outside the enum.
 const char* nome_do_metodo(metodo_comparacao m);
 
-// The method named nome (as nome_do_metodo writes it) in *m, and true; false, *m as it
-// was, for any other text.
+// The method named nome in *m, and true: nome_do_metodo's word, or for none the English
+// "none" as well, in any mix of capital and small letters ("Slerp", "NONE"); false, *m
+// as it was, for any other text.
 bool metodo_do_nome(const char* nome, metodo_comparacao* m);
 
 // The method after m: none, slerp, nlerp, squad, euler, then none again.

@@ -6,6 +6,8 @@
 
 #include <allegro.h>
 
+#include <string>
+
 #include "app/estudo/play.h"
 #include "app/estudo/quadro_estudo.h"
 #include "app/estudo/vista_quat.h"
@@ -30,6 +32,9 @@ struct estado_estudo {
     bool esc_que_fechou;
     // The frame on screen, the last one composed: the quaternion view's dot.
     int quadro_na_tela;
+    // E at the menu: exports the play of s, and returns the menu's line and *ok
+    // (app/exporta/exporta_do_menu.h, which the run sets); null: E does nothing.
+    std::string (*exporta_play)(sessao* s, bool* ok);
 };
 
 // The state at the start of a run, its bitmaps the page and the trail's layer given

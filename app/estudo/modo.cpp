@@ -123,9 +123,18 @@ void grava(sessao* s, estado_estudo* e)
     }
 }
 
+// E at the menu: the playback exported beside the pose file; the menu's line says
+// where, or why not, as P's does.
+void exporta(sessao* s, estado_estudo* e)
+{
+    bool ok = false;
+    const std::string msg = encurta_palavras(e->exporta_play(s, &ok), PALAVRA_MAXIMA_AVISO);
+    std::snprintf(e->play.aviso, sizeof e->play.aviso, ok ? "%s" : tr("não exportei: %s"), msg.c_str());
+}
+
 // At the menu: G shows the plot and V the quaternion view until any key, T and C
-// redraw the last frame, P saves the set; the line that P writes stays until the next
-// of these keys but V, which gives the menu back as it was. The plot and the view are
+// redraw the last frame, P saves the set, E exports the playback; the line that P or E
+// writes stays until the next of these keys but V, which gives the menu back as it was. The plot and the view are
 // drawn over the menu's frame, which quadro holds.
 resposta_tecla tecla_menu(sessao* s, BITMAP* quadro, int k)
 {
@@ -140,6 +149,10 @@ resposta_tecla tecla_menu(sessao* s, BITMAP* quadro, int k)
     }
     if (k >> 8 == KEY_P && !e->grafico) {
         grava(s, e);
+        return tomada(TELA_RECOMPOE);
+    }
+    if (k >> 8 == KEY_E && !e->grafico && e->exporta_play) {
+        exporta(s, e);
         return tomada(TELA_RECOMPOE);
     }
     e->play.aviso[0] = '\0';

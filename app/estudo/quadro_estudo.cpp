@@ -118,8 +118,10 @@ void compoe_play_estudo(BITMAP* quadro, BITMAP* fundo, camada_rastro* c, const p
     const quadro_gravado& q = play->g->q[i];
     desenha_andamento(quadro, q.barra);
     desenha_marca_da_chave(quadro, quadro_da_segunda_chave(play));
-    leitura l = leitura_play(play, i, v.metodo, nivel, fase);
-    desenha_leitura(quadro, &l);
+    if (v.leitura) {
+        leitura l = leitura_play(play, i, v.metodo, nivel, fase);
+        desenha_leitura(quadro, &l);
+    }
     set_clip_rect(quadro, AREA_X1, AREA_Y1, AREA_X2, AREA_Y2);
     desenha_ajudas(quadro, q.pos, q.ori);
     if (v.metodo != interp::METODO_NENHUM)

@@ -24,6 +24,7 @@ constexpr int PAINEL_X_TEXTO = AREA_X1 + 6;
 struct vista_estudo {
     bool rastro;                       // the trail (T)
     interp::metodo_comparacao metodo;  // the comparison letter's method (C), or none
+    bool leitura = true;               // the readout's panel; off for an export of the work area alone
 };
 
 // The background with the trail of a play's frames 0..ate already drawn in: each frame
@@ -54,8 +55,9 @@ void desenha_leitura(BITMAP* quadro, const leitura* l);
 void compoe_editor_estudo(BITMAP* quadro, BITMAP* fundo, const estado_editor* e);
 
 // Frame i of p: the background (with the trail of frames 0..i when v.rastro), the bar
-// of frame i with the tick at the frame that shows the second key pose, the readout, the letter of method v.metodo unless it is none, and the
-// program's letter over it. nivel and fase go into the readout.
+// of frame i with the tick at the frame that shows the second key pose, the readout
+// when v.leitura, the letter of method v.metodo unless it is none, and the program's
+// letter over it. nivel and fase go into the readout.
 void compoe_play_estudo(BITMAP* quadro, BITMAP* fundo, camada_rastro* c, const play_estudo* play, int i,
                         vista_estudo v, int nivel, fase_play fase);
 

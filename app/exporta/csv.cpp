@@ -5,6 +5,7 @@
 #include <string>
 
 #include "interp/velocidade.h"
+#include "lingua/traducao.h"
 
 namespace {
 
@@ -33,10 +34,13 @@ void poe_quat(std::string* linha, quat q)
 bool escreve_csv(std::FILE* f, const gravacao* g, const play_estudo* estudo)
 {
     constexpr int PRIMEIRO = interp::METODO_SLERP, N = interp::NUMERO_DE_METODOS;
-    std::fputs("quadro,t,caso,parametro,x,y,z,qw,qx,qy,qz,graus_por_quadro", f);
+    // The column names in the run's language; the methods' own names are the same in both.
+    const char* graus = tr_mensagem("graus_por_quadro");
+    std::fprintf(f, "%s,t,%s,%s,x,y,z,qw,qx,qy,qz,%s", tr_mensagem("quadro"), tr_mensagem("caso"),
+                 tr_mensagem("parametro"), graus);
     for (int m = PRIMEIRO; estudo && m < N; m++) {
         const char* nome = interp::nome_do_metodo((interp::metodo_comparacao)m);
-        std::fprintf(f, ",%s_qw,%s_qx,%s_qy,%s_qz,%s_graus_por_quadro", nome, nome, nome, nome, nome);
+        std::fprintf(f, ",%s_qw,%s_qx,%s_qy,%s_qz,%s_%s", nome, nome, nome, nome, nome, graus);
     }
     std::fputs("\n", f);
     // Over every frame shown, the final frame of cases 1 and 2 as well.

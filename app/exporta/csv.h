@@ -4,7 +4,8 @@
 //
 // and with the common methods' orientations (study mode's comparisons) five more for
 // each of slerp, nlerp, squad and euler, as slerp_qw, slerp_qx, slerp_qy, slerp_qz,
-// slerp_graus_por_quadro. t, the parameter
+// slerp_graus_por_quadro; in English (--lingua en) frame, case, parameter and
+// degrees_per_frame in place of quadro, caso, parametro and graus_por_quadro. t, the parameter
 // (g(t) in case 3, the slerp weight in cases 1 and 2), the position and the quaternion
 // are the very floats the player produced; the degrees a frame are the turn from the
 // previous frame's orientation (interp/velocidade.h), 0 at frame 0.

@@ -9,14 +9,12 @@
 #include "app/inicio/inicio.h"
 #include "app/inicio/saida_e_entrada.h"
 
-// GIF delay of a frame, in hundredths of a second: the playback's 30 ms.
-constexpr int ATRASO_GIF_CS = 3;
-
 // Runs the export that p's options ask for (op.formato is not SAIDA_NENHUMA) of set
 // op.conjunto of the sets read from op.poses, on what the start-up made without a
-// display (app/inicio/inicio.h): prints each path written on standard output and
-// returns 0, or prints what failed on standard error, leaves no output behind and
-// returns 1.
+// display (app/inicio/inicio.h), as op's --area and --escala shape its pictures, with
+// the stills of --grafico and --vista-quat: prints each path written on standard
+// output and returns 0, or prints what failed on standard error, leaves no output
+// behind and returns 1.
 int exporta(partida* p);
 
 #endif

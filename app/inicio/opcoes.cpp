@@ -30,7 +30,10 @@ enum id_opcao {
     OP_EXPORTA,
     OP_LINGUA,
     OP_AJUDA,
-    OP_HELP
+    OP_HELP,
+    OP_AREA,
+    OP_GRAFICO,
+    OP_VISTA_QUAT
 };
 
 // One option of the command line.
@@ -59,8 +62,9 @@ const opcao_linha OPCOES[] = {
      /* xgettext:c-format */
      N_MENSAGEM("  --estudo     modo de estudo: os números do movimento, o rastro, o método\n"
                 "               comum ao lado e o controle da reprodução (F4 na ajuda)\n")},
-    {"escala", OP_ESCALA, N_MENSAGEM("N"), nullptr, "o  ", N_MENSAGEM("falta o valor de %s (de 1 a %d)"),
-     N_MENSAGEM("  --escala N   janela N vezes maior (N de 1 a %d; 1 é o normal)\n")},
+    {"escala", OP_ESCALA, N_MENSAGEM("N"), nullptr, "oo ", N_MENSAGEM("falta o valor de %s (de 1 a %d)"),
+     N_MENSAGEM("  --escala N   janela N vezes maior (N de 1 a %d; 1 é o normal); com\n"
+                "               --exporta, cada pixel das imagens vira N x N\n")},
     {"poses", OP_POSES, N_MENSAGEM("ARQUIVO"), nullptr, "or ", N_MENSAGEM("falta o arquivo de %s"),
      /* xgettext:c-format */
      N_MENSAGEM("  --poses ARQUIVO\n"
@@ -85,6 +89,18 @@ const opcao_linha OPCOES[] = {
                 "               arquivo de poses: SAIDA.gif um GIF animado, SAIDA.png um\n"
                 "               PNG por quadro (SAIDA-000.png em diante), SAIDA.csv os\n"
                 "               números de cada quadro\n")},
+    {"area", OP_AREA, nullptr, nullptr, " o ", nullptr,
+     /* xgettext:c-format */
+     N_MENSAGEM("  --area       com --exporta, as imagens só da área de trabalho, sem as\n"
+                "               faixas das teclas, a leitura e a barra\n")},
+    {"grafico", OP_GRAFICO, nullptr, nullptr, " o ", nullptr,
+     /* xgettext:c-format */
+     N_MENSAGEM("  --grafico    com --estudo e --exporta, grava também o gráfico das\n"
+                "               velocidades no fim do movimento, SAIDA-grafico.png\n")},
+    {"vista-quat", OP_VISTA_QUAT, nullptr, nullptr, " o ", nullptr,
+     /* xgettext:c-format */
+     N_MENSAGEM("  --vista-quat com --estudo e --exporta, grava também a vista dos\n"
+                "               quatérnios no fim do movimento, SAIDA-vista-quat.png\n")},
     {"lingua", OP_LINGUA, N_MENSAGEM("L"), "pt|en|auto", "ooo", N_MENSAGEM("falta a língua de %s (pt, en ou auto)"),
      /* xgettext:c-format */
      N_MENSAGEM("  --lingua L   a língua dos textos: pt (o normal), en, ou auto, a da área\n"
@@ -143,6 +159,16 @@ resultado_opcoes erro_de(std::FILE* erro, const char* formato, const char* arg)
     std::fprintf(erro, formato, arg, ESCALA_MAXIMA);
     std::fprintf(erro, "\n\n");
     escreve_uso(erro);
+    return OPCOES_ERRO;
+}
+
+// A value that the message's own list of choices corrects: the line, then the line
+// that says how to see the usage, not the usage's forty lines.
+resultado_opcoes erro_curto(std::FILE* erro, const char* formato, const char* arg)
+{
+    std::fprintf(erro, "quat: ");
+    std::fprintf(erro, formato, arg);
+    std::fprintf(erro, "\n%s\n", tr_mensagem("Para ver o uso: quat --ajuda"));
     return OPCOES_ERRO;
 }
 
@@ -376,7 +402,7 @@ void escreve_sinopse(std::FILE* saida)
 
 resultado_opcoes le_opcoes(int argc, char** argv, opcoes* o, std::FILE* erro)
 {
-    *o = {false, 1, nullptr, 0, nullptr, SAIDA_NENHUMA, interp::METODO_NENHUM, "pt"};
+    *o = {false, 1, nullptr, 0, nullptr, SAIDA_NENHUMA, interp::METODO_NENHUM, "pt", false, false, false};
     leitor l(argc, argv);
     for (argumento a = l.proximo(); a.tipo != argumento::FIM; a = l.proximo()) {
         if (a.tipo == argumento::DESCONHECIDO)
@@ -405,9 +431,12 @@ resultado_opcoes le_opcoes(int argc, char** argv, opcoes* o, std::FILE* erro)
         case OP_COMPARAR:
             // The letter study mode compares with: one of the common methods, or none.
             if (!interp::metodo_do_nome(v, &o->comparar))
-                return erro_de(
+                return erro_curto(
                     erro, tr_mensagem("método desconhecido: '%s' (use slerp, nlerp, squad, euler ou nenhum)"), v);
             break;
+        case OP_AREA: o->area = true; break;
+        case OP_GRAFICO: o->grafico = true; break;
+        case OP_VISTA_QUAT: o->vista_quat = true; break;
         case OP_LINGUA:
             if (!lingua_valida(v))
                 return erro_de(erro, tr_mensagem("língua inválida: '%s' (use pt, en ou auto)"), v);
@@ -429,6 +458,20 @@ resultado_opcoes le_opcoes(int argc, char** argv, opcoes* o, std::FILE* erro)
         return erro_de(erro, tr_mensagem("%s: falta --poses ARQUIVO"), "--exporta");
     if (o->exporta && !o->conjunto)
         return erro_de(erro, tr_mensagem("%s: falta --conjunto N"), "--exporta");
+    // The stills and the work area alone are pictures of an export, the stills of study
+    // mode's plot and view.
+    const struct {
+        bool dada;
+        const char* nome;
+        bool de_estudo;
+    } so_exportadas[] = {
+        {o->area, "--area", false}, {o->grafico, "--grafico", true}, {o->vista_quat, "--vista-quat", true}};
+    for (const auto& x : so_exportadas) {
+        if (x.dada && !o->exporta)
+            return erro_de(erro, tr_mensagem("%s precisa de --exporta"), x.nome);
+        if (x.dada && x.de_estudo && !o->estudo)
+            return erro_de(erro, tr_mensagem("%s precisa de --estudo"), x.nome);
+    }
     if (o->comparar != interp::METODO_NENHUM && !o->estudo)
         return erro_de(erro, tr_mensagem("%s precisa de --estudo"), "--comparar");
     if (o->conjunto > 0 && !o->poses && !o->estudo)

@@ -2,8 +2,9 @@
 // that table (the usage and its lines, the manual page's synopsis).
 //
 // quat [--estudo] [--escala N] [--poses ARQUIVO] [--conjunto N] [--comparar METODO]
-// [--lingua L]; quat [--estudo] [--comparar METODO] [--lingua L] --poses ARQUIVO
-// --conjunto N --exporta SAIDA renders a set's playback into files without a display;
+// [--lingua L]; quat [--estudo] [--escala N] [--comparar METODO] [--lingua L] [--area]
+// [--grafico] [--vista-quat] --poses ARQUIVO --conjunto N --exporta SAIDA renders a
+// set's playback into files without a display;
 // --ajuda or --help prints the usage. Every option with a value takes it as the next
 // argument or after '=' (--escala 2, --escala=2). Parsed before the graphics library
 // starts, so that asking for help or mistyping an option needs no display and opens no
@@ -37,6 +38,9 @@ struct opcoes {
     formato_saida formato;  // from the output's extension; SAIDA_NENHUMA without --exporta
     interp::metodo_comparacao comparar;  // --comparar: study mode's comparison letter at the start
     const char* lingua;                  // --lingua: "pt" (the default), "auto", or a language's code
+    bool area;                           // --area: the export's pictures are the work area alone
+    bool grafico;                        // --grafico: the export writes the speed plot's still too
+    bool vista_quat;                     // --vista-quat: the export writes the quaternion view's still too
 };
 
 // Largest set number the command line takes: a file of 1 MiB holds fewer sets.
@@ -54,9 +58,11 @@ constexpr int OPCOES_STATUS_ERRO = 2;
 
 // Parses argv[1..argc-1] into *o (the defaults first: no study mode, scale 1, no file
 // of sets, no set, no export), in the order typed: the first bad argument is the one
-// reported. On a bad argument writes to erro a line naming it, then the usage: an
-// unknown extension of --exporta, and --exporta without --poses and --conjunto, are
-// bad arguments too. An option is only ever its whole name: "--est" is no --estudo.
+// reported. On a bad argument writes to erro a line naming it, then the usage (for an
+// unknown method, the line that says how to see the usage in its place): an unknown
+// extension of --exporta, --exporta without --poses and --conjunto, and --area,
+// --grafico or --vista-quat without --exporta (the last two without --estudo as well)
+// are bad arguments too. An option is only ever its whole name: "--est" is no --estudo.
 resultado_opcoes le_opcoes(int argc, char** argv, opcoes* o, std::FILE* erro);
 
 // The value of the last --lingua of the command line, read by the same table as

@@ -1,6 +1,6 @@
 // What the program's loops need of the machine they run on, and all that they use of it:
-// the clock, the wait for a key or for a moment, the keys, the close request and the copy
-// of a frame to the screen. A platform is this record; the loops (the session's, the help
+// the clock, the wait for a key or for a moment, the keys, the close request, the copy
+// of a frame to the screen, and a file written handed to the user. A platform is this record; the loops (the session's, the help
 // viewer's) are written once against it, and a platform adds only these calls. The one
 // of the graphics library's X11 driver is app/plataforma/plataforma_x11.h.
 //
@@ -56,6 +56,14 @@ struct plataforma {
     // bitmap of the screen's layout that holds what the screen shows afterwards.
     void (*apresenta)(BITMAP* quadro);
     void (*apresenta_parte)(BITMAP* quadro, int x, int y, int w, int h);
+
+    // A file the program has just written whole for the user, by its path (study mode's
+    // E at the menu writes a GIF and a CSV, one call each, after both are in place): a
+    // platform whose user cannot reach the files where they are written offers it
+    // there, the browser's page as a download; the file stays where it is, and the path
+    // is valid only during the call. Null on the desktop, where the file is already the
+    // user's and the menu's line names it.
+    void (*oferece_arquivo)(const char* caminho);
 };
 
 #endif

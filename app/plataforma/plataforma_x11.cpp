@@ -30,7 +30,8 @@ void esvazia_teclas()
 
 }  // namespace
 
+// The desktop's files are the user's where they are written: none is offered.
 const plataforma PLATAFORMA_X11 = {
-    ticks_ritmo, agora_us, espera_tick_ou_tecla, espera_tecla,  espera_tecla_ate_us, le_tecla,
-    tem_tecla,   abaixada, esvazia_teclas,       fechar_pedido, apresenta,           apresenta_parte,
+    ticks_ritmo, agora_us,       espera_tick_ou_tecla, espera_tecla, espera_tecla_ate_us, le_tecla, tem_tecla,
+    abaixada,    esvazia_teclas, fechar_pedido,        apresenta,    apresenta_parte,     nullptr,
 };
