@@ -17,7 +17,7 @@ import harness as H  # noqa: E402
 
 # Every option of the command line, which each usage names.
 OPCOES = ("--estudo", "--escala", "--poses", "--conjunto", "--comparar", "--exporta", "--lingua", "--ajuda",
-          "--help")
+          "--help", "--area", "--grafico", "--vista-quat")
 
 # Portuguese words of the messages that no English one has. An option's name (--conjunto)
 # and a value the command line takes (nenhum) are not words of the text; neither are the
@@ -81,13 +81,21 @@ class Mensagens(unittest.TestCase):
         _, uso_en, _ = roda(H.EXE, ["--lingua", "en", "--help"], self.pasta)
 
         # (what, program, arguments, status, Portuguese stderr, English stderr); a bad
-        # command line is followed by the usage --help prints.
+        # command line is followed by the usage --help prints, but for an unknown method.
         casos = [
             ("an unknown option", H.EXE, ["--x"], 2,
              "quat: opção desconhecida: '--x'\n\n" + uso_pt, "quat: unknown option: '--x'\n\n" + uso_en),
             ("a scale out of range", H.EXE, ["--escala", "9"], 2,
              "quat: escala inválida: '9' (use de 1 a 4)\n\n" + uso_pt,
              "quat: invalid scale: '9' (use 1 to 4)\n\n" + uso_en),
+            # A method the message's own list corrects: the line and the way to the usage.
+            ("an unknown method", H.EXE, ["--estudo", "--comparar", "bezier"], 2,
+             "quat: método desconhecido: 'bezier' (use slerp, nlerp, squad, euler ou nenhum)\n"
+             "Para ver o uso: quat --ajuda\n",
+             "quat: unknown method: 'bezier' (use slerp, nlerp, squad, euler or none)\nFor the usage: quat --help\n"),
+            ("a still without study mode", H.EXE, ["--poses", bom, "--conjunto", "1", "--exporta", "x.gif",
+                                                   "--grafico"], 2,
+             "quat: --grafico precisa de --estudo\n\n" + uso_pt, "quat: --grafico needs --estudo\n\n" + uso_en),
             ("an export without its set", H.EXE, ["--poses", bom, "--exporta", "x.gif"], 2,
              "quat: --exporta: falta --conjunto N\n\n" + uso_pt, "quat: --exporta: missing --conjunto N\n\n" + uso_en),
             ("a pose line of six numbers", H.EXE, ["--poses", ruim], 2,

@@ -14,7 +14,7 @@ import harness as H  # noqa: E402
 
 # Every option of the command line.
 OPCOES = {"--estudo", "--escala", "--poses", "--conjunto", "--comparar", "--exporta", "--lingua", "--ajuda",
-          "--help"}
+          "--help", "--area", "--grafico", "--vista-quat"}
 # Each built page, the name of its synopsis section and the --lingua of its language.
 PAGINAS = (("quat.6", "SYNOPSIS", "en"), ("quat.pt.6", "SINOPSE", "pt"))
 
@@ -25,7 +25,7 @@ def formas_da_sinopse(texto, secao):
     m = re.search(r"(?ms)^\.SH %s\n(.*?)^\.SH " % secao, texto)
     assert m, "no %s section" % secao
     corpo = m.group(1).replace("\\-", "-")
-    return [(set(re.findall(r"--[a-z]+", f)), re.findall(r"(?m)^\.(?:IR (\S+)|BI \S+ \" (\S+)\")", f))
+    return [(set(re.findall(r"--[a-z][a-z-]*", f)), re.findall(r"(?m)^\.(?:IR (\S+)|BI \S+ \" (\S+)\")", f))
             for f in corpo.split(".br\n")]
 
 
@@ -39,7 +39,7 @@ def formas_do_uso(exe, lingua):
         if re.match(r"^\S+: quat |^\s+quat ", linha):
             formas.append("")
         formas[-1] += linha
-    return [set(re.findall(r"--[a-z]+", f)) for f in formas]
+    return [set(re.findall(r"--[a-z][a-z-]*", f)) for f in formas]
 
 
 class Sinopse(unittest.TestCase):

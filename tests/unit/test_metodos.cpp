@@ -393,7 +393,7 @@ TEST(Metodos, FinitosEUnitarios)
         }
 }
 
-// The choice of method: its names, read back; the order in which study mode steps
+// The choice of method: its names, read back in both languages and any case; the order in which study mode steps
 // through them, back to none; and the one entry point, which gives each method's own
 // orientation bit for bit, and the identity for none.
 TEST(Metodos, EscolhaDoMetodo)
@@ -414,8 +414,22 @@ TEST(Metodos, EscolhaDoMetodo)
         EXPECT_TRUE(metodo_do_nome(c.nome, &lido));
         EXPECT_EQ(lido, c.m);
     }
+    // Every name in both languages and in any case; only the words themselves.
+    const struct {
+        const char* nome;
+        metodo_comparacao m;
+    } nomes[] = {
+        {"none", METODO_NENHUM}, {"NONE", METODO_NENHUM}, {"Nenhum", METODO_NENHUM},
+        {"Slerp", METODO_SLERP}, {"SLERP", METODO_SLERP}, {"nLeRp", METODO_NLERP},
+        {"Squad", METODO_SQUAD}, {"EULER", METODO_EULER}, {"Euler", METODO_EULER},
+    };
+    for (const auto& c : nomes) {
+        metodo_comparacao lido = METODO_SQUAD;
+        EXPECT_TRUE(metodo_do_nome(c.nome, &lido)) << c.nome;
+        EXPECT_EQ(lido, c.m) << c.nome;
+    }
     metodo_comparacao m = METODO_SQUAD;
-    for (const char* nome : {"", "Slerp", "slerp ", "lerp"})
+    for (const char* nome : {"", "slerp ", " none", "lerp", "non", "nonee", "nenhuma", "slerp\n", "eul"})
         EXPECT_FALSE(metodo_do_nome(nome, &m)) << nome;
     EXPECT_EQ(m, METODO_SQUAD);
     EXPECT_STREQ(nome_do_metodo((metodo_comparacao)NUMERO_DE_METODOS), "?");

@@ -234,10 +234,33 @@ TEST(Opcoes, AjudaEErros)
         {{"--poses", "a.txt", "--conjunto", "100000"}, "'100000'"},
         {{"--conjunto", "2"}, "--conjunto precisa de --poses"},
         {{"--comparar", "slerp"}, "--comparar precisa de --estudo"},
-        {{"--estudo", "--comparar", "bezier"}, "'bezier'"},
         {{"--estudo", "--comparar"}, "--comparar"},
     };
     confere_ruins(ruins);
+}
+
+// --comparar takes each method's name in both languages and any case; a name it does
+// not know is said in one line, and the next says how to see the usage, which is not
+// written.
+TEST(Opcoes, NomesDosMetodos)
+{
+    const struct {
+        const char* nome;
+        interp::metodo_comparacao m;
+    } bons[] = {{"none", interp::METODO_NENHUM}, {"Nenhum", interp::METODO_NENHUM},
+                {"Slerp", interp::METODO_SLERP}, {"NLERP", interp::METODO_NLERP},
+                {"squad", interp::METODO_SQUAD}, {"Euler", interp::METODO_EULER}};
+    for (const auto& c : bons) {
+        resultado res = analisa({"--estudo", std::string("--comparar=") + c.nome});
+        EXPECT_EQ(res.r, OPCOES_RODA) << c.nome << res.erro;
+        EXPECT_EQ(res.o.comparar, c.m) << c.nome;
+    }
+    for (const char* nome : {"bezier", "", "slerp2", "nada"}) {
+        resultado res = analisa({"--estudo", "--comparar", nome});
+        EXPECT_EQ(res.r, OPCOES_ERRO) << nome;
+        EXPECT_EQ(res.erro, std::string("quat: método desconhecido: '") + nome +
+                                "' (use slerp, nlerp, squad, euler ou nenhum)\nPara ver o uso: quat --ajuda\n");
+    }
 }
 
 }  // namespace
@@ -274,8 +297,40 @@ TEST(Opcoes, Exporta)
         {{"--poses", "p", "--exporta", "x.gif"}, "falta --conjunto"},
         {{"--conjunto", "1", "--exporta", "x.gif"}, "falta --poses"},
         {{"--poses", "p", "--conjunto", "1", "--exporta"}, "--exporta"},
+        {{"--area"}, "--area precisa de --exporta"},
+        {{"--estudo", "--grafico"}, "--grafico precisa de --exporta"},
+        {{"--estudo", "--poses", "p", "--vista-quat"}, "--vista-quat precisa de --exporta"},
+        {{"--poses", "p", "--conjunto", "1", "--exporta", "x.png", "--grafico"}, "--grafico precisa de --estudo"},
+        {{"--poses", "p", "--conjunto", "1", "--exporta", "x.gif", "--vista-quat"},
+         "--vista-quat precisa de --estudo"},
+        {{"--poses", "p", "--conjunto", "1", "--exporta", "x.gif", "--area=1"}, "'--area=1'"},
+        {{"--poses", "p", "--conjunto", "1", "--exporta", "x.gif", "--vista"}, "'--vista'"},
+        {{"--poses", "p", "--conjunto", "1", "--exporta", "x.gif", "--escala", "5"}, "'5'"},
     };
     confere_ruins(ruins);
+
+    // The pictures' options of an export: none by default, each on its own.
+    const struct {
+        std::vector<std::string> extra;
+        bool area, grafico, vista_quat;
+        int escala;
+    } casos[] = {
+        {{}, false, false, false, 1},
+        {{"--area"}, true, false, false, 1},
+        {{"--escala", "3", "--area"}, true, false, false, 3},
+        {{"--estudo", "--grafico"}, false, true, false, 1},
+        {{"--vista-quat", "--estudo", "--escala=2"}, false, false, true, 2},
+        {{"--estudo", "--grafico", "--vista-quat", "--area"}, true, true, true, 1},
+    };
+    for (const auto& c : casos) {
+        std::vector<std::string> a = {"--poses", "p", "--conjunto", "1", "--exporta", "x.csv"};
+        a.insert(a.end(), c.extra.begin(), c.extra.end());
+        resultado res = analisa(a);
+        SCOPED_TRACE(testing::PrintToString(a));
+        ASSERT_EQ(res.r, OPCOES_RODA) << res.erro;
+        EXPECT_EQ(std::make_tuple(res.o.area, res.o.grafico, res.o.vista_quat, res.o.escala),
+                  std::make_tuple(c.area, c.grafico, c.vista_quat, c.escala));
+    }
 }
 
 }  // namespace
