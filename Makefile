@@ -1,4 +1,4 @@
-# The two commands of the project, `make run` and `make test`, the two that remake its
+# The two commands of the project, `make run` (its options in ARGS) and `make test`, the two that remake its
 # documentation, `make pictures` and `make bench`, and `make package`. Each first
 # installs the missing Debian packages of its own groups (scripts/instala-dependencias.sh):
 # `make run` asks for none of the test tools. On a system without Debian's package tools, install the
@@ -40,8 +40,10 @@ build-san: deps-test
 	cmake -S . -B $(BUILD_SAN) -DCMAKE_BUILD_TYPE=Debug -DQUAT_SANITIZE=ON -DQUAT_TESTS=ON
 	cmake --build $(BUILD_SAN) -j $(JOBS)
 
+# ARGS: the program's options, as in make run ARGS="--lingua en --estudo".
+ARGS ?=
 run: build
-	./$(BUILD)/quat
+	./$(BUILD)/quat $(ARGS)
 
 # Every test, once on the normal build and once with the sanitizers; any sanitizer
 # report ends the process with an error, so it fails the test that provoked it.
