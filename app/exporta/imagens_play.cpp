@@ -86,10 +86,3 @@ void grava_foto_estudo(lote_saidas* l, const sessao& s, BITMAP* quadro, forma_im
     const quadro_indexado q = quadro_exportado(quadro, retangulo_de(f, GRAFICO_Y2), f);
     fecha_no_lote(l, t, escreve_png_indexado(l->t[t].f, q, paleta_em_uso()));
 }
-
-std::string caminho_da_foto(const std::string& saida, foto_estudo foto)
-{
-    const size_t ponto = saida.rfind('.');
-    const std::string nome = ponto == std::string::npos ? saida : saida.substr(0, ponto);
-    return nome + (foto == FOTO_GRAFICO ? "-grafico.png" : "-vista-quat.png");
-}

@@ -14,16 +14,12 @@
 #include "app/estudo/play.h"
 #include "app/exporta/imagem_exportada.h"
 #include "app/exporta/lote_saidas.h"
+#include "app/inicio/saida_e_entrada.h"
 #include "app/sessao.h"
 
 // GIF delay of a frame, in hundredths of a second: the playback's 30 ms.
 constexpr int ATRASO_GIF_CS = 3;
 
-// Study mode's stills at the playback's end.
-enum foto_estudo {
-    FOTO_GRAFICO,    // the speed plot, as G shows it at the menu
-    FOTO_VISTA_QUAT  // the quaternion view, as V shows it at the menu
-};
 
 // The play of s, every frame composed in quadro (screen-sized), as one GIF at destino.
 void grava_gif_do_play(lote_saidas* l, const sessao& s, BITMAP* quadro, forma_imagens f,
@@ -40,9 +36,5 @@ void grava_csv_do_play(lote_saidas* l, const sessao& s, const play_estudo* estud
 // destino; s's mode is study mode. With f.so_area, the work area above the readout.
 void grava_foto_estudo(lote_saidas* l, const sessao& s, BITMAP* quadro, forma_imagens f, foto_estudo foto,
                        const std::string& destino);
-
-// The path of a still beside the output `saida`: its name before the extension, then
-// "-grafico.png" or "-vista-quat.png".
-std::string caminho_da_foto(const std::string& saida, foto_estudo foto);
 
 #endif

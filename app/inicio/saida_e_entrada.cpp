@@ -24,11 +24,22 @@ std::string caminho_do_quadro(const std::string& saida, int i)
     return saida.substr(0, saida.size() - 4) + n;
 }
 
+std::string caminho_da_foto(const std::string& saida, foto_estudo foto)
+{
+    // The extension is one of the three, which the command line has checked.
+    return saida.substr(0, saida.size() - 4) + (foto == FOTO_GRAFICO ? "-grafico.png" : "-vista-quat.png");
+}
+
 std::string saida_que_e_a_entrada(const opcoes& op)
 {
     struct stat entrada;
     if (!op.poses || !op.exporta || stat(op.poses, &entrada) != 0)
         return "";
+    for (foto_estudo foto : {FOTO_GRAFICO, FOTO_VISTA_QUAT}) {
+        const std::string caminho = caminho_da_foto(op.exporta, foto);
+        if ((foto == FOTO_GRAFICO ? op.grafico : op.vista_quat) && mesmo_arquivo(entrada, caminho))
+            return caminho;
+    }
     if (op.formato != SAIDA_PNG)
         return mesmo_arquivo(entrada, op.exporta) ? op.exporta : "";
     // Every frame a play can have: a set's own count is known only once it is played.

@@ -151,6 +151,23 @@ class Imagens(H.TesteComTela):
         with open(os.path.join(self.pasta, "x.gif")) as f:
             self.assertEqual(f.read(), "an older file, kept")
 
+    def test_foto_sobre_as_poses_e_recusada(self):
+        # A still whose name is the pose file: status 2 before anything is written, the
+        # pose file as it was; the same names without the still asked for are written.
+        caminho = os.path.join(self.pasta, "x-grafico.png")
+        H.escreve_poses(caminho, self.poses)
+        with open(caminho, "rb") as f:
+            antes = f.read()
+        args = ["--estudo", "--poses", caminho, "--conjunto", "1", "--exporta", "x.csv"]
+        rc, out, err = S.exporta(self.pasta, args + ["--grafico"])
+        self.assertEqual((rc, out), (2, ""), err)
+        self.assertIn("x-grafico.png é o próprio arquivo de poses", err)
+        with open(caminho, "rb") as f:
+            self.assertEqual(f.read(), antes)
+        self.assertEqual(sorted(os.listdir(self.pasta)), ["poses.txt", "x-grafico.png"])
+        rc, out, err = S.exporta(self.pasta, args + ["--vista-quat"])
+        self.assertEqual(rc, 0, err)
+
     def test_colunas_na_lingua(self):
         # The column names in English with --lingua en, the numbers the same; Portuguese
         # without it.
