@@ -1,12 +1,17 @@
 // The files written aside and renamed into place.
 #include "arquivos/saida_temporaria.h"
 
+#include <cctype>
 #include <cerrno>
+#include <climits>
+#include <cstring>
 #include <cstdlib>
 #include <ctime>
 #include <vector>
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -34,22 +39,73 @@ std::string prefixo_da_pasta(const std::string& caminho)
     return barra == std::string::npos ? "" : caminho.substr(0, barra + 1);
 }
 
+// The start of every name aside, before the number of the process that made it.
+constexpr char ANTES_DO_DONO[] = ".quat-";
+// The letters or digits after it and its '-'.
+constexpr int LETRAS_AO_LADO = 6;
+
 // A name aside of caminho, in its folder: hidden, and short whatever caminho's own name
-// ("." and 11 bytes), with 62^6 others to try when it is taken.
+// ("." and at most 20 bytes), with 62^6 others to try when it is taken. It carries the
+// number of the process that made it, for varre_restos.
 std::string nome_ao_lado(const std::string& caminho)
 {
     static const char LETRAS[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
     static unsigned contador = 0;
-    unsigned char r[6];
+    unsigned char r[LETRAS_AO_LADO];
     if (getrandom(r, sizeof r, GRND_NONBLOCK) != (ssize_t)sizeof r) {
         const unsigned x = (unsigned)getpid() * 2654435761u ^ (unsigned)std::time(nullptr) ^ ++contador * 40503u;
-        for (int i = 0; i < 6; i++)
+        for (int i = 0; i < LETRAS_AO_LADO; i++)
             r[i] = (unsigned char)(x >> (i * 5));
     }
-    std::string nome = prefixo_da_pasta(caminho) + ".quat-";
+    std::string nome = prefixo_da_pasta(caminho) + ANTES_DO_DONO + std::to_string(getpid()) + "-";
     for (unsigned char c : r)
         nome += LETRAS[c % 62];
     return nome;
+}
+
+// The process that made the name aside nome: true and *dono when nome is one.
+bool dono_do_nome(const char* nome, pid_t* dono)
+{
+    const size_t antes = sizeof ANTES_DO_DONO - 1;
+    if (std::strncmp(nome, ANTES_DO_DONO, antes) != 0)
+        return false;
+    const char* p = nome + antes;
+    long long n = 0;
+    int digitos = 0;
+    for (; *p >= '0' && *p <= '9' && digitos < 10; p++, digitos++)
+        n = n * 10 + (*p - '0');
+    if (digitos == 0 || *p != '-' || n <= 0 || n > INT_MAX)
+        return false;
+    p++;
+    int letras = 0;
+    for (; std::isalnum((unsigned char)*p); p++)
+        letras++;
+    *dono = (pid_t)n;
+    return letras == LETRAS_AO_LADO && *p == '\0';
+}
+
+// Removes from pasta the names aside of processes that are gone. The one moment of a
+// write aside that no handler covers is SIGKILL between the link of a name aside and its
+// rename (or the removal of an old file's copy): the whole new file, or a second link to
+// the old one, is then left under that name, until the next write aside in the folder
+// finds its process gone. A process that cannot be asked (another user's, EPERM) is
+// taken as alive; one in another PID namespace sharing the folder is taken as gone, and
+// its write then fails at the rename with the old file in place.
+void varre_restos(const std::string& pasta)
+{
+    DIR* d = opendir(pasta.c_str());
+    if (!d)
+        return;
+    const int e = errno;
+    while (const dirent* entrada = readdir(d)) {
+        pid_t dono = 0;
+        if (!dono_do_nome(entrada->d_name, &dono) || dono == getpid())
+            continue;
+        if (kill(dono, 0) != 0 && errno == ESRCH)
+            unlinkat(dirfd(d), entrada->d_name, 0);
+    }
+    closedir(d);
+    errno = e;
 }
 
 // A name aside of caminho made by faz(name) (a link, which fails with EEXIST on a name
@@ -189,6 +245,7 @@ bool abre_saida(const std::string& destino, saida_temporaria* s, int modo)
     *s = {destino_real(destino), "", nullptr, -1, passo_saida::NENHUM};
     if (s->destino.empty())
         return falhou(s, passo_saida::CRIAR, errno);
+    varre_restos(pasta_de(s->destino));
     // A file with no name, where the folder's file system makes one and the link to it
     // can be reached (/proc mounted).
     int fd = -1;
@@ -207,7 +264,8 @@ bool abre_saida(const std::string& destino, saida_temporaria* s, int modo)
     }
     // Else one named aside from the start, and kept among the names a signal removes.
     if (fd < 0) {
-        const std::string texto = prefixo_da_pasta(s->destino) + ".quat-XXXXXX";
+        const std::string texto =
+            prefixo_da_pasta(s->destino) + ANTES_DO_DONO + std::to_string(getpid()) + "-XXXXXX";
         std::vector<char> modelo(texto.begin(), texto.end());
         modelo.push_back('\0');
         adia_sinais_de_fim();

@@ -1,15 +1,17 @@
 // A file written aside and renamed into place once whole: the saved key poses and every
 // export output. The new bytes go to a file with no name in the destination's own folder
-// (O_TMPFILE, so that a process killed even by SIGKILL leaves nothing behind, and the
-// rename stays on one file system, atomic); written, flushed and fsynced; then linked
-// in: at the destination's own name when nothing is there, else at a short name aside
-// (".quat-XXXXXX", so that a name of up to NAME_MAX bytes has one) renamed over it; then
-// the folder itself fsynced, so that the change survives a power cut. Where the file
-// system has no O_TMPFILE, the file is made by mkstemp under the name aside from the
-// start. A name aside is kept among the names removed on SIGINT, SIGTERM and SIGHUP
-// (arquivos/temporarios_vivos.h) for as long as it exists. A failure before the rename
-// leaves the destination as it was and no temporary file behind. A destination that is
-// a symbolic link stays one: the file it leads to is replaced (arquivos/destino_real.h).
+// (O_TMPFILE, so that a process killed even by SIGKILL while writing leaves nothing
+// behind, and the rename stays on one file system, atomic); written, flushed and
+// fsynced; then linked in: at the destination's own name when nothing is there, else at
+// a short name aside (".quat-PID-XXXXXX", so that a name of up to NAME_MAX bytes has one)
+// renamed over it; then the folder itself fsynced, so that the change survives a power
+// cut. Where the file system has no O_TMPFILE, the file is made by mkstemp under the name
+// aside from the start. A name aside is kept among the names removed on SIGINT, SIGTERM
+// and SIGHUP (arquivos/temporarios_vivos.h) for as long as it exists; one that SIGKILL
+// leaves, between its link and its rename, is removed by the next write aside in that
+// folder, which finds its process gone. A failure before the rename leaves the
+// destination as it was and no temporary file behind. A destination that is a symbolic
+// link stays one: the file it leads to is replaced (arquivos/destino_real.h).
 #ifndef ARQUIVOS_SAIDA_TEMPORARIA_H
 #define ARQUIVOS_SAIDA_TEMPORARIA_H
 

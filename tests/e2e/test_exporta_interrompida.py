@@ -1,12 +1,13 @@
 """The export stopped or thwarted, with no display: killed with SIGKILL at moments drawn
 at random during GIF, PNG and CSV exports, it leaves in the folder the old outputs or
-complete new ones and nothing else; ended by SIGINT, SIGTERM or SIGHUP while its PNG
+complete new ones, and nothing else once the next export has run; ended by SIGINT, SIGTERM or SIGHUP while its PNG
 frames are being written, it leaves nothing and ends by that signal; a folder in the way
 of one frame leaves every old frame as it was; a name of 255 bytes is written; a
 symbolic link as the output keeps the link, its file replaced and printed."""
 
 import os
 import random
+import re
 import shutil
 import signal
 import subprocess
@@ -96,9 +97,19 @@ class ExportaInterrompida(unittest.TestCase):
                 time.sleep(atraso)
                 p.kill()
                 p.communicate(timeout=H.ESPERA)
+                # SIGKILL between a link aside and its rename leaves that name, the
+                # process's own, on a whole file: the new output or the old one.
+                inteiros = set(completas[fmt].values()) | set(antigos.values())
                 for nome, bytes_ in conteudo(pasta).items():
-                    self.assertTrue(bytes_ in (antigos.get(nome), completas[fmt].get(nome)),
-                                    "%s neither the old file nor a complete output" % nome)
+                    if re.fullmatch(r"\.quat-%d-[A-Za-z0-9]{6}" % p.pid, nome):
+                        self.assertIn(bytes_, inteiros, "%s is not a whole file" % nome)
+                    else:
+                        self.assertTrue(bytes_ in (antigos.get(nome), completas[fmt].get(nome)),
+                                        "%s neither the old file nor a complete output" % nome)
+                # The next export in the folder removes such a name.
+                rc, _, err = self.exporta(pasta, "o." + fmt)
+                self.assertEqual(rc, 0, err)
+                self.assertEqual(conteudo(pasta), completas[fmt])
 
     def test_sinais_durante_os_quadros(self):
         for sinal in (signal.SIGINT, signal.SIGTERM, signal.SIGHUP):

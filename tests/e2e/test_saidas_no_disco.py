@@ -120,7 +120,7 @@ class SaidasNoDisco(unittest.TestCase):
                 self.assertEqual(chamadas[i][0], "renomeia", saida)
                 ao_lado = chamadas[i][1]
                 self.assertEqual(os.path.dirname(ao_lado), self.pasta)
-                self.assertRegex(os.path.basename(ao_lado), r"^\.quat-[A-Za-z0-9]{6}$")
+                self.assertRegex(os.path.basename(ao_lado), r"^\.quat-[0-9]+-[A-Za-z0-9]{6}$")
                 liga = [k for k, c in enumerate(chamadas[:i]) if c[0] == "liga" and c[2] == ao_lado]
                 self.assertEqual(len(liga), 1, "the name aside %s linked once" % ao_lado)
                 fd = chamadas[liga[0]][1]

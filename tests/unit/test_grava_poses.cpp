@@ -3,6 +3,7 @@
 // old file byte for byte as it was and no new file beside it. The default path.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
@@ -208,8 +209,10 @@ TEST_F(GravaPoses, ArquivoSoDeLeituraFicaComoEstava)
     }
 }
 
-// A save killed (kill -9) at any moment leaves the file old or new, whole, and no other
-// file: the new one has no name until it is complete. 12 kills at random moments (a fixed
+// A save killed (kill -9) at any moment leaves the file old or new, whole. The new file
+// has no name until it is complete; the one moment SIGKILL leaves a second name, between
+// the link aside and the rename, that name is the process's own and holds the whole
+// file, and the next save in the folder removes it. 12 kills at random moments (a fixed
 // seed) of a process that replaces a file of about 0.9 MB over and over.
 TEST_F(GravaPoses, GravacaoMortaNaoDeixaArquivo)
 {
@@ -220,6 +223,7 @@ TEST_F(GravaPoses, GravacaoMortaNaoDeixaArquivo)
     escreve(caminho, texto);
     std::srand(23);
     for (int vez = 0; vez < 12; vez++) {
+        SCOPED_TRACE(vez);
         const pid_t filho = fork();
         ASSERT_GE(filho, 0);
         if (filho == 0) {
@@ -232,9 +236,46 @@ TEST_F(GravaPoses, GravacaoMortaNaoDeixaArquivo)
         int status = -1;
         ASSERT_EQ(waitpid(filho, &status, 0), filho);
         EXPECT_TRUE(WIFSIGNALED(status)) << "the saves failed before the kill: " << status;
-        EXPECT_EQ(nomes(), "poses.txt\n") << "after kill " << vez;
+        EXPECT_EQ(le(caminho), texto);
+        const std::string do_filho = ".quat-" + std::to_string(filho) + "-";
+        for (const auto& e : std::filesystem::directory_iterator(pasta)) {
+            const std::string nome = e.path().filename().string();
+            if (nome == "poses.txt")
+                continue;
+            EXPECT_EQ(nome.rfind(do_filho, 0), 0u) << nome;
+            EXPECT_EQ(nome.size(), do_filho.size() + 6) << nome;
+            EXPECT_EQ(le(e.path().string()), texto) << nome;
+        }
+        ASSERT_EQ(substitui_arquivo(caminho, texto), "");
+        EXPECT_EQ(nomes(), "poses.txt\n");
     }
-    EXPECT_EQ(le(caminho), texto);
+}
+
+// A write aside removes the names aside of processes that are gone, and only those: not
+// a living process's, nor a name of another shape, nor a folder.
+TEST_F(GravaPoses, RestosDeProcessosMortosSaoRemovidos)
+{
+    const pid_t morto = fork();
+    ASSERT_GE(morto, 0);
+    if (morto == 0)
+        _exit(0);
+    ASSERT_EQ(waitpid(morto, nullptr, 0), morto);
+    const std::string vivo = std::to_string(getppid());
+    const std::string do_morto = ".quat-" + std::to_string(morto);
+    for (const std::string& n : std::vector<std::string>{
+             do_morto + "-abcDE1", ".quat-" + vivo + "-abcDE1", ".quat-abcDE1", do_morto + "-abcDE",
+             do_morto + "-abcDE12", do_morto + "x-abcDE1", "quat-1-abcDE1"})
+        escreve(em(n), "resto");
+    ASSERT_EQ(mkdir(em(do_morto + "-pasta1").c_str(), 0700), 0);
+    ASSERT_EQ(substitui_arquivo(em("poses.txt"), texto_poses({CONJUNTO})), "");
+    std::vector<std::string> esperados = {
+        ".quat-" + vivo + "-abcDE1", ".quat-abcDE1",        do_morto + "-abcDE", do_morto + "-abcDE12",
+        do_morto + "-pasta1",        do_morto + "x-abcDE1", "poses.txt",         "quat-1-abcDE1"};
+    std::sort(esperados.begin(), esperados.end());
+    std::string r;
+    for (const std::string& n : esperados)
+        r += n + "\n";
+    EXPECT_EQ(nomes(), r);
 }
 
 // Two processes that save 20 sets each into one file at once: all 40 are kept, each

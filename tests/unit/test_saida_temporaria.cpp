@@ -115,10 +115,11 @@ protected:
         EXPECT_EQ(chamada.substr(chamada.size() - 10), " (deleted)") << chamada;
         return chamada.substr(6);
     }
-    // A name aside in the folder: ".quat-" and six letters or digits, whatever the name.
+    // A name aside in the folder: ".quat-", this process's number, '-' and six letters or
+    // digits, whatever the name.
     void confere_ao_lado(const std::string& nome)
     {
-        const std::string prefixo = pasta + "/.quat-";
+        const std::string prefixo = pasta + "/.quat-" + std::to_string(getpid()) + "-";
         ASSERT_EQ(nome.rfind(prefixo, 0), 0u) << nome;
         EXPECT_EQ(nome.size(), prefixo.size() + 6) << nome;
     }
