@@ -76,7 +76,9 @@ int le_sets(partida* p)
 
 // The library, started here and nowhere else: for the export with no system driver, so
 // that nothing looks for a display; for the window program with the display's, its
-// keyboard, timer and window. The mouse is never read: a missing one does not matter.
+// keyboard, timer and window. The mouse is installed only by a mode that takes the
+// pointer (study mode, app/plataforma/ponteiro_x11.h): without options the program reads
+// no mouse and leaves the window's cursor as the library made it.
 int inicia_biblioteca(partida* p)
 {
     if (install_allegro(p->com_tela ? SYSTEM_AUTODETECT : SYSTEM_NONE, &errno, atexit) != 0) {
@@ -87,7 +89,6 @@ int inicia_biblioteca(partida* p)
         return 1;
     }
     if (p->com_tela) {
-        install_mouse();
         if (install_keyboard() != 0)
             return desiste(p, tr_mensagem("não foi possível instalar o teclado"));
         if (install_timer() != 0)
