@@ -6,6 +6,7 @@
 
 #include <allegro.h>
 
+#include "app/estudo/arrasto.h"
 #include "app/estudo/play.h"
 #include "app/estudo/quadro_estudo.h"
 #include "app/estudo/vista_quat.h"
@@ -30,6 +31,8 @@ struct estado_estudo {
     bool esc_que_fechou;
     // The frame on screen, the last one composed: the quaternion view's dot.
     int quadro_na_tela;
+    // The pointer's drag under way, in the editor or on the progress bar.
+    arrasto_estudo arrasto;
 };
 
 // The state at the start of a run, its bitmaps the page and the trail's layer given
