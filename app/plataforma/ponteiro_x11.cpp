@@ -48,6 +48,9 @@ void ao_evento_do_mouse(int flags)
             fila.back() = e;
         else
             fila.push_back(e);
+        // Presses and releases no loop takes (a help page open) are not kept for ever.
+        if (fila.size() > 4 * FILA_MAXIMA)
+            fila.pop_front();
     }
     acorda_espera();
 }
