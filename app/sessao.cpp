@@ -81,7 +81,7 @@ bool edita(sessao* s, bool esc_segurado, int conjunto)
         // that ends the editor.
         bool ponteiro = false;
         evento_ponteiro ev;
-        while (s->m->ponteiro_editor && s->editor.n_chaves < N_CHAVES && p->le_ponteiro(&ev))
+        while (s->m->ponteiro_editor && p->le_ponteiro && s->editor.n_chaves < N_CHAVES && p->le_ponteiro(&ev))
             ponteiro |= s->m->ponteiro_editor(s, ev);
 
         // Draw and present only after a key or a pointer event that changed the frame:
@@ -108,7 +108,7 @@ int quadro_do_ponteiro(sessao* s, fase_play fase)
 {
     int quadro = -1;
     evento_ponteiro ev;
-    while (s->m->ponteiro_play && s->p->le_ponteiro(&ev)) {
+    while (s->m->ponteiro_play && s->p->le_ponteiro && s->p->le_ponteiro(&ev)) {
         const int q = s->m->ponteiro_play(s, ev, fase);
         if (q >= 0)
             quadro = q;

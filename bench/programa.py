@@ -17,9 +17,9 @@ its target and what it is compared against, all in one run:
     and its display server's, beside those of the floor program idling over the same
     seconds on a display of its own;
   - pointer latency (`ponteiro`): in study mode's editor, with the left button held,
-    from a motion of the pointer until the screen shows the letter turned (the
-    readout's panel changed), beside the floor program's key latency, pressed in turn
-    after the same pause.
+    from a motion of the pointer until the screen shows the letter turned (the work
+    area above the pointer changed), beside the floor program's key latency, pressed
+    in turn after the same pause.
 
 The screen is read straight from the display's screen file, in well under a
 millisecond for the rows that matter, so every time is known to about a millisecond.
@@ -533,11 +533,13 @@ def mede_estudo(exe, piso_exe, toques, semente):
 # ----------------------------------------------------------------------------------
 # Pointer to screen in study mode's editor
 
-# The readout's panel, which the turn's quaternion changes at every motion: the
-# display's own arrow, which it draws into its screen at once, stays above it.
-PAINEL = (7, 372, 634, 454)
+# The work area above the pointer, where every motion's turn changes the letter and the
+# turn's axis, and where the display's own arrow, which it draws into its screen at
+# once, never is: the frame is copied to the screen row after row, as the floor's is,
+# and its readout's rows, 80% of the way down, came 0.3 ms after the floor's first row.
+ACIMA_DO_PONTEIRO = (7, 44, 634, 240)
 # The pointer held at the press point and moved in turn to two others, each turning the
-# letter to another orientation.
+# letter to another orientation; all three below ACIMA_DO_PONTEIRO.
 PRESSAO = (300, 260)
 ALVOS = ((340, 250), (360, 275))
 # The pointer's target against the floor's key latency.
@@ -573,12 +575,12 @@ def mede_ponteiro(exe, piso_exe, toques, semente):
         latencias, do_piso = [], []
         for i in range(toques):
             pausa = sorteio.uniform(0.0, PAUSA_MAX)
-            espera_estavel(tela, PAINEL, "the readout before a motion", quieta=0.1)
+            espera_estavel(tela, ACIMA_DO_PONTEIRO, "the letter before a motion", quieta=0.1)
             time.sleep(pausa)
-            antes = tela.regiao(PAINEL)
+            antes = tela.regiao(ACIMA_DO_PONTEIRO)
             t0 = time.monotonic()
             teclado.move(*ALVOS[i % 2])
-            t1 = espera(lambda: tela.regiao(PAINEL), lambda r: r != antes, "the turn after a motion")
+            t1 = espera(lambda: tela.regiao(ACIMA_DO_PONTEIRO), lambda r: r != antes, "the turn after a motion")
             latencias.append(t1 - t0)
             do_piso.append(mede_latencia(teclado_piso, tela_piso, "t", pausa))
         teclado.botao(1, False)

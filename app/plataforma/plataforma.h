@@ -73,6 +73,7 @@ struct plataforma {
     // takes the oldest (false when none waits). Motions with nothing else changed may be
     // merged into the last one queued: a consumer must take each event's position and
     // buttons as the state after it, and a press or release is an event of its own.
+    // Both null on a platform with no pointer: the loops then never read one.
     void (*liga_ponteiro)();
     bool (*le_ponteiro)(evento_ponteiro* e);
 };
