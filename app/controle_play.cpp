@@ -21,6 +21,14 @@ void retoma_controle(controle_play* c, long long agora)
     c->prazo = agora + periodo_us(c->nivel);
 }
 
+bool vai_ao_quadro(controle_play* c, int i)
+{
+    const int antes = c->indice;
+    if (c->pausado)
+        c->indice = std::clamp(i, 0, c->n - 1);
+    return c->indice != antes;
+}
+
 bool passo_controle(controle_play* c, comando_play cmd, long long agora)
 {
     int antes = c->indice;

@@ -39,6 +39,10 @@ controle_play inicia_controle(int n, int nivel, long long agora);
 // frame on screen changed.
 bool passo_controle(controle_play* c, comando_play cmd, long long agora);
 
+// While paused: frame i (brought within the play) on screen, as the steps would reach
+// it one by one. Returns true when the frame on screen changed.
+bool vai_ao_quadro(controle_play* c, int i);
+
 // The frame on screen gets a whole period from agora: after the playback stood still
 // for something else (the help pages).
 void retoma_controle(controle_play* c, long long agora);

@@ -7,6 +7,7 @@
 #include <allegro.h>
 
 #include "quat/tipos.h"
+#include "render/modelo.h"
 
 // The step angle of a turn key: the float nearest pi/24. A rotation by half-angle
 // ang_passo turns by 2 * ang_passo = 15 degrees.
@@ -45,6 +46,14 @@ void reinicia_editor(estado_editor* e);
 // with scancode `tecla` (a KEY_* constant), or nothing when tecla is 0. A capture
 // imprints the letter into `fundo`, clipped to the work area.
 acao_editor passo_editor(estado_editor* e, int tecla, BITMAP* fundo);
+
+// Puts the letter at the pose (pos, ori) without a capture, its vertices posed from the
+// quaternion as a playback poses its letter: a turn by the pointer.
+void poe_pose(estado_editor* e, ponto pos, quat ori);
+
+// Moves the letter to pos, its vertices those given (the letter's at pos0) moved by
+// pos - pos0, as the move keys move them: a move by the pointer, taken from its press.
+void move_pose(estado_editor* e, const ponto vertices[N_VERTICES], ponto pos0, ponto pos);
 
 // Captures the pose (pos, ori) as if it had been typed: the letter is put there, its
 // imprint drawn into fundo, and it becomes the next key pose (when fewer than three).

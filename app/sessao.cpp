@@ -77,12 +77,18 @@ bool edita(sessao* s, bool esc_segurado, int conjunto)
             return false;
         if (acao == EDITOR_AJUDA)
             abre_ajuda(s);
+        // The pointer, for a mode that takes it: every event waiting, up to the capture
+        // that ends the editor.
+        bool ponteiro = false;
+        evento_ponteiro ev;
+        while (s->m->ponteiro_editor && p->le_ponteiro && s->editor.n_chaves < N_CHAVES && p->le_ponteiro(&ev))
+            ponteiro |= s->m->ponteiro_editor(s, ev);
 
-        // Draw and present only after a key: a pass without one leaves the pose and
-        // the imprints as they were, so its frame would be the same pixels again.
-        // Copying that unchanged frame to the window 100 times a second cost the idle
-        // editor 4.4% of a core (8.6% with it, 4.2% without).
-        if (tecla != 0)
+        // Draw and present only after a key or a pointer event that changed the frame:
+        // a pass without one leaves the pose and the imprints as they were, so its frame
+        // would be the same pixels again. Copying that unchanged frame to the window 100
+        // times a second cost the idle editor 4.4% of a core (8.6% with it, 4.2% without).
+        if (tecla != 0 || ponteiro)
             mostra_editor(s);
 
         if (s->editor.n_chaves >= N_CHAVES)
@@ -96,16 +102,36 @@ bool edita(sessao* s, bool esc_segurado, int conjunto)
     }
 }
 
-// One play of the recorded frames from frame 0, one every 30 ms at one time. A mode
+// The frame that the pointer's events waiting ask for, in phase fase, for a mode that
+// takes the pointer: the last one asked, or -1 for none.
+int quadro_do_ponteiro(sessao* s, fase_play fase)
+{
+    int quadro = -1;
+    evento_ponteiro ev;
+    while (s->m->ponteiro_play && s->p->le_ponteiro && s->p->le_ponteiro(&ev)) {
+        const int q = s->m->ponteiro_play(s, ev, fase);
+        if (q >= 0)
+            quadro = q;
+    }
+    return quadro;
+}
+
+// One play of the recorded frames from frame 0, one every 30 ms at one time, or paused
+// at frame `pausado_em` when it is not -1 (the pointer's choice at the menu). A mode
 // whose playback reads keys is woken by them; otherwise they wait in the buffer.
-void reproduz(sessao* s)
+void reproduz(sessao* s, int pausado_em = -1)
 {
     const plataforma* p = s->p;
     controle_play c = inicia_controle(s->play.n, s->nivel, p->agora_us());
-    mostra_play(s, c.indice, FASE_TOCANDO);
+    if (pausado_em >= 0) {
+        c.pausado = true;
+        vai_ao_quadro(&c, pausado_em);
+    }
+    mostra_play(s, c.indice, c.pausado ? FASE_PAUSADA : FASE_TOCANDO);
     for (;;) {
-        // Poll: one key a pass, when the playback reads them.
+        // Poll: one key a pass, when the playback reads them; the pointer's events.
         int k = s->m->tecla_play ? p->le_tecla() : 0;
+        const int ir = quadro_do_ponteiro(s, c.pausado ? FASE_PAUSADA : FASE_TOCANDO);
         if (p->fechar_pedido())
             return;
 
@@ -121,6 +147,8 @@ void reproduz(sessao* s)
             redesenha = true;
         }
         redesenha |= passo_controle(&c, r.cmd, p->agora_us()) || r.cmd != PLAY_NADA;
+        if (ir >= 0)
+            redesenha |= vai_ao_quadro(&c, ir);
         s->nivel = c.nivel;
         if (c.fim)
             break;
@@ -155,7 +183,13 @@ void menu(sessao* s)
 {
     const plataforma* p = s->p;
     for (;;) {
-        // Poll.
+        // Poll: the frame the pointer asks for, which opens the playback paused there,
+        // else a key.
+        const int ir = quadro_do_ponteiro(s, FASE_MENU);
+        if (ir >= 0) {
+            reproduz(s, ir);
+            continue;
+        }
         int k = p->le_tecla();
 
         // Update, draw and present: the mode's answer first, then the menu's own keys.
@@ -187,7 +221,7 @@ void menu(sessao* s)
 // Every hook but the two that compose the frames is null, as is the state.
 // clang-format off
 const modo MODO_PADRAO = {compoe_editor_padrao, compoe_play_padrao, nullptr, nullptr, nullptr,
-                          nullptr, nullptr, nullptr, nullptr, nullptr};
+                          nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};
 // clang-format on
 
 void comeca_editor(sessao* s)
@@ -241,6 +275,8 @@ void roda_sessao(const plataforma* p, const modo* m, BITMAP* fundo, BITMAP* limp
 {
     sessao s;
     inicia_sessao(&s, p, m, fundo, limpo, licao, destino, sem_destino);
+    if ((m->ponteiro_editor || m->ponteiro_play) && p->liga_ponteiro)
+        p->liga_ponteiro();
     bool vem_do_menu = false;
     // The key that ended the title is the editor's first one; a set played at once
     // leaves no editor to take it, and a playback must not.

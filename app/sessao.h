@@ -2,7 +2,7 @@
 // and the menu after it, written once for both modes and run on a platform
 // (app/plataforma/plataforma.h). A mode is the record of what it adds to them: how it
 // composes the editor's frame and a playback's, a third help page, the keys a playback
-// reads, and its keys at the menu. Only the loops present a frame: a mode's hook
+// reads, its keys at the menu, and the pointer when it takes it. Only the loops present a frame: a mode's hook
 // composes, and asks.
 #ifndef APP_SESSAO_H
 #define APP_SESSAO_H
@@ -71,6 +71,14 @@ struct modo {
     // The mode's own state for the run, which its hooks reach through s->m and alone
     // change (study mode's app/estudo/estado_estudo.h); null for a mode with none.
     void* estado;
+    // The pointer, for a mode that takes it. Both null: the loops never read it and the
+    // platform's pointer is never started, so that it does nothing (the default mode).
+    // An event in the editor: true when the editor's frame is to be composed again. The
+    // hook may capture the pose as Enter does (passo_editor with KEY_ENTER).
+    bool (*ponteiro_editor)(sessao* s, evento_ponteiro e);
+    // An event during a playback, paused or not, or at the menu: the frame to show,
+    // paused, as the arrows step to it; -1 for none.
+    int (*ponteiro_play)(sessao* s, evento_ponteiro e, fase_play fase);
 };
 
 // What the loops share for one run of the program.

@@ -15,7 +15,11 @@ its target and what it is compared against, all in one run:
     of T until the trail shows or goes, beside the floor program pressed in turn;
   - idle CPU on every still screen (`cpu`), at scale 1 and at scale 3: the program's
     and its display server's, beside those of the floor program idling over the same
-    seconds on a display of its own.
+    seconds on a display of its own;
+  - pointer latency (`ponteiro`): in study mode's editor, with the left button held,
+    from a motion of the pointer until the screen shows the letter turned (the work
+    area above the pointer changed), beside the floor program's key latency, pressed
+    in turn after the same pause.
 
 The screen is read straight from the display's screen file, in well under a
 millisecond for the rows that matter, so every time is known to about a millisecond.
@@ -23,10 +27,10 @@ The key presses go to the display through its XTest extension from this process
 (libXtst, which xdotool brings), so that no process start-up is inside a timed one.
 
 Usage: python3 bench/programa.py --exe build/quat --piso build-bench/bench/piso
-                                 [--so base,estudo,cpu] [--vezes N] [--toques N]
+                                 [--so base,estudo,cpu,ponteiro] [--vezes N] [--toques N]
                                  [--toques-estudo N] [--cpu-segundos S] [--escalas 1,3]
                                  [--semente N]
---so runs only the parts named: `base` is everything before the last two items.
+--so runs only the parts named: `base` is everything before the last three items.
 Exits 1 when something could not be measured; a figure outside its target is marked,
 not an error: the figures depend on the machine and on what else it is running.
 """
@@ -123,6 +127,19 @@ class Teclado:
     def toca(self, nome):
         self.envia(nome, True)
         self.envia(nome, False)
+
+    def move(self, x, y):
+        """The pointer to (x, y) of the screen, by XTest, sent at once."""
+        self.xtst.XTestFakeMotionEvent.argtypes = [ctypes.c_void_p, ctypes.c_int, ctypes.c_int,
+                                                   ctypes.c_int, ctypes.c_ulong]
+        self.xtst.XTestFakeMotionEvent(self.dpy, -1, x, y, 0)
+        self.x11.XFlush(self.dpy)
+
+    def botao(self, b, aperta):
+        self.xtst.XTestFakeButtonEvent.argtypes = [ctypes.c_void_p, ctypes.c_uint, ctypes.c_int,
+                                                   ctypes.c_ulong]
+        self.xtst.XTestFakeButtonEvent(self.dpy, b, 1 if aperta else 0, 0)
+        self.x11.XFlush(self.dpy)
 
     def fecha(self):
         if self.dpy:
@@ -514,6 +531,79 @@ def mede_estudo(exe, piso_exe, toques, semente):
 
 
 # ----------------------------------------------------------------------------------
+# Pointer to screen in study mode's editor
+
+# The work area above the pointer, where every motion's turn changes the letter and the
+# turn's axis, and where the display's own arrow, which it draws into its screen at
+# once, never is: the frame is copied to the screen row after row, as the floor's is,
+# and its readout's rows, 80% of the way down, came 0.3 ms after the floor's first row.
+ACIMA_DO_PONTEIRO = (7, 44, 634, 240)
+# The pointer held at the press point and moved in turn to two others, each turning the
+# letter to another orientation; all three below ACIMA_DO_PONTEIRO.
+PRESSAO = (300, 260)
+ALVOS = ((340, 250), (360, 275))
+# The pointer's target against the floor's key latency.
+RAZAO_PONTEIRO_ALVO = 1.2
+
+
+def mede_ponteiro(exe, piso_exe, toques, semente):
+    """Motions of the pointer with the left button held in study mode's editor, each
+    after the screen has been still for 100 ms and a seeded pause of 0 to PAUSA_MAX,
+    each followed by a key press to the floor program after the same pause. Returns the
+    latencies of the program and of the floor."""
+    xvfb = xvfb_piso = prog = piso = teclado = teclado_piso = None
+    try:
+        xvfb = H.Xvfb(memoria=True).inicia()
+        xvfb_piso = H.Xvfb(memoria=True).inicia()
+        tela, tela_piso = xvfb.tela_mapeada(), xvfb_piso.tela_mapeada()
+        teclado, teclado_piso = Teclado(xvfb.display), Teclado(xvfb_piso.display)
+        prog = H.Programa(exe, xvfb.env(), os.getcwd(), ["--estudo"])
+        piso = inicia_piso(piso_exe, xvfb_piso, tela_piso)
+
+        def vivo():
+            if not prog.vivo():
+                raise Falha("the program ended in study mode: %s" % prog.erros()[-2000:])
+        r = H.aquieta(lambda: tela.regiao(H.TITULO), 0.3, LIMITE, INTERVALO, vivo)
+        if r is None or not r[0].strip(b"\0"):
+            raise Falha("no title screen in study mode within %.0f s" % LIMITE)
+        teclado.toca("space")
+        espera_estavel(tela, H.TELA, "study mode's editor")
+        teclado.move(*PRESSAO)
+        teclado.botao(1, True)
+        espera_estavel(tela, H.TELA, "the arcball after the press")
+        sorteio = random.Random(semente)
+        latencias, do_piso = [], []
+        for i in range(toques):
+            pausa = sorteio.uniform(0.0, PAUSA_MAX)
+            espera_estavel(tela, ACIMA_DO_PONTEIRO, "the letter before a motion", quieta=0.1)
+            time.sleep(pausa)
+            antes = tela.regiao(ACIMA_DO_PONTEIRO)
+            t0 = time.monotonic()
+            teclado.move(*ALVOS[i % 2])
+            t1 = espera(lambda: tela.regiao(ACIMA_DO_PONTEIRO), lambda r: r != antes, "the turn after a motion")
+            latencias.append(t1 - t0)
+            do_piso.append(mede_latencia(teclado_piso, tela_piso, "t", pausa))
+        teclado.botao(1, False)
+        if not prog.vivo():
+            raise Falha("the program ended during the motions: %s" % prog.erros()[-2000:])
+        return latencias, do_piso
+    finally:
+        fecha_tudo((prog, piso), (teclado, teclado_piso), (xvfb, xvfb_piso))
+
+
+def imprime_ponteiro(latencias, do_piso):
+    m, mp = statistics.median(latencias), statistics.median(do_piso)
+    razao = m / mp
+    print("pointer motion to the changed screen, study mode's arcball held (median, p10 and p90; the floor "
+          "program's key press next, after the same pause)")
+    print("  %6.2f ms (p10 %.2f, p90 %.2f; from %.2f to %.2f ms; %d motions)   floor %.2f ms (p10 %.2f, "
+          "p90 %.2f)   ratio %.2f (target < %.1f) %s"
+          % (ms(m), ms(percentil(latencias, 10)), ms(percentil(latencias, 90)), ms(min(latencias)),
+             ms(max(latencias)), len(latencias), ms(mp), ms(percentil(do_piso, 10)),
+             ms(percentil(do_piso, 90)), razao, RAZAO_PONTEIRO_ALVO, marca(razao < RAZAO_PONTEIRO_ALVO)))
+
+
+# ----------------------------------------------------------------------------------
 # Idle CPU on every still screen
 
 
@@ -650,7 +740,7 @@ def mede_cpu_telas(exe, piso_exe, n, segundos):
 
 
 
-PARTES = ("base", "estudo", "cpu")
+PARTES = ("base", "estudo", "cpu", "ponteiro")
 
 
 def mede_base(args, exe):
@@ -779,6 +869,8 @@ def main():
             mede_base(args, exe)
         if "estudo" in partes:
             imprime_estudo(mede_estudo(exe, piso, args.toques_estudo, args.semente))
+        if "ponteiro" in partes:
+            imprime_ponteiro(*mede_ponteiro(exe, piso, args.toques, args.semente))
         if "cpu" in partes:
             imprime_cpu([(n, mede_cpu_telas(exe, piso, n, args.cpu_segundos)) for n in escalas],
                         args.cpu_segundos)

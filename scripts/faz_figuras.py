@@ -17,6 +17,8 @@ program's own export of the same key poses, made with no display at all:
                      study mode's speed plot (G) after that playback
     estudo_vista.png study mode's quaternion view (V) after that playback, turned by
                      one press of Left
+    estudo_arco.png  study mode's arcball: a drag with the left button in progress, the
+                     ball, the arc from the press, the turn's axis and its readout
 
 The session: space ends the title; H, F2 and F3 held page through the help and leave it;
 then three key poses along an arch:
@@ -32,7 +34,9 @@ GIF with DISPLAY unset. Then the program runs again with --estudo: the same key
 poses; the third Enter followed by - twice (a quarter of the speed) and C; Space pauses
 the playback, Right and Left step it to frame 70; + twice and Space let it finish; G
 shows the plot, a key hides it; V shows the quaternion view, Left turns it, a key hides
-it; Escape held and Escape end the program.
+it; Escape held and Escape end the program. Last, study mode once more: the pointer
+pressed left of the letter at rest and dragged up and to its right, through three points
+on the way, and the picture taken with the button still held; then released, and Escape.
 
 Every picture is of the program in one language, --lingua's (Portuguese unless asked).
 
@@ -76,7 +80,12 @@ INTERVALO_MS = "12"
 QUIETA = 0.4
 # What a run writes into the folder.
 FIGURAS = ("titulo.png", "ajuda1.png", "ajuda2.png", "editor.png", "reproducao.png",
-           "reproducao.gif", "estudo.png", "estudo_grafico.png", "estudo_vista.png")
+           "reproducao.gif", "estudo.png", "estudo_grafico.png", "estudo_vista.png", "estudo_arco.png")
+# The drag of the arcball's picture: the press, then the points the pointer passes, in
+# the 640x480 screen of the virtual display.
+ARRASTO_FIGURA = [(236, 282), (280, 262), (330, 240), (372, 220), (404, 206)]
+# The arc's violet, as the X server shows it: the picture is taken once it is drawn.
+ARCO = tuple(H.de6(v) for v in (40, 0, 56))
 # The frame of study mode's picture, paused and stepped to.
 QUADRO_ESTUDO = 70
 # GIF delay in hundredths of a second: one playback frame lasts 30 ms.
@@ -370,6 +379,32 @@ def sessao_estudo(sessao, figuras):
         raise Falha("study mode ended with status %s after Escape in the editor" % rc)
 
 
+def sessao_arco(sessao, figuras):
+    """Study mode's arcball: a drag in progress, the button held for the picture."""
+    sessao.espera(lambda t: t.conta(H.PRETO, H.TITULO, tol=0) < H.area(H.TITULO) // 2,
+                  "study mode's title screen")
+    sessao.estavel("study mode's title screen")
+    sessao.teclas("space")
+    sessao.espera(lambda t: H.perto(t.caixa(H.VERMELHO, H.AREA), H.LETRA_REPOUSO, 2),
+                  "study mode's editor with the letter at rest")
+    sessao.estavel("study mode's editor")
+    (x, y), caminho = ARRASTO_FIGURA[0], ARRASTO_FIGURA[1:]
+    sessao.xvfb.xdotool("mousemove", str(x), str(y))
+    sessao.xvfb.xdotool("mousedown", "1")
+    try:
+        for x, y in caminho:
+            sessao.xvfb.xdotool("mousemove", str(x), str(y))
+        sessao.espera(lambda t: t.conta(ARCO, (7, 44, 634, 371)) > 100, "the arc of the drag")
+        figuras.guarda(sessao.estavel("the drag held"), "estudo_arco.png")
+    finally:
+        sessao.xvfb.xdotool("mouseup", "1")
+    sessao.espera(lambda t: t.conta(ARCO, H.TELA) == 0, "the ball gone after the release")
+    sessao.teclas("Escape")
+    rc = sessao.prog.espera_fim(H.ESPERA)
+    if rc != 0:
+        raise Falha("study mode ended with status %s after Escape in the editor" % rc)
+
+
 def main():
     ap = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
     ap.add_argument("--exe", required=True, help="the program")
@@ -394,6 +429,9 @@ def main():
         prog.fecha()
         prog = H.Programa(exe, xvfb.env(), pasta_tmp, lingua + ["--estudo"])
         sessao_estudo(Sessao(xvfb, prog), figuras)
+        prog.fecha()
+        prog = H.Programa(exe, xvfb.env(), pasta_tmp, lingua + ["--estudo"])
+        sessao_arco(Sessao(xvfb, prog), figuras)
         faz_gif(exe, figuras.caminho("reproducao.gif"), pasta_tmp, args.lingua)
     except (Falha, RuntimeError, OSError, subprocess.SubprocessError) as e:
         sys.stderr.write("faz_figuras: %s\n" % e)

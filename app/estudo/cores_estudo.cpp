@@ -26,6 +26,9 @@ void poe_cores_estudo()
         {COR_SQUAD, {44, 20, 0, 0}},
         {COR_EULER, {0, 36, 40, 0}},
         {COR_MARCA_CHAVE, {63, 30, 26, 0}},
+        {COR_BOLA, {38, 30, 50, 0}},
+        {COR_ARCO, {40, 0, 56, 0}},
+        {COR_ARCO_TEXTO, {52, 44, 63, 0}},
     };
     // clang-format on
     for (const auto& c : cores)

@@ -1,6 +1,7 @@
 // The colours study mode adds to the palette. The datafile's palette gives the program
 // entries 0, 4, 249 and 255 and its pictures 16..23; every other entry is a plain grey
-// that nothing draws with. Study mode takes eleven of those, 32..37, 40..43 and 50, and
+// that nothing draws with. Study mode takes fourteen of those, 32..37, 40..43, 50 and
+// 56..58, and
 // leaves every entry the default mode shows as it was.
 //
 // Its text reads at 4.5:1 or more on the background it is drawn on (WCAG's contrast of
@@ -40,7 +41,14 @@ constexpr int COR_EULER = 42;
 // screen's navy: a light red, for the key poses' red, 6.3:1 (that red is 2.5:1 there).
 constexpr int COR_MARCA_CHAVE = 43;
 
-// Sets the eleven entries in the palette in use (after the datafile's palette is set).
+// The arcball while the pointer turns the letter, on the white work area: the ball's
+// circle, a grey violet, 3.5:1; the arc and the turn's axis, a deep violet, 5.8:1; and
+// the readout's lines of the turn on the navy panel, a light violet, 6.6:1.
+constexpr int COR_BOLA = 56;
+constexpr int COR_ARCO = 57;
+constexpr int COR_ARCO_TEXTO = 58;
+
+// Sets the fourteen entries in the palette in use (after the datafile's palette is set).
 void poe_cores_estudo();
 
 #endif

@@ -13,4 +13,5 @@ void inicia_estado_estudo(estado_estudo* e, BITMAP* pagina, BITMAP* rastro)
     e->giro = GIRO_INICIAL;
     e->esc_que_fechou = false;
     e->quadro_na_tela = 0;
+    esquece_arrasto(&e->arrasto);
 }

@@ -8,6 +8,7 @@
 
 #include <string>
 
+#include "app/estudo/arrasto.h"
 #include "app/estudo/play.h"
 #include "app/estudo/quadro_estudo.h"
 #include "app/estudo/vista_quat.h"
@@ -35,6 +36,8 @@ struct estado_estudo {
     // E at the menu: exports the play of s, and returns the menu's line and *ok
     // (app/exporta/exporta_do_menu.h, which the run sets); null: E does nothing.
     std::string (*exporta_play)(sessao* s, bool* ok);
+    // The pointer's drag under way, in the editor or on the progress bar.
+    arrasto_estudo arrasto;
 };
 
 // The state at the start of a run, its bitmaps the page and the trail's layer given

@@ -210,6 +210,19 @@ leitura leitura_editor(const estado_editor* e)
     return r;
 }
 
+void poe_linhas_do_giro(leitura* r, const giro_em_curso& g)
+{
+    char a[TAM_VALOR];
+    const quat q = em_simples(g.giro);
+    texto_quat(a, sizeof a, q);
+    linha(r, 4, LINHA_ARRASTO, tr("arrasto: giro do arco (w, x, y, z) = %s"), a);
+    texto_giro(a, sizeof a, q);
+    linha_de_valor(r, 5, tr("= giro de %s"), a);
+    r->l[5].tipo = LINHA_ARRASTO;
+    linha_de_valor(r, 6, tr("o dobro do arco de %.1f° na bola"), angulo_do_arco(g.p0, g.p1) * 180 / M_PI);
+    r->l[6].tipo = LINHA_ARRASTO;
+}
+
 leitura leitura_play(const play_estudo* play, int i, interp::metodo_comparacao metodo, int nivel, fase_play fase)
 {
     leitura r;

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "app/editor.h"
+#include "app/estudo/arrasto.h"
 #include "app/estudo/play.h"
 #include "app/sessao.h"
 #include "quat/tipos.h"
@@ -39,7 +40,8 @@ enum tipo_linha {
     LINHA_TITULO,  // a heading: the editor, or the frame's number
     LINHA_TEXTO,   // the values
     LINHA_COMUM,   // the common method, in the ghost letter's colour
-    LINHA_NOTA     // a hint, dimmer
+    LINHA_NOTA,    // a hint, dimmer
+    LINHA_ARRASTO  // the pointer's turn, in the arc's colour
 };
 
 struct linha_leitura {
@@ -65,6 +67,11 @@ void texto_giro(char* s, int tam, quat q);
 
 // The editor's readout: the pose being made and the key poses captured so far.
 leitura leitura_editor(const estado_editor* e);
+
+// While the pointer turns the letter: the editor's lines of the key poses, its last
+// three, give way to the turn, its quaternion, its angle and axis, and the arc's angle,
+// half the turn's.
+void poe_linhas_do_giro(leitura* l, const giro_em_curso& g);
 
 // The readout of frame i of the play; metodo: the comparison letter's method, whose
 // line then gives its quaternion, its turn and its angle from the program's orientation,

@@ -6,6 +6,7 @@
 
 #include "app/conjuntos.h"
 #include "app/estudo/ajuda_estudo.h"
+#include "app/estudo/arrasto.h"
 #include "app/estudo/cores_estudo.h"
 #include "app/estudo/grafico.h"
 #include "app/estudo/leitura.h"
@@ -24,9 +25,29 @@ estado_estudo* de(const sessao* s)
     return static_cast<estado_estudo*>(s->m->estado);
 }
 
+// While the pointer turns the letter, the ball, its arc and the turn over the editor.
 void compoe_editor(const sessao* s, BITMAP* quadro)
 {
-    compoe_editor_estudo(quadro, s->fundo, &s->editor);
+    const arrasto_estudo& a = de(s)->arrasto;
+    compoe_editor_estudo(quadro, s->fundo, &s->editor, a.tipo == ARRASTO_GIRO ? &a.giro : nullptr);
+}
+
+bool ponteiro_editor(sessao* s, evento_ponteiro ev)
+{
+    const bool shift = s->p->abaixada(KEY_LSHIFT) || s->p->abaixada(KEY_RSHIFT);
+    return ponteiro_no_editor(&de(s)->arrasto, &s->editor, ev, shift, s->fundo);
+}
+
+// Over the plot or the quaternion view the pointer does nothing: a key closes them.
+int ponteiro_play(sessao* s, evento_ponteiro ev, fase_play fase)
+{
+    estado_estudo* e = de(s);
+    if (e->grafico || e->vista_q) {
+        e->arrasto.botoes = ev.botoes;
+        e->arrasto.tipo = ARRASTO_NENHUM;
+        return -1;
+    }
+    return ponteiro_na_barra(&e->arrasto, ev, fase, s->play.n, s->play.n_laco);
 }
 
 // Paused with the plot up, the plot with its cursor at frame i over the frame, whose
@@ -179,9 +200,12 @@ bool retem_escape(const sessao* s, bool esc_abaixado)
     return e->grafico || e->vista_q || e->esc_que_fechou;
 }
 
+// A drag ends with the editor or the play it was in; the buttons held stay known, so
+// that one held on is not taken for a new press.
 void novo_editor(sessao* s)
 {
     esquece_rastro(&de(s)->rastro);
+    de(s)->arrasto.tipo = ARRASTO_NENHUM;
 }
 
 void nova_gravacao(sessao* s)
@@ -193,14 +217,15 @@ void nova_gravacao(sessao* s)
                       (int)s->licao->conjuntos.size(), s->licao->conjuntos[s->conjunto].nome.c_str());
     esquece_rastro(&e->rastro);
     e->grafico = e->vista_q = false;
+    e->arrasto.tipo = ARRASTO_NENHUM;
 }
 
 }  // namespace
 
 modo registro_estudo(estado_estudo* e)
 {
-    return {compoe_editor, compoe_play,  compoe_menu, e->pagina,     tecla_play,
-            tecla_menu,    retem_escape, novo_editor, nova_gravacao, e};
+    return {compoe_editor, compoe_play, compoe_menu,   e->pagina, tecla_play,      tecla_menu,
+            retem_escape,  novo_editor, nova_gravacao, e,         ponteiro_editor, ponteiro_play};
 }
 
 estudo_da_execucao* prepara_modo_estudo(interp::metodo_comparacao comparar)

@@ -2,7 +2,8 @@
 // readout of the pose; a playback that can be paused, stepped and sped up, with its
 // trail and the letter of a common method beside it; paused and after it the plot of
 // the angular speeds of the program and of every common method, and the quaternion view;
-// and a help page of its own.
+// the pointer's arcball in the editor and its choice of frame on the bar; and a help
+// page of its own.
 #ifndef APP_ESTUDO_MODO_H
 #define APP_ESTUDO_MODO_H
 

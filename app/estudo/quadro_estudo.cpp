@@ -10,6 +10,7 @@
 #include "render/medidas.h"
 #include "render/eixos.h"
 #include "render/rastro.h"
+#include "render/bola.h"
 
 namespace {
 
@@ -19,6 +20,7 @@ int cor_da_linha(tipo_linha t)
     case LINHA_TITULO: return COR_TITULO;
     case LINHA_COMUM: return COR_COMUM_TEXTO;
     case LINHA_NOTA: return COR_NOTA_ESTUDO;
+    case LINHA_ARRASTO: return COR_ARCO_TEXTO;
     default: return COR_TEXTO;
     }
 }
@@ -48,6 +50,17 @@ void desenha_ajudas(BITMAP* quadro, ponto centro, quat ori)
     set_clip_rect(quadro, AREA_X1, AREA_Y1, AREA_X2, PAINEL_Y1 - 1);
     desenha_triade(quadro, COR_EIXOS);
     desenha_eixo_do_giro(quadro, centro, ori, COR_EIXOS);
+    set_clip_rect(quadro, AREA_X1, AREA_Y1, AREA_X2, AREA_Y2);
+}
+
+// The pointer's turn: the ball's circle, the arc on it and the turn's axis through the
+// letter's centre, above the readout, as the aids are.
+void desenha_giro(BITMAP* quadro, const giro_em_curso& g)
+{
+    set_clip_rect(quadro, AREA_X1, AREA_Y1, AREA_X2, PAINEL_Y1 - 1);
+    desenha_circulo_bola(quadro, g.bola, COR_BOLA);
+    desenha_arco_bola(quadro, g.bola, g.p0, g.p1, COR_ARCO);
+    desenha_eixo_do_giro(quadro, g.centro, em_simples(g.giro), COR_ARCO);
     set_clip_rect(quadro, AREA_X1, AREA_Y1, AREA_X2, AREA_Y2);
 }
 
@@ -96,13 +109,17 @@ void desenha_leitura(BITMAP* quadro, const leitura* l)
                          cor_da_linha(l->l[k].tipo));
 }
 
-void compoe_editor_estudo(BITMAP* quadro, BITMAP* fundo, const estado_editor* e)
+void compoe_editor_estudo(BITMAP* quadro, BITMAP* fundo, const estado_editor* e, const giro_em_curso* g)
 {
     poe_fundo(quadro, fundo);
     leitura l = leitura_editor(e);
+    if (g)
+        poe_linhas_do_giro(&l, *g);
     desenha_leitura(quadro, &l);
     set_clip_rect(quadro, AREA_X1, AREA_Y1, AREA_X2, AREA_Y2);
     desenha_ajudas(quadro, e->pos_atual, e->ori_atual);
+    if (g)
+        desenha_giro(quadro, *g);
     desenha_letra(quadro, COR_EDITOR);
 }
 

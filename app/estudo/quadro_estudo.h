@@ -7,6 +7,7 @@
 #include <allegro.h>
 
 #include "app/editor.h"
+#include "app/estudo/arrasto.h"
 #include "app/estudo/leitura.h"
 #include "app/estudo/play.h"
 #include "app/sessao.h"
@@ -51,8 +52,10 @@ void desenha_marca_da_chave(BITMAP* quadro, int k);
 // lines over that, unclipped.
 void desenha_leitura(BITMAP* quadro, const leitura* l);
 
-// The editor's frame: the background with its imprints, the readout, the letter being posed.
-void compoe_editor_estudo(BITMAP* quadro, BITMAP* fundo, const estado_editor* e);
+// The editor's frame: the background with its imprints, the readout, the letter being
+// posed; with a turn by the pointer under way (g not null), its ball, arc and axis
+// under the letter, above the readout, and its lines in the readout.
+void compoe_editor_estudo(BITMAP* quadro, BITMAP* fundo, const estado_editor* e, const giro_em_curso* g = nullptr);
 
 // Frame i of p: the background (with the trail of frames 0..i when v.rastro), the bar
 // of frame i with the tick at the frame that shows the second key pose, the readout

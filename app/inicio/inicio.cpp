@@ -76,7 +76,8 @@ int le_sets(partida* p)
 
 // The library, started here and nowhere else: for the export with no system driver, so
 // that nothing looks for a display; for the window program with the display's, its
-// keyboard, timer and window. The mouse is never read: a missing one does not matter.
+// mouse, keyboard, timer and window. The mouse is read only by a mode that takes the
+// pointer (study mode, app/plataforma/ponteiro_x11.h): a missing one does not matter.
 int inicia_biblioteca(partida* p)
 {
     if (install_allegro(p->com_tela ? SYSTEM_AUTODETECT : SYSTEM_NONE, &errno, atexit) != 0) {

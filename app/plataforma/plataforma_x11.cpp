@@ -4,6 +4,7 @@
 
 #include "app/plataforma/apresenta.h"
 #include "app/plataforma/janela.h"
+#include "app/plataforma/ponteiro_x11.h"
 #include "app/plataforma/ritmo.h"
 
 namespace {
@@ -32,6 +33,19 @@ void esvazia_teclas()
 
 // The desktop's files are the user's where they are written: none is offered.
 const plataforma PLATAFORMA_X11 = {
-    ticks_ritmo, agora_us,       espera_tick_ou_tecla, espera_tecla, espera_tecla_ate_us, le_tecla, tem_tecla,
-    abaixada,    esvazia_teclas, fechar_pedido,        apresenta,    apresenta_parte,     nullptr,
+    ticks_ritmo,
+    agora_us,
+    espera_tick_ou_tecla,
+    espera_tecla,
+    espera_tecla_ate_us,
+    le_tecla,
+    tem_tecla,
+    abaixada,
+    esvazia_teclas,
+    fechar_pedido,
+    apresenta,
+    apresenta_parte,
+    liga_ponteiro_x11,
+    le_ponteiro_x11,
+    nullptr,
 };

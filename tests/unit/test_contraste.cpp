@@ -101,7 +101,11 @@ TEST_F(Contraste, LinhasDaLeitura)
     const struct {
         tipo_linha tipo;
         const char* nome;
-    } tipos[] = {{LINHA_TITULO, "title"}, {LINHA_TEXTO, "text"}, {LINHA_COMUM, "common"}, {LINHA_NOTA, "note"}};
+    } tipos[] = {{LINHA_TITULO, "title"},
+                 {LINHA_TEXTO, "text"},
+                 {LINHA_COMUM, "common"},
+                 {LINHA_NOTA, "note"},
+                 {LINHA_ARRASTO, "turn"}};
     for (const auto& t : tipos) {
         leitura l;
         for (linha_leitura& k : l.l) {
@@ -149,6 +153,22 @@ TEST_F(Contraste, PaginasDeAjuda)
     }
     for (BITMAP* b : p)
         destroy_bitmap(b);
+}
+
+// The arcball's ball, its arc and the turn's axis are marks on the blank work area, 3:1
+// at least, drawn with and over the letter being posed: their colours far from its red,
+// 20 or more apart in 6-bit RGB, and from the dark slate of the letter's own axis.
+TEST_F(Contraste, BolaDoPonteiro)
+{
+    for (int cor : {COR_BOLA, COR_ARCO})
+        EXPECT_GE(contraste(cor, COR_LIMPO), 3.0)
+            << "arcball colour " << cor << ", " << contraste(cor, COR_LIMPO) << ":1";
+    for (int outra : {COR_EDITOR, COR_EIXOS}) {
+        RGB a, b;
+        get_color(COR_ARCO, &a);
+        get_color(outra, &b);
+        EXPECT_GE(std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b), 20) << "the arc like " << outra;
+    }
 }
 
 // The plot is drawn on the blank work area; its curves and grid share rows with its

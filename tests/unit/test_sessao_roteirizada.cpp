@@ -97,7 +97,8 @@ void apresenta_parte(BITMAP* quadro, int, int, int, int)
 
 const plataforma ROTEIRO = {
     ticks,    agora_us,       espera_tick_ou_tecla, espera_tecla, espera_tecla_ate_us, le_tecla, tem_tecla,
-    abaixada, esvazia_teclas, fechar_pedido,        apresenta,    apresenta_parte,     nullptr};
+    abaixada, esvazia_teclas, fechar_pedido,        apresenta,    apresenta_parte,     nullptr,  nullptr,
+    nullptr};
 
 // Three key poses typed into the editor, 0 for Enter, with three orientations: case 3,
 // 101 frames and no final frame.
