@@ -57,10 +57,12 @@ struct plataforma {
     void (*apresenta)(BITMAP* quadro);
     void (*apresenta_parte)(BITMAP* quadro, int x, int y, int w, int h);
 
-    // A file the program has just written whole, handed to the user where the platform
-    // keeps its files out of the user's reach (the browser's page saves it in its
-    // storage, and offers an export for download); null where the file itself is the
-    // user's (the desktop).
+    // A file the program has just written whole for the user, by its path (study mode's
+    // E at the menu writes a GIF and a CSV, one call each, after both are in place): a
+    // platform whose user cannot reach the files where they are written offers it
+    // there, the browser's page as a download; the file stays where it is, and the path
+    // is valid only during the call. Null on the desktop, where the file is already the
+    // user's and the menu's line names it.
     void (*oferece_arquivo)(const char* caminho);
 };
 
