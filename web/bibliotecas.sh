@@ -33,7 +33,7 @@ if [ ! -f "$prefixo/feito-png" ]; then
     desempacota libpng1.6_1.6.39.orig.tar.gz libpng
     emcmake cmake -S "$obra/libpng" -B "$obra/libpng/b" -DCMAKE_BUILD_TYPE=Release \
         -DCMAKE_INSTALL_PREFIX="$prefixo" -DPNG_SHARED=OFF -DPNG_STATIC=ON -DPNG_TESTS=OFF \
-        -DPNG_EXECUTABLES=OFF -DPNG_HARDWARE_OPTIMIZATIONS=OFF -DZLIB_ROOT="$prefixo" \
+        -DPNG_EXECUTABLES=OFF -DPNG_HARDWARE_OPTIMIZATIONS=OFF \
         -DZLIB_LIBRARY="$prefixo/lib/libz.a" -DZLIB_INCLUDE_DIR="$prefixo/include" >/dev/null
     cmake --build "$obra/libpng/b" -j$jobs >/dev/null
     cmake --install "$obra/libpng/b" >/dev/null

@@ -35,10 +35,15 @@ mergeInto(LibraryManager.library, {
     },
 
     // Waits ms milliseconds, or until a key event: 1 for the event, 0 for the time.
-    // HTML clamps a chain of setTimeouts to 4 ms, and this program's life is one such
-    // chain: the wait takes setTimeout up to 4.5 ms before the deadline, then messages
-    // of a MessageChannel, which are not clamped, and yields to the page in each.
-    quat_pagina_espera__deps: ['$QUAT_PAGINA'],
+    // HTML clamps a chain of nested setTimeouts to 4 ms, and this program's life is one
+    // such chain. Here a wait always ends in a message of a MessageChannel, which
+    // messages are not clamped, and the program goes on inside that message's task, so
+    // its next setTimeout is never nested: the timer fires on time to within its own
+    // lateness, and messages cover only the last MARGEM_MS before the deadline. With
+    // 4.5 ms of messages a playback took 34% of a core in headless Chromium, with 1.5 ms
+    // 23-28%, its frames as regular (median 30.0 ms, p90 30.1-30.3 ms).
+    $QUAT_MARGEM_MS: 1.5,
+    quat_pagina_espera__deps: ['$QUAT_PAGINA', '$QUAT_MARGEM_MS'],
     quat_pagina_espera: function(ms) {
         return Asyncify.handleSleep(function(wakeUp) {
             var q = QUAT_PAGINA;
@@ -62,7 +67,7 @@ mergeInto(LibraryManager.library, {
                 };
             }
             q.acordar = wakeUp;
-            var antes = ms - 4.5;
+            var antes = ms - QUAT_MARGEM_MS;
             if (antes > 0) {
                 q.relogio = setTimeout(function() {
                     q.relogio = null;
