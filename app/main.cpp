@@ -98,6 +98,11 @@ int main(int argc, char* argv[])
             status = 0;
         encerra(&p);
     }
+#ifdef __EMSCRIPTEN__
+    // A main that has waited (ASYNCIFY) returns to nobody: the page learns of the end
+    // only through exit.
+    std::exit(fecha_saida_padrao(status));
+#endif
     return fecha_saida_padrao(status);
 }
 END_OF_MAIN()

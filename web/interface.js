@@ -349,6 +349,13 @@
         },
     };
 
+    // The end of the program reaches the page as an exception, ExitStatus, thrown out
+    // of its last call: expected, and not an error of the page.
+    window.addEventListener('error', function(e) {
+        if (e.error && e.error.name === 'ExitStatus')
+            e.preventDefault();
+    });
+
     document.addEventListener('DOMContentLoaded', function() {
         tela = document.getElementById('tela');
         estado = document.getElementById('estado');
