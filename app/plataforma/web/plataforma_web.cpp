@@ -28,6 +28,11 @@ void esvazia_teclas()
     clear_keybuf();
 }
 
+bool le_ponteiro(evento_ponteiro* e)
+{
+    return quat_pagina_ponteiro(&e->x, &e->y, &e->botoes, &e->roda) != 0;
+}
+
 // Each call set by its name: the record's fields are in the order of its header, and
 // any added to it stays null here until the page has its own.
 plataforma faz_plataforma()
@@ -46,6 +51,8 @@ plataforma faz_plataforma()
     p.apresenta = apresenta;
     p.apresenta_parte = apresenta_parte;
     p.oferece_arquivo = quat_pagina_oferece;
+    p.liga_ponteiro = quat_pagina_liga_ponteiro;
+    p.le_ponteiro = le_ponteiro;
     return p;
 }
 
