@@ -60,7 +60,7 @@ if [ ! -f "$prefixo/feito-allegro" ]; then
         -DWANT_EXAMPLES=off -DWANT_TOOLS=off -DWANT_TESTS=off -DWANT_DOCS=off \
         -DWANT_X11=off -DWANT_OSS=off -DWANT_ALSA=off -DWANT_JACK=off -DWANT_SGIAUDIO=off \
         -DWANT_LINUX_CONSOLE=off -DWANT_LINUX_VGA=off -DWANT_LINUX_FBCON=off -DWANT_LINUX_SVGALIB=off \
-        -DWANT_MODULES=off -DWANT_DLL_TLS=off >"$obra/allegro-cmake.log" 2>&1 || {
+        -DWANT_MODULES=off -DWANT_DLL_TLS=off -DWANT_LINUX_TSLIB=off -DWANT_EMBED=off >"$obra/allegro-cmake.log" 2>&1 || {
         cat "$obra/allegro-cmake.log" >&2
         exit 1
     }
