@@ -102,6 +102,8 @@
     }
 
     var tela, estado;
+    // The program's last line of its own on standard error, kept beside the end's line.
+    var ultimo_erro = '';
 
     function diz(texto) {
         if (estado)
@@ -299,10 +301,15 @@
             quat.saida.push(t);
             console.log(t);
         },
+        // The program's own lines on standard error ("quat: ...") shown under the canvas,
+        // the usage after a bad option left to the console.
         printErr: function(t) {
             quat.erros.push(t);
             console.warn(t);
-            diz(t);
+            if (/^quat: /.test(t)) {
+                ultimo_erro = t;
+                diz(t);
+            }
         },
         preRun: [function() {
             var FS = Module.FS;
@@ -341,7 +348,7 @@
         onExit: function(status) {
             quat.terminou = status;
             solta_todas();
-            diz(T.fim);
+            diz(status !== 0 && ultimo_erro ? ultimo_erro + ' — ' + T.fim : T.fim);
         },
         onAbort: function(o_que) {
             quat.terminou = -1;
