@@ -125,17 +125,14 @@
     }
 
     // The character a key types, as the desktop's keyboard gives it: Enter 13, Escape
-    // 27, Backspace 8, Tab 9, Delete 127, a control letter its control code, a printable
-    // key its character; 0 for a key that types none.
+    // 27, Backspace 8, Tab 9, Delete 127, a printable key its character; 0 for a key
+    // that types none. (Keys with Ctrl are the browser's.)
     function caractere(e) {
         var especiais = {Enter: 13, NumpadEnter: 13, Escape: 27, Backspace: 8, Tab: 9, Delete: 127};
         if (e.code in especiais)
             return especiais[e.code];
         if (e.key && e.key.length >= 1 && e.key.codePointAt(0) >= 32 && Array.from(e.key).length === 1) {
-            var c = e.key.codePointAt(0);
-            if (e.ctrlKey && /^[a-zA-Z]$/.test(e.key))
-                return c & 31;
-            return c;
+            return e.key.codePointAt(0);
         }
         return 0;
     }
@@ -166,6 +163,13 @@
     }
 
     function tecla(e, apertada) {
+        // A key held lets go in the program whatever has happened since its press.
+        if (!apertada && abaixadas[e.code]) {
+            e.preventDefault();
+            delete abaixadas[e.code];
+            poe(e.code, 0, false);
+            return;
+        }
         if (da_pagina(e) || DO_NAVEGADOR[e.code] || e.metaKey || (e.ctrlKey && e.code !== 'ControlLeft' &&
                                                                    e.code !== 'ControlRight'))
             return;
