@@ -16,6 +16,16 @@ mkdir -p "$prefixo/lib" "$prefixo/include" "$obra"
 export NODE_PATH="${NODE_PATH:-/usr/share/nodejs}"
 jobs=4
 
+# Each library's licence, which the page carries beside the code built from it, taken
+# from its tarball: also into a cache of libraries built before the page carried them.
+licenca() {
+    [ -f "$prefixo/licencas/$3" ] && return 0
+    mkdir -p "$prefixo/licencas"
+    raiz=$(tar -tf "$fontes/$1" | head -1 | cut -d/ -f1)
+    tar -xOf "$fontes/$1" "$raiz/$2" >"$prefixo/licencas/$3.novo"
+    mv "$prefixo/licencas/$3.novo" "$prefixo/licencas/$3"
+}
+
 desempacota() {
     rm -rf "$obra/$2"
     mkdir -p "$obra/$2"
@@ -78,3 +88,8 @@ if [ ! -f "$prefixo/feito-allegro" ]; then
     cp -r "$obra/allegro/b/include/." "$prefixo/include/"
     touch "$prefixo/feito-allegro"
 fi
+
+licenca zlib_1.2.13.dfsg.orig.tar.bz2 LICENSE zlib.txt
+licenca libpng1.6_1.6.39.orig.tar.gz LICENSE libpng.txt
+licenca giflib_5.2.1.orig.tar.gz COPYING giflib.txt
+licenca allegro4.4_4.4.3.1.orig.tar.gz docs/txt/license.txt allegro.txt
