@@ -195,7 +195,8 @@
         ['C', 'KeyC', 99], ['Enter', 'Enter', 13], ['H', 'KeyH', 104], ['F1', 'F1', 0], ['F2', 'F2', 0],
         ['F3', 'F3', 0], ['R', 'KeyR', 114], ['Esc', 'Escape', 27], ['␣', 'Space', 32], ['+', 'NumpadAdd', 43],
         ['−', 'NumpadSubtract', 45], ['T', 'KeyT', 116], ['G', 'KeyG', 103], ['V', 'KeyV', 118], ['P', 'KeyP', 112],
-        ['F4', 'F4', 0],
+        ['E', 'KeyE', 101], ['N', 'KeyN', 110], ['Z', 'KeyZ', 122], ['L', 'KeyL', 108], ['F4', 'F4', 0],
+        ['PgUp', 'PageUp', 0], ['PgDn', 'PageDown', 0],
     ];
 
     function faz_toque() {
