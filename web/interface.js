@@ -401,6 +401,7 @@
         document.getElementById('abre').addEventListener('change', function(e) {
             if (e.target.files && e.target.files[0])
                 abre_arquivo(e.target.files[0]);
+            tela.focus();
         });
     });
 })();
