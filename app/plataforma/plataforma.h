@@ -2,8 +2,7 @@
 // the clock, the wait for a key or for a moment, the keys, the pointer, the close request,
 // the copy of a frame to the screen, and a file written handed to the user. A platform is
 // this record; the loops (the session's, the help viewer's) are written once against it,
-// and a platform adds only these calls. The one
-// of the graphics library's X11 driver is app/plataforma/plataforma_x11.h.
+// and a platform adds only these calls. The one of the graphics library's X11 driver is app/plataforma/plataforma_x11.h.
 //
 // Keys are the library's: a key read is readkey()'s value, the KEY_* scancode in the high
 // byte and the character in the low one; a key held down is named by its scancode.
