@@ -28,7 +28,7 @@ bool desenha_pagina_estudo(BITMAP* b)
     tecla(pg, "G / V", tr_corrido("em pausa: gráfico / quatérnios em 3D"));
     secao(pg, tr("Depois do movimento"));
     tecla(pg, "G / V", tr_corrido("gráfico das velocidades / quatérnios em 3D; outra tecla os fecha"));
-    tecla(pg, "T / C", tr_corrido("rastro / método comum, no fim"));
+    tecla(pg, "T / C / Z", tr_corrido("rastro / método / todo o caminho, já no movimento"));
     tecla(pg, "P", tr_corrido("grava as poses num conjunto novo"));
     tecla(pg, "R, H, Esc", tr_corrido("como na página 2"));
     secao(pg, tr("Os métodos comuns"));

@@ -6,8 +6,10 @@
 
 #include <allegro.h>
 
+#include "app/estudo/avisos.h"
 #include "app/estudo/play.h"
 #include "app/estudo/quadro_estudo.h"
+#include "app/estudo/ver_tudo.h"
 #include "app/estudo/vista_quat.h"
 
 struct estado_estudo {
@@ -30,6 +32,10 @@ struct estado_estudo {
     bool esc_que_fechou;
     // The frame on screen, the last one composed: the quaternion view's dot.
     int quadro_na_tela;
+    // What the readout warns of at each frame of the play, and the plot marks.
+    avisos_play avisos;
+    // The whole-path view (Z), its background screen-sized.
+    ver_tudo zoom;
 };
 
 // The state at the start of a run, its bitmaps the page and the trail's layer given

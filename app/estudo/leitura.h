@@ -39,7 +39,8 @@ enum tipo_linha {
     LINHA_TITULO,  // a heading: the editor, or the frame's number
     LINHA_TEXTO,   // the values
     LINHA_COMUM,   // the common method, in the ghost letter's colour
-    LINHA_NOTA     // a hint, dimmer
+    LINHA_NOTA,    // a hint, dimmer
+    LINHA_AVISO    // a warning of what the letter or the method does (app/estudo/avisos.h)
 };
 
 struct linha_leitura {

@@ -2,7 +2,8 @@
 // that table (the usage and its lines, the manual page's synopsis).
 //
 // quat [--estudo] [--escala N] [--poses ARQUIVO] [--conjunto N] [--comparar METODO]
-// [--lingua L]; quat [--estudo] [--comparar METODO] [--lingua L] --poses ARQUIVO
+// [--paleta NOME] [--lingua L]; quat [--estudo] [--comparar METODO] [--paleta NOME]
+// [--lingua L] --poses ARQUIVO
 // --conjunto N --exporta SAIDA renders a set's playback into files without a display;
 // --ajuda or --help prints the usage. Every option with a value takes it as the next
 // argument or after '=' (--escala 2, --escala=2). Parsed before the graphics library
@@ -14,6 +15,7 @@
 #include <cstdio>
 #include <string>
 
+#include "app/estudo/cores_estudo.h"
 #include "interp/metodos.h"
 
 // Largest window scale: 4 x 640 x 480 = 2560 x 1920, the size of today's largest screens.
@@ -37,6 +39,7 @@ struct opcoes {
     formato_saida formato;  // from the output's extension; SAIDA_NENHUMA without --exporta
     interp::metodo_comparacao comparar;  // --comparar: study mode's comparison letter at the start
     const char* lingua;                  // --lingua: "pt" (the default), "auto", or a language's code
+    paleta_estudo paleta;                // --paleta: study mode's colours, normal unless asked
 };
 
 // Largest set number the command line takes: a file of 1 MiB holds fewer sets.
