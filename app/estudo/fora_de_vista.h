@@ -4,12 +4,10 @@
 #ifndef APP_ESTUDO_FORA_DE_VISTA_H
 #define APP_ESTUDO_FORA_DE_VISTA_H
 
+#include "aula/poses.h"
 #include "quat/tipos.h"
 
-// The eye's plane, x = 30, as render/projecao.h divides by 30 - x.
-constexpr float X_DO_OLHO = 30.0f;
-
-// Some vertex of the letter at the pose lies at or past the eye's plane.
+// Some vertex of the letter at the pose lies at or past the eye's plane, X_DO_OLHO.
 bool alem_do_olho(ponto posicao, quat orientacao);
 
 // No pixel of the letter at the pose falls in the work area: the box of its projected

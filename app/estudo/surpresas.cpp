@@ -16,10 +16,12 @@ namespace {
 // names it.
 constexpr float PESO_RAPIDO = 0.397f;
 
+// Compared as the path's set-up compares them, exactly: positions a rounding apart make
+// a circle, or the straight path through the check of circulo_valido, and are told by
+// what the path then does.
 bool mesma_posicao(ponto a, ponto b)
 {
-    return std::fabs(a.x - b.x) < MESMA_POSICAO && std::fabs(a.y - b.y) < MESMA_POSICAO &&
-           std::fabs(a.z - b.z) < MESMA_POSICAO;
+    return a.x == b.x && a.y == b.y && a.z == b.z;
 }
 
 void junta(surpresas_play* r, tipo_surpresa tipo, int caso, int de, int ate, int marca, double valor = 0,

@@ -17,7 +17,8 @@ enum tipo_surpresa {
     // Cases 1 and 2: the u^4 weight is at four times its mean speed when it reaches 1,
     // and the next frame holds still. valor: the fastest frame's turn, degrees.
     SURPRESA_PARADA,
-    // Key positions 1 and 2 equal: a straight path with no leg before the second key.
+    // Key positions 1 and 2 equal (exactly: the path's set-up then gives the straight
+    // path, norma 0): no leg before the second key.
     SURPRESA_IGUAIS_12,
     // Key positions 2 and 3 equal: no leg after the second key. valor (case 1): the
     // final frame's turn, degrees.
@@ -47,10 +48,6 @@ struct surpresas_play {
     int n;
     surpresa s[MAX_SURPRESAS];
 };
-
-// Two key positions closer than this on every axis are the same: the editor's 0.6
-// steps undone leave at most a few ulps between them, and one step is 0.6 apart.
-constexpr float MESMA_POSICAO = 1e-4f;
 
 // A turn below this, in degrees, is none: rounding of turns undone leaves 1e-3 degrees.
 constexpr double SEM_GIRO = 0.01;
