@@ -91,6 +91,9 @@ void faz_fundo_ver_tudo(ver_tudo* v, BITMAP* fundo, BITMAP* limpo, const ponto p
 void desenha_rotulo_ver_tudo(BITMAP* quadro, const ver_tudo* v)
 {
     char s[64];
-    std::snprintf(s, sizeof s, tr("vista reduzida %.2fx  (Z: volta)"), v->e.escala);
+    if (v->e.escala == 1.0 && v->e.dx == 0.0 && v->e.dy == 0.0)
+        std::snprintf(s, sizeof s, "%s", tr("todo o caminho já está à vista  (Z: volta)"));
+    else
+        std::snprintf(s, sizeof s, tr("vista reduzida %.2fx  (Z: volta)"), v->e.escala);
     escreve_letreiro(quadro, s, AREA_X2 - 4 - 8 * caracteres_utf8(s), AREA_Y1 + 4, COR_TELA);
 }

@@ -37,7 +37,8 @@ enquadramento enquadra_play(const play_estudo* p, const ponto pos[N_CHAVES], con
 void faz_fundo_ver_tudo(ver_tudo* v, BITMAP* fundo, BITMAP* limpo, const ponto pos[N_CHAVES],
                         const quat ori[N_CHAVES]);
 
-// The caption in the work area's top right corner: the scale, and Z to go back.
+// The caption in the work area's top right corner: the scale, or that nothing needed
+// it, and Z to go back.
 void desenha_rotulo_ver_tudo(BITMAP* quadro, const ver_tudo* v);
 
 #endif
