@@ -43,7 +43,7 @@ const entrada NORMAL[] = {
 // the letter's blue, the comparison's bluish green and the trail's reddish purple; on
 // the plot the curves' blue, bluish green, reddish purple, violet and dark grey.
 const entrada DALTONICO[] = {
-    {COR_EDITOR, {53, 23, 0, 0}},
+    {COR_EDITOR, {46, 19, 0, 0}},
     {COR_ANIMACAO, {0, 29, 46, 0}},
     {COR_COMUM, {0, 39, 28, 0}},
     {COR_RASTRO, {46, 26, 37, 0}},
