@@ -23,7 +23,7 @@ FORA_DO_PAINEL = [(0, 0, 639, 43), (0, 44, 6, 144), (108, 44, 639, 144), (0, 145
                   (0, 372, 6, 454), (635, 372, 639, 454), (0, 455, 639, 479)]
 # Study mode's colours as the X server shows them (6-bit palette values).
 AZUL_COMUM = tuple(H.de6(v) for v in (10, 22, 63))
-LARANJA_RASTRO = tuple(H.de6(v) for v in (63, 34, 0))
+LARANJA_RASTRO = tuple(H.de6(v) for v in (54, 27, 0))
 # The plot's curves: the program's and each common method's.
 CURVAS = [("the program", H.VERDE), ("slerp", AZUL_COMUM),
           ("nlerp", tuple(H.de6(v) for v in (44, 0, 44))),
