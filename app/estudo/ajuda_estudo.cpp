@@ -24,7 +24,7 @@ bool desenha_pagina_estudo(BITMAP* b)
     tecla(pg, "R", tr_corrido("recomeça do quadro 0"));
     tecla(pg, "H", tr_corrido("ajuda; o movimento espera por ela"));
     tecla(pg, "T", tr_corrido("rastro: o centro a cada quadro, a letra a cada 10"));
-    tecla(pg, "C", tr_corrido("outro método ao lado, em azul"));
+    tecla(pg, "C", tr_corrido("outro método ao lado, noutra cor"));
     tecla(pg, "G / V", tr_corrido("em pausa: gráfico / quatérnios em 3D"));
     secao(pg, tr("Depois do movimento"));
     tecla(pg, "G / V", tr_corrido("gráfico das velocidades / quatérnios em 3D; outra tecla os fecha"));
