@@ -263,12 +263,15 @@ class ModoEstudo(H.TesteComTela):
         time.sleep(0.3)
         self.confere(self.foto().rgb == fim.rgb, "Escape that closed the plot left the menu")
 
-        # H, F4: study mode's help page, unlike pages 1 and 2; F3 held gives the frame back.
+        # H after the playback: study mode's help page, unlike pages 1 and 2 (F1, then F4
+        # back to it); F3 held gives the frame back.
         self.tecla("h")
-        pagina1 = self.espera(lambda t: t.diferentes(fim, H.AJUDA) > H.area(H.AJUDA) // 4, "help page 1")
-        pagina1 = self.espera_estavel("help page 1")
+        pagina4 = self.espera(lambda t: t.diferentes(fim, H.AJUDA) > H.area(H.AJUDA) // 4, "study mode's page")
+        pagina4 = self.espera_estavel("study mode's page")
+        self.tecla("F1")
+        pagina1 = self.espera(lambda t: t.diferentes(pagina4, H.AJUDA) > 1000, "help page 1 after F1")
         self.tecla("F4")
-        pagina4 = self.espera(lambda t: t.diferentes(pagina1, H.AJUDA) > 1000, "study mode's page after F4")
+        self.espera(lambda t: t.diferentes(pagina4, H.AJUDA) == 0, "study mode's page again after F4")
         self.tecla("F2")
         pagina2 = self.espera(lambda t: t.diferentes(pagina4, H.AJUDA) > 1000, "page 2 after F2")
         self.confere(pagina2.diferentes(pagina1, H.AJUDA) > 1000, "F2 showed page 1", pagina2)
