@@ -203,7 +203,8 @@ void menu(sessao* s)
         } else if (k >> 8 == KEY_R) {
             reproduz(s);
         } else if (k >> 8 == KEY_H) {
-            abre_ajuda(s);
+            // After a playback the mode's own keys are the ones asked about.
+            mostra_ajuda(s->p, s->m->terceira_pagina, true);
             mostra_menu(s);
         }
         // Leaving goes by the held state of Escape, not by a press in the buffer.

@@ -5,9 +5,9 @@
 #include "app/pecas_quadro.h"
 #include "app/bitmaps_programa.h"
 
-void mostra_ajuda(const plataforma* p, BITMAP* terceira)
+void mostra_ajuda(const plataforma* p, BITMAP* terceira, bool na_terceira)
 {
-    BITMAP* pagina = help1;
+    BITMAP* pagina = na_terceira && terceira ? terceira : help1;
     const int x = (TELA_L - pagina->w) / 2, y = (TELA_A - pagina->h) / 2;
     sem_recorte(temp);
     long long ultimo = 0;

@@ -13,6 +13,22 @@ float h(float t)
     return (1 - t) * ang1 + t * ang2;
 }
 
+expoente_tempo expoente_de_g()
+{
+    expoente_tempo x;
+    x.kp = (ang3 - ang1) / (ang2 - ang1);
+    x.ko = Ang1 / Ang2;
+    x.e = (float)(std::log((double)x.ko) / std::log((double)x.kp));
+    // kp outside (0, 1): a straight path that does not pass the second key position
+    // between the others, or no run at all (ang1 == ang2 gives 0/0). No exponent then
+    // meets both keys; 1 makes the orientation angle run evenly from 0 to Ang2. The
+    // same for a ratio ko outside (0, 1) or an exponent that is not a positive number.
+    x.valido = x.kp > 0 && x.kp < 1 && x.ko > 0 && x.ko < 1 && x.e > 0 && std::isfinite(x.e);
+    if (!x.valido)
+        x.e = 1;
+    return x;
+}
+
 float g(float t)
 {
     // t^e has no real value below 0, and past 1 a large exponent overflows: the frame
@@ -21,16 +37,7 @@ float g(float t)
         t = 0;
     if (t > 1)
         t = 1;
-    float kp = (ang3 - ang1) / (ang2 - ang1);
-    float ko = Ang1 / Ang2;
-    float e = (float)(std::log((double)ko) / std::log((double)kp));
-    // kp outside (0, 1): a straight path that does not pass the second key position
-    // between the others, or no run at all (ang1 == ang2 gives 0/0). No exponent then
-    // meets both keys; 1 makes the orientation angle run evenly from 0 to Ang2. The
-    // same for a ratio ko outside (0, 1) or an exponent that is not a positive number.
-    if (!(kp > 0 && kp < 1) || !(ko > 0 && ko < 1) || !(e > 0) || !std::isfinite(e))
-        e = 1;
-    return (float)(Ang2 * std::pow((double)t, (double)e));
+    return (float)(Ang2 * std::pow((double)t, (double)expoente_de_g().e));
 }
 
 float H(float t)

@@ -11,6 +11,19 @@
 
 namespace interp {
 
+// The exponent of g: the second key orientation's fraction of the orientation angle,
+// ko = Ang1 / Ang2, and the second key position's of the path run, kp, give
+// e = log ko / log kp, so that g reaches Ang1 where h reaches ang3. valido is false
+// where no exponent meets both keys (kp or ko outside (0, 1), e not a positive number);
+// g then takes e = 1.
+struct expoente_tempo {
+    float kp;
+    float ko;
+    float e;
+    bool valido;
+};
+expoente_tempo expoente_de_g();
+
 // Path angle for the frame parameter t in [0, 1]: ang1 at 0, ang2 at 1, linear.
 float h(float t);
 

@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "render/enquadramento.h"
 #include "render/modelo.h"
 
 // Brings the offsets from the screen centre into [-LIMITE_PROJECAO, LIMITE_PROJECAO].
@@ -50,6 +51,10 @@ void projeta_ponto(ponto v, int* coluna, int* linha)
     double du = 35.0 * (double)u;
     double dw = 35.0 * (double)w;
     limita_deslocamento(&du, &dw);
+    if (enquadramento_atual.ativo) {
+        du = enquadramento_atual.dx + enquadramento_atual.escala * du;
+        dw = -enquadramento_atual.dy + enquadramento_atual.escala * dw;
+    }
     *coluna = (int)(320.0 + du);
     *linha = (int)(240.0 - dw);
 }

@@ -19,6 +19,8 @@ program's own export of the same key poses, made with no display at all:
                      one press of Left
     estudo_arco.png  study mode's arcball: a drag with the left button in progress, the
                      ball, the arc from the press, the turn's axis and its readout
+    estudo_tudo.png  study mode's whole-path view (Z) at the end of a playback round a
+                     circle of radius 46, from a pose file of one set (CAMINHO_GRANDE)
 
 The session: space ends the title; H, F2 and F3 held page through the help and leave it;
 then three key poses along an arch:
@@ -80,12 +82,22 @@ INTERVALO_MS = "12"
 QUIETA = 0.4
 # What a run writes into the folder.
 FIGURAS = ("titulo.png", "ajuda1.png", "ajuda2.png", "editor.png", "reproducao.png",
-           "reproducao.gif", "estudo.png", "estudo_grafico.png", "estudo_vista.png", "estudo_arco.png")
+           "reproducao.gif", "estudo.png", "estudo_grafico.png", "estudo_vista.png", "estudo_arco.png",
+           "estudo_tudo.png")
 # The drag of the arcball's picture: the press, then the points the pointer passes, in
 # the 640x480 screen of the virtual display.
 ARRASTO_FIGURA = [(236, 282), (280, 262), (330, 240), (372, 220), (404, 206)]
 # The arc's violet, as the X server shows it: the picture is taken once it is drawn.
 ARCO = tuple(H.de6(v) for v in (40, 0, 56))
+# A set whose second key position lies past the third, 0.12 off their line: the circle
+# through the three has a radius of 46, and the run goes almost all round it, out of
+# the work area but for its ends.
+CAMINHO_GRANDE = """quat-poses 1
+conjunto "Raio 46"
+pose  0 -5 0   1 0 0 0
+pose  0 6 0.12   0.965925826 0 0 0.258819045
+pose  0 5 0   0.866025404 0 0 0.5
+"""
 # The frame of study mode's picture, paused and stepped to.
 QUADRO_ESTUDO = 70
 # GIF delay in hundredths of a second: one playback frame lasts 30 ms.
@@ -399,6 +411,21 @@ def sessao_arco(sessao, figuras):
     finally:
         sessao.xvfb.xdotool("mouseup", "1")
     sessao.espera(lambda t: t.conta(ARCO, H.TELA) == 0, "the ball gone after the release")
+
+
+def sessao_caminho_inteiro(sessao, figuras):
+    """Study mode with CAMINHO_GRANDE played at once, at 4x; Z at its end."""
+    sessao.espera(lambda t: t.conta(H.PRETO, H.TITULO, tol=0) < H.area(H.TITULO) // 2,
+                  "study mode's title screen")
+    sessao.estavel("study mode's title screen")
+    sessao.teclas("space", "plus", "plus")
+    sessao.espera(lambda t: H.largura_barra(t) == LARGURAS[-1], "the end of the playback")
+    fim = sessao.estavel("the last frame of the playback")
+    sessao.teclas("z")
+    sessao.espera(lambda t: t.diferentes(fim, (7, 44, 634, 371)) > 1000, "the whole-path view after Z")
+    figuras.guarda(sessao.estavel("the whole-path view"), "estudo_tudo.png")
+    sessao.segura_ate("Escape", lambda t: H.largura_barra(t) == 0, "the editor after Escape held")
+    sessao.estavel("study mode's fresh editor")
     sessao.teclas("Escape")
     rc = sessao.prog.espera_fim(H.ESPERA)
     if rc != 0:
@@ -432,6 +459,12 @@ def main():
         prog.fecha()
         prog = H.Programa(exe, xvfb.env(), pasta_tmp, lingua + ["--estudo"])
         sessao_arco(Sessao(xvfb, prog), figuras)
+        prog.fecha()
+        poses = os.path.join(pasta_tmp, "caminho_grande.txt")
+        with open(poses, "w") as f:
+            f.write(CAMINHO_GRANDE)
+        prog = H.Programa(exe, xvfb.env(), pasta_tmp, lingua + ["--estudo", "--poses", poses, "--conjunto", "1"])
+        sessao_caminho_inteiro(Sessao(xvfb, prog), figuras)
         faz_gif(exe, figuras.caminho("reproducao.gif"), pasta_tmp, args.lingua)
     except (Falha, RuntimeError, OSError, subprocess.SubprocessError) as e:
         sys.stderr.write("faz_figuras: %s\n" % e)

@@ -1,20 +1,22 @@
 // The colours study mode adds to the palette. The datafile's palette gives the program
 // entries 0, 4, 249 and 255 and its pictures 16..23; every other entry is a plain grey
-// that nothing draws with. Study mode takes fourteen of those, 32..37, 40..43, 50 and
-// 56..58, and
-// leaves every entry the default mode shows as it was.
+// that nothing draws with. Study mode takes sixteen of those, 32..37, 40..43, 50, 56..58,
+// 60 and 61, and leaves every entry the default mode shows as it was, but with the
+// colour-vision palette, which sets 4 and 249 too.
 //
 // Its text reads at 4.5:1 or more on the background it is drawn on (WCAG's contrast of
 // relative luminances, with the palette as the X server shows it, v * 255 / 63); the
 // two entries of text, 36 and 37, are there because the letter's blue and the help
 // pages' note grey do not. Its marks that are not text, the plot's curves and the bar's
-// tick, stand at 3:1 or more on theirs (WCAG's least for the parts of a graphic).
+// tick, stand at 3:1 or more on theirs (WCAG's least for the parts of a graphic). The
+// trail's imprints and the plot's grid are pale on purpose, behind the letters and the
+// curves, and carry nothing the dots and the labels do not.
 #ifndef APP_ESTUDO_CORES_ESTUDO_H
 #define APP_ESTUDO_CORES_ESTUDO_H
 
 // The letter of the common method, and slerp's curve on the speed plot: blue.
 constexpr int COR_COMUM = 32;
-// The trail's dots at the letter's centre: orange.
+// The trail's dots at the letter's centre: orange, 3.4:1 on the work area.
 constexpr int COR_RASTRO = 33;
 // The trail's thin imprints of the letter, every 10th frame: a pale grey-blue.
 constexpr int COR_MARCA = 34;
@@ -48,7 +50,28 @@ constexpr int COR_BOLA = 56;
 constexpr int COR_ARCO = 57;
 constexpr int COR_ARCO_TEXTO = 58;
 
-// Sets the fourteen entries in the palette in use (after the datafile's palette is set).
-void poe_cores_estudo();
+// The warning of the readout's line that names the case (app/estudo/avisos.h), on the
+// navy panel: a light yellow, 9.3:1.
+constexpr int COR_AVISO = 60;
+// The marks and labels of the program's surprises on the speed plot, on the white work
+// area: a near black, 16:1.
+constexpr int COR_SURPRESA = 61;
+
+// Study mode's palettes: the normal one, and one whose colours are told apart with any
+// common colour-vision deficiency (Okabe and Ito's set, darkened where the white work
+// area asks for 3:1), which also gives the key poses and the moving letter, entries 4
+// and 249, a vermillion and a blue in place of the red and the green.
+enum paleta_estudo {
+    PALETA_NORMAL,
+    PALETA_DALTONICO,
+};
+
+// The palette named nome, "normal" or "daltonico" (as --paleta takes them), in *p and
+// true; false, *p as it was, for any other text.
+bool paleta_do_nome(const char* nome, paleta_estudo* p);
+
+// Sets study mode's entries of palette p in the palette in use (after the datafile's
+// palette is set).
+void poe_cores_estudo(paleta_estudo p = PALETA_NORMAL);
 
 #endif

@@ -14,4 +14,6 @@ void inicia_estado_estudo(estado_estudo* e, BITMAP* pagina, BITMAP* rastro)
     e->esc_que_fechou = false;
     e->quadro_na_tela = 0;
     esquece_arrasto(&e->arrasto);
+    e->avisos.surpresas.n = 0;
+    e->zoom = {false, {false, 1.0, 0.0, 0.0}, nullptr};
 }

@@ -9,8 +9,10 @@
 #include <string>
 
 #include "app/estudo/arrasto.h"
+#include "app/estudo/avisos.h"
 #include "app/estudo/play.h"
 #include "app/estudo/quadro_estudo.h"
+#include "app/estudo/ver_tudo.h"
 #include "app/estudo/vista_quat.h"
 
 struct estado_estudo {
@@ -38,6 +40,10 @@ struct estado_estudo {
     std::string (*exporta_play)(sessao* s, bool* ok);
     // The pointer's drag under way, in the editor or on the progress bar.
     arrasto_estudo arrasto;
+    // What the readout warns of at each frame of the play, and the plot marks.
+    avisos_play avisos;
+    // The whole-path view (Z), its background screen-sized.
+    ver_tudo zoom;
 };
 
 // The state at the start of a run, its bitmaps the page and the trail's layer given

@@ -300,13 +300,16 @@ leitura leitura_play(const play_estudo* play, int i, interp::metodo_comparacao m
             linha(&r, 6, LINHA_COMUM, tr("%s: %s  %.1f°  diferença: %.1f°"), nome, a, graus_do_giro(m),
                   interp::graus_entre(q.ori, m));
     } else if (fase == FASE_MENU) {
+        // Every key of the screen: those that the help's page tells at length by their
+        // letter alone.
         linha(&r, 6, LINHA_NOTA, "%s",
-              tr("R: repete  G: gráfico  T/C: rastro/comum  P: grava  Esc (segure): novas poses"));
+              tr("R: repete  G: gráfico  V: quatérnios  P: grava  T C Z H  Esc (segure): poses"));
     } else if (fase == FASE_PAUSADA) {
         linha(&r, 6, LINHA_NOTA, "%s",
-              tr("C: outro método  T: rastro  G: gráfico  espaço: continua  H e F4: ajuda"));
+              tr("espaço: segue  setas: passo  G: gráfico  V: quatérnios  +/- R T C Z  H: ajuda"));
     } else {
-        linha(&r, 6, LINHA_NOTA, "%s", tr("C: outro método   T: rastro   espaço: pausa   H e F4: ajuda"));
+        linha(&r, 6, LINHA_NOTA, "%s",
+              tr("espaço: pausa  +/-: ritmo  R: do 0  T: rastro  C: método  Z: tudo  H: ajuda"));
     }
     return r;
 }

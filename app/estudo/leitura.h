@@ -41,7 +41,8 @@ enum tipo_linha {
     LINHA_TEXTO,   // the values
     LINHA_COMUM,   // the common method, in the ghost letter's colour
     LINHA_NOTA,    // a hint, dimmer
-    LINHA_ARRASTO  // the pointer's turn, in the arc's colour
+    LINHA_ARRASTO,  // the pointer's turn, in the arc's colour
+    LINHA_AVISO    // a warning of what the letter or the method does (app/estudo/avisos.h)
 };
 
 struct linha_leitura {

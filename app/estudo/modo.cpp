@@ -7,12 +7,15 @@
 #include "app/conjuntos.h"
 #include "app/estudo/ajuda_estudo.h"
 #include "app/estudo/arrasto.h"
+#include "app/estudo/avisos.h"
 #include "app/estudo/cores_estudo.h"
 #include "app/estudo/grafico.h"
 #include "app/estudo/leitura.h"
+#include "app/estudo/marcas_surpresas.h"
 #include "app/estudo/play.h"
 #include "app/estudo/quadro_estudo.h"
 #include "app/estudo/teclas.h"
+#include "app/estudo/ver_tudo.h"
 #include "app/estudo/vista_quat.h"
 #include "app/bitmaps_programa.h"
 #include "lingua/traducao.h"
@@ -29,7 +32,9 @@ estado_estudo* de(const sessao* s)
 void compoe_editor(const sessao* s, BITMAP* quadro)
 {
     const arrasto_estudo& a = de(s)->arrasto;
-    compoe_editor_estudo(quadro, s->fundo, &s->editor, a.tipo == ARRASTO_GIRO ? &a.giro : nullptr);
+    char aviso[TAM_LINHA];
+    compoe_editor_estudo(quadro, s->fundo, &s->editor, a.tipo == ARRASTO_GIRO ? &a.giro : nullptr,
+                         aviso_do_editor(&s->editor, aviso, sizeof aviso) ? aviso : nullptr);
 }
 
 bool ponteiro_editor(sessao* s, evento_ponteiro ev)
@@ -50,15 +55,32 @@ int ponteiro_play(sessao* s, evento_ponteiro ev, fase_play fase)
     return ponteiro_na_barra(&e->arrasto, ev, fase, s->play.n, s->play.n_laco);
 }
 
+// The plot with the surprises' marks over it.
+void desenha_grafico_e_marcas(BITMAP* quadro, const estado_estudo* e, int cursor)
+{
+    desenha_grafico(quadro, &e->play, {e->vista.metodo, cursor});
+    desenha_marcas_surpresas(quadro, &e->play, &e->avisos.surpresas);
+}
+
 // Paused with the plot up, the plot with its cursor at frame i over the frame, whose
 // readout and bar still show below it.
 void compoe_play(const sessao* s, BITMAP* quadro, int i, fase_play fase)
 {
     estado_estudo* e = de(s);
     e->quadro_na_tela = i;
-    compoe_play_estudo(quadro, s->fundo, &e->rastro, &e->play, i, e->vista, s->nivel, fase);
+    char aviso[TAM_LINHA];
+    const char* a = aviso_do_quadro(&e->avisos, i, e->zoom.ligado, aviso, sizeof aviso) ? aviso : nullptr;
+    if (e->zoom.ligado) {
+        // The framing for what is drawn of the path: the trail, the letters, the axis.
+        enquadramento_atual = e->zoom.e;
+        compoe_play_estudo(quadro, e->zoom.fundo, &e->rastro, &e->play, i, e->vista, s->nivel, fase, a);
+        enquadramento_atual.ativo = false;
+        desenha_rotulo_ver_tudo(quadro, &e->zoom);
+    } else {
+        compoe_play_estudo(quadro, s->fundo, &e->rastro, &e->play, i, e->vista, s->nivel, fase, a);
+    }
     if (e->grafico && fase == FASE_PAUSADA)
-        desenha_grafico(quadro, &e->play, {e->vista.metodo, i});
+        desenha_grafico_e_marcas(quadro, e, i);
 }
 
 void compoe_menu(const sessao* s, BITMAP* quadro)
@@ -72,15 +94,29 @@ constexpr resposta_tecla tomada(tela_pedida tela)
     return {true, PLAY_NADA, tela};
 }
 
-// T and C, which both the playback and the menu answer: true when k was one of them.
-bool alterna_vista(estado_estudo* e, int k)
+// The whole-path view's framing and background for the play of s.
+void enquadra(const sessao* s, estado_estudo* e)
 {
-    if (k >> 8 == KEY_T)
+    e->zoom.e = enquadra_play(&e->play, s->rp.pos_chave, s->rp.ori_chave);
+    faz_fundo_ver_tudo(&e->zoom, s->fundo, s->limpo, s->rp.pos_chave, s->rp.ori_chave);
+}
+
+// T, C and Z, which both the playback and the menu answer: true when k was one of them.
+bool alterna_vista(const sessao* s, estado_estudo* e, int k)
+{
+    if (k >> 8 == KEY_T) {
         e->vista.rastro = !e->vista.rastro;
-    else if (k >> 8 == KEY_C)
+    } else if (k >> 8 == KEY_C) {
         e->vista.metodo = interp::metodo_seguinte(e->vista.metodo);
-    else
+    } else if (k >> 8 == KEY_Z) {
+        // The trail is drawn at the framing of the background it lies on.
+        e->zoom.ligado = !e->zoom.ligado;
+        if (e->zoom.ligado)
+            enquadra(s, e);
+        esquece_rastro(&e->rastro);
+    } else {
         return false;
+    }
     return true;
 }
 
@@ -120,7 +156,7 @@ resposta_tecla tecla_play(sessao* s, BITMAP* quadro, int k, bool pausado)
         desenha_vista_q(e, quadro);
         return tomada(TELA_APRESENTA);
     }
-    const bool redesenha = alterna_vista(e, k);
+    const bool redesenha = alterna_vista(s, e, k);
     return {false, comando_da_tecla(k >> 8, k & 0xff), redesenha ? TELA_RECOMPOE : TELA_COMO_ESTA};
 }
 
@@ -184,10 +220,10 @@ resposta_tecla tecla_menu(sessao* s, BITMAP* quadro, int k)
     }
     if (k >> 8 == KEY_G) {
         e->grafico = true;
-        desenha_grafico(quadro, &e->play, {e->vista.metodo, -1});
+        desenha_grafico_e_marcas(quadro, e, -1);
         return tomada(TELA_APRESENTA);
     }
-    if (alterna_vista(e, k))
+    if (alterna_vista(s, e, k))
         return tomada(TELA_RECOMPOE);
     return {false, PLAY_NADA, TELA_COMO_ESTA};
 }
@@ -215,6 +251,9 @@ void nova_gravacao(sessao* s)
     if (s->licao && s->conjunto >= 0)
         std::snprintf(e->play.conjunto, sizeof e->play.conjunto, "%d/%d: %s", s->conjunto + 1,
                       (int)s->licao->conjuntos.size(), s->licao->conjuntos[s->conjunto].nome.c_str());
+    prepara_avisos(&e->avisos, &s->rp, &e->play);
+    if (e->zoom.ligado)
+        enquadra(s, e);
     esquece_rastro(&e->rastro);
     e->grafico = e->vista_q = false;
     e->arrasto.tipo = ARRASTO_NENHUM;
@@ -228,18 +267,19 @@ modo registro_estudo(estado_estudo* e)
             retem_escape,  novo_editor, nova_gravacao, e,         ponteiro_editor, ponteiro_play};
 }
 
-estudo_da_execucao* prepara_modo_estudo(interp::metodo_comparacao comparar)
+estudo_da_execucao* prepara_modo_estudo(interp::metodo_comparacao comparar, paleta_estudo paleta)
 {
     // Value-initialised, as the run's state starts with nothing in it.
     estudo_da_execucao* r = new estudo_da_execucao{};
     estado_estudo* e = &r->estado;
     inicia_estado_estudo(e, create_bitmap(AJUDA_L, AJUDA_A), create_bitmap(TELA_L, TELA_A));
-    if (!e->pagina || !e->rastro.b) {
+    e->zoom.fundo = create_bitmap(TELA_L, TELA_A);
+    if (!e->pagina || !e->rastro.b || !e->zoom.fundo) {
         libera_modo_estudo(r);
         return nullptr;
     }
     e->vista.metodo = comparar;
-    poe_cores_estudo();
+    poe_cores_estudo(paleta);
     prepara_paginas_estudo(help1, help2, e->pagina);
     r->registro = registro_estudo(e);
     return r;
@@ -254,5 +294,7 @@ void libera_modo_estudo(estudo_da_execucao* r)
         destroy_bitmap(e->pagina);
     if (e->rastro.b)
         destroy_bitmap(e->rastro.b);
+    if (e->zoom.fundo)
+        destroy_bitmap(e->zoom.fundo);
     delete r;
 }

@@ -7,6 +7,7 @@
 #ifndef APP_ESTUDO_MODO_H
 #define APP_ESTUDO_MODO_H
 
+#include "app/estudo/cores_estudo.h"
 #include "app/estudo/estado_estudo.h"
 #include "app/sessao.h"
 #include "interp/metodos.h"
@@ -24,9 +25,9 @@ struct estudo_da_execucao {
 
 // Makes study mode for the run, its state and its bitmaps, the comparison letter's
 // method at the start `comparar` (none unless the command line asks for one,
-// --comparar), and sets its colours (after the datafile's palette); null when the
-// bitmaps cannot be made.
-estudo_da_execucao* prepara_modo_estudo(interp::metodo_comparacao comparar);
+// --comparar), and sets its colours of palette `paleta` (--paleta) after the datafile's
+// palette; null when the bitmaps cannot be made.
+estudo_da_execucao* prepara_modo_estudo(interp::metodo_comparacao comparar, paleta_estudo paleta);
 
 // Releases what prepara_modo_estudo made; null: nothing.
 void libera_modo_estudo(estudo_da_execucao* r);

@@ -9,6 +9,7 @@
 #include "render/letreiro.h"
 #include "render/medidas.h"
 #include "render/eixos.h"
+#include "render/enquadramento.h"
 #include "render/rastro.h"
 #include "render/bola.h"
 
@@ -21,6 +22,7 @@ int cor_da_linha(tipo_linha t)
     case LINHA_COMUM: return COR_COMUM_TEXTO;
     case LINHA_NOTA: return COR_NOTA_ESTUDO;
     case LINHA_ARRASTO: return COR_ARCO_TEXTO;
+    case LINHA_AVISO: return COR_AVISO;
     default: return COR_TEXTO;
     }
 }
@@ -48,7 +50,11 @@ void marca(BITMAP* b, BITMAP* fundo, const play_estudo* play, int i)
 void desenha_ajudas(BITMAP* quadro, ponto centro, quat ori)
 {
     set_clip_rect(quadro, AREA_X1, AREA_Y1, AREA_X2, PAINEL_Y1 - 1);
+    // The triad stays in its corner at its size whatever the framing of the path.
+    const enquadramento e = enquadramento_atual;
+    enquadramento_atual.ativo = false;
     desenha_triade(quadro, COR_EIXOS);
+    enquadramento_atual = e;
     desenha_eixo_do_giro(quadro, centro, ori, COR_EIXOS);
     set_clip_rect(quadro, AREA_X1, AREA_Y1, AREA_X2, AREA_Y2);
 }
@@ -109,12 +115,27 @@ void desenha_leitura(BITMAP* quadro, const leitura* l)
                          cor_da_linha(l->l[k].tipo));
 }
 
-void compoe_editor_estudo(BITMAP* quadro, BITMAP* fundo, const estado_editor* e, const giro_em_curso* g)
+namespace {
+
+// The warning a in line k of l, in its colour.
+void poe_aviso(leitura* l, int k, const char* a)
+{
+    if (!a)
+        return;
+    l->l[k].tipo = LINHA_AVISO;
+    corta_texto(l->l[k].texto, TAM_LINHA, a, COLUNAS_LEITURA);
+}
+
+}  // namespace
+
+void compoe_editor_estudo(BITMAP* quadro, BITMAP* fundo, const estado_editor* e, const giro_em_curso* g,
+                          const char* aviso)
 {
     poe_fundo(quadro, fundo);
     leitura l = leitura_editor(e);
     if (g)
         poe_linhas_do_giro(&l, *g);
+    poe_aviso(&l, 0, aviso);
     desenha_leitura(quadro, &l);
     set_clip_rect(quadro, AREA_X1, AREA_Y1, AREA_X2, AREA_Y2);
     desenha_ajudas(quadro, e->pos_atual, e->ori_atual);
@@ -124,7 +145,7 @@ void compoe_editor_estudo(BITMAP* quadro, BITMAP* fundo, const estado_editor* e,
 }
 
 void compoe_play_estudo(BITMAP* quadro, BITMAP* fundo, camada_rastro* c, const play_estudo* play, int i,
-                        vista_estudo v, int nivel, fase_play fase)
+                        vista_estudo v, int nivel, fase_play fase, const char* aviso)
 {
     if (v.rastro) {
         rastro_ate(c, fundo, play, i);
@@ -137,6 +158,7 @@ void compoe_play_estudo(BITMAP* quadro, BITMAP* fundo, camada_rastro* c, const p
     desenha_marca_da_chave(quadro, quadro_da_segunda_chave(play));
     if (v.leitura) {
         leitura l = leitura_play(play, i, v.metodo, nivel, fase);
+        poe_aviso(&l, 1, aviso);
         desenha_leitura(quadro, &l);
     }
     set_clip_rect(quadro, AREA_X1, AREA_Y1, AREA_X2, AREA_Y2);

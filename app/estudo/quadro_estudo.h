@@ -54,14 +54,17 @@ void desenha_leitura(BITMAP* quadro, const leitura* l);
 
 // The editor's frame: the background with its imprints, the readout, the letter being
 // posed; with a turn by the pointer under way (g not null), its ball, arc and axis
-// under the letter, above the readout, and its lines in the readout.
-void compoe_editor_estudo(BITMAP* quadro, BITMAP* fundo, const estado_editor* e, const giro_em_curso* g = nullptr);
+// under the letter, above the readout, and its lines in the readout. aviso: the warning
+// that takes the heading's place, or null.
+void compoe_editor_estudo(BITMAP* quadro, BITMAP* fundo, const estado_editor* e, const giro_em_curso* g = nullptr,
+                          const char* aviso = nullptr);
 
 // Frame i of p: the background (with the trail of frames 0..i when v.rastro), the bar
 // of frame i with the tick at the frame that shows the second key pose, the readout
 // when v.leitura, the letter of method v.metodo unless it is none, and the program's
-// letter over it. nivel and fase go into the readout.
+// letter over it. nivel and fase go into the readout. aviso: the warning that takes the
+// place of the line that names the case, or null.
 void compoe_play_estudo(BITMAP* quadro, BITMAP* fundo, camada_rastro* c, const play_estudo* play, int i,
-                        vista_estudo v, int nivel, fase_play fase);
+                        vista_estudo v, int nivel, fase_play fase, const char* aviso = nullptr);
 
 #endif

@@ -249,7 +249,7 @@ const modo* prepara_modo(partida* p)
 {
     if (!p->op.estudo)
         return &MODO_PADRAO;
-    p->estudo = prepara_modo_estudo(p->op.comparar);
+    p->estudo = prepara_modo_estudo(p->op.comparar, p->op.paleta);
     return p->estudo ? &p->estudo->registro : nullptr;
 }
 

@@ -27,6 +27,7 @@ enum id_opcao {
     OP_POSES,
     OP_CONJUNTO,
     OP_COMPARAR,
+    OP_PALETA,
     OP_EXPORTA,
     OP_LINGUA,
     OP_AJUDA,
@@ -82,6 +83,12 @@ const opcao_linha OPCOES[] = {
                 "               no modo de estudo, a letra de outro método ao lado desde o\n"
                 "               início: slerp, nlerp, squad, euler ou nenhum (C passa de um\n"
                 "               a outro)\n")},
+    {"paleta", OP_PALETA, N_MENSAGEM("NOME"), "normal|daltonico", "oo ",
+     N_MENSAGEM("falta a paleta de %s (normal ou daltonico)"),
+     /* xgettext:c-format */
+     N_MENSAGEM("  --paleta NOME\n"
+                "               as cores do modo de estudo: normal, ou daltonico, que se\n"
+                "               distinguem com qualquer deficiência comum de cores\n")},
     {"exporta", OP_EXPORTA, N_MENSAGEM("SAIDA"), nullptr, " r ", N_MENSAGEM("falta a saída de %s"),
      /* xgettext:c-format */
      N_MENSAGEM("  --exporta SAIDA\n"
@@ -402,7 +409,7 @@ void escreve_sinopse(std::FILE* saida)
 
 resultado_opcoes le_opcoes(int argc, char** argv, opcoes* o, std::FILE* erro)
 {
-    *o = {false, 1, nullptr, 0, nullptr, SAIDA_NENHUMA, interp::METODO_NENHUM, "pt", false, false, false};
+    *o = {false, 1, nullptr, 0, nullptr, SAIDA_NENHUMA, interp::METODO_NENHUM, "pt", false, false, false, PALETA_NORMAL};
     leitor l(argc, argv);
     for (argumento a = l.proximo(); a.tipo != argumento::FIM; a = l.proximo()) {
         if (a.tipo == argumento::DESCONHECIDO)
@@ -437,6 +444,10 @@ resultado_opcoes le_opcoes(int argc, char** argv, opcoes* o, std::FILE* erro)
         case OP_AREA: o->area = true; break;
         case OP_GRAFICO: o->grafico = true; break;
         case OP_VISTA_QUAT: o->vista_quat = true; break;
+        case OP_PALETA:
+            if (!paleta_do_nome(v, &o->paleta))
+                return erro_de(erro, tr_mensagem("paleta desconhecida: '%s' (use normal ou daltonico)"), v);
+            break;
         case OP_LINGUA:
             if (!lingua_valida(v))
                 return erro_de(erro, tr_mensagem("língua inválida: '%s' (use pt, en ou auto)"), v);
@@ -474,6 +485,8 @@ resultado_opcoes le_opcoes(int argc, char** argv, opcoes* o, std::FILE* erro)
     }
     if (o->comparar != interp::METODO_NENHUM && !o->estudo)
         return erro_de(erro, tr_mensagem("%s precisa de --estudo"), "--comparar");
+    if (o->paleta != PALETA_NORMAL && !o->estudo)
+        return erro_de(erro, tr_mensagem("%s precisa de --estudo"), "--paleta");
     if (o->conjunto > 0 && !o->poses && !o->estudo)
         return erro_de(erro, tr_mensagem("%s precisa de --poses ARQUIVO, ou de --estudo"), "--conjunto");
     return OPCOES_RODA;

@@ -2,9 +2,9 @@
 // that table (the usage and its lines, the manual page's synopsis).
 //
 // quat [--estudo] [--escala N] [--poses ARQUIVO] [--conjunto N] [--comparar METODO]
-// [--lingua L]; quat [--estudo] [--escala N] [--comparar METODO] [--lingua L] [--area]
-// [--grafico] [--vista-quat] --poses ARQUIVO --conjunto N --exporta SAIDA renders a
-// set's playback into files without a display;
+// [--paleta NOME] [--lingua L]; quat [--estudo] [--escala N] [--comparar METODO]
+// [--paleta NOME] [--lingua L] [--area] [--grafico] [--vista-quat] --poses ARQUIVO
+// --conjunto N --exporta SAIDA renders a set's playback into files without a display;
 // --ajuda or --help prints the usage. Every option with a value takes it as the next
 // argument or after '=' (--escala 2, --escala=2). Parsed before the graphics library
 // starts, so that asking for help or mistyping an option needs no display and opens no
@@ -15,6 +15,7 @@
 #include <cstdio>
 #include <string>
 
+#include "app/estudo/cores_estudo.h"
 #include "interp/metodos.h"
 
 // Largest window scale: 4 x 640 x 480 = 2560 x 1920, the size of today's largest screens.
@@ -41,6 +42,7 @@ struct opcoes {
     bool area;                           // --area: the export's pictures are the work area alone
     bool grafico;                        // --grafico: the export writes the speed plot's still too
     bool vista_quat;                     // --vista-quat: the export writes the quaternion view's still too
+    paleta_estudo paleta;                // --paleta: study mode's colours, normal unless asked
 };
 
 // Largest set number the command line takes: a file of 1 MiB holds fewer sets.

@@ -23,7 +23,7 @@ FORA_DO_PAINEL = [(0, 0, 639, 43), (0, 44, 6, 144), (108, 44, 639, 144), (0, 145
                   (0, 372, 6, 454), (635, 372, 639, 454), (0, 455, 639, 479)]
 # Study mode's colours as the X server shows them (6-bit palette values).
 AZUL_COMUM = tuple(H.de6(v) for v in (10, 22, 63))
-LARANJA_RASTRO = tuple(H.de6(v) for v in (63, 34, 0))
+LARANJA_RASTRO = tuple(H.de6(v) for v in (54, 27, 0))
 # The plot's curves: the program's and each common method's.
 CURVAS = [("the program", H.VERDE), ("slerp", AZUL_COMUM),
           ("nlerp", tuple(H.de6(v) for v in (44, 0, 44))),
@@ -263,12 +263,15 @@ class ModoEstudo(H.TesteComTela):
         time.sleep(0.3)
         self.confere(self.foto().rgb == fim.rgb, "Escape that closed the plot left the menu")
 
-        # H, F4: study mode's help page, unlike pages 1 and 2; F3 held gives the frame back.
+        # H after the playback: study mode's help page, unlike pages 1 and 2 (F1, then F4
+        # back to it); F3 held gives the frame back.
         self.tecla("h")
-        pagina1 = self.espera(lambda t: t.diferentes(fim, H.AJUDA) > H.area(H.AJUDA) // 4, "help page 1")
-        pagina1 = self.espera_estavel("help page 1")
+        pagina4 = self.espera(lambda t: t.diferentes(fim, H.AJUDA) > H.area(H.AJUDA) // 4, "study mode's page")
+        pagina4 = self.espera_estavel("study mode's page")
+        self.tecla("F1")
+        pagina1 = self.espera(lambda t: t.diferentes(pagina4, H.AJUDA) > 1000, "help page 1 after F1")
         self.tecla("F4")
-        pagina4 = self.espera(lambda t: t.diferentes(pagina1, H.AJUDA) > 1000, "study mode's page after F4")
+        self.espera(lambda t: t.diferentes(pagina4, H.AJUDA) == 0, "study mode's page again after F4")
         self.tecla("F2")
         pagina2 = self.espera(lambda t: t.diferentes(pagina4, H.AJUDA) > 1000, "page 2 after F2")
         self.confere(pagina2.diferentes(pagina1, H.AJUDA) > 1000, "F2 showed page 1", pagina2)

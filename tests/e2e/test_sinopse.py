@@ -13,7 +13,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import harness as H  # noqa: E402
 
 # Every option of the command line.
-OPCOES = {"--estudo", "--escala", "--poses", "--conjunto", "--comparar", "--exporta", "--lingua", "--ajuda",
+OPCOES = {"--estudo", "--escala", "--poses", "--conjunto", "--comparar", "--paleta", "--exporta", "--lingua", "--ajuda",
           "--help", "--area", "--grafico", "--vista-quat"}
 # Each built page, the name of its synopsis section and the --lingua of its language.
 PAGINAS = (("quat.6", "SYNOPSIS", "en"), ("quat.pt.6", "SINOPSE", "pt"))

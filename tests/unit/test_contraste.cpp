@@ -11,6 +11,12 @@
 
 #include "allegro_sem_tela.h"
 #include "em_lingua.h"
+#include "estudo_gravado.h"
+#include "app/estudo/avisos.h"
+#include "app/estudo/grafico.h"
+#include "app/estudo/marcas_surpresas.h"
+#include "app/estudo/ver_tudo.h"
+#include "app/estudo/vista_quat.h"
 #include "app/estudo/ajuda_estudo.h"
 #include "app/estudo/cores_estudo.h"
 #include "app/estudo/quadro_estudo.h"
@@ -22,8 +28,8 @@ namespace {
 constexpr double MINIMO = 4.5;
 
 // The datafile's palette (render/cores.h gives gera_dados its values), then study
-// mode's entries set over it by the program's own call.
-void poe_paleta()
+// mode's entries of palette p set over it by the program's own call.
+void poe_paleta(paleta_estudo p = PALETA_NORMAL)
 {
     const struct {
         int indice;
@@ -40,7 +46,7 @@ void poe_paleta()
         RGB c = {(unsigned char)d.c.r, (unsigned char)d.c.g, (unsigned char)d.c.b, 0};
         set_color(d.indice, &c);
     }
-    poe_cores_estudo();
+    poe_cores_estudo(p);
 }
 
 // A 6-bit component as the X server shows it, 8 bits, then linear light.
@@ -217,6 +223,125 @@ TEST_F(Contraste, VistaDosQuaternios)
     } textos[] = {{COR_TELA, "heading, legend, axes, hint"}, {COR_EDITOR, "keys' numbers, points left out"}};
     for (const auto& t : textos)
         EXPECT_GE(contraste(t.cor, COR_LIMPO), MINIMO) << "quaternion view, " << t.nome;
+}
+
+// Every colour that study mode draws, read from its drawings in both palettes: a play's
+// frame with the trail, the comparison letter, the warning line and the whole-path
+// view's caption; the plot with the surprises' marks; the quaternion view. On the white
+// work area each is a mark at 3:1 or more, and those it writes text in at 4.5:1; on the
+// screen's navy under the work area, the bar and its tick at 3:1; on the readout's
+// panel every line at 4.5:1. The guides behind the data, the trail's imprints, the
+// plot's grid and the view's great circles and negative half-axes, are pale on purpose
+// and carry no value of their own: they are the only colours let off.
+class ContrasteDasPaletas : public Estudo {
+protected:
+    // The colours study mode writes text in on the work area.
+    const std::set<int> TEXTO_NA_AREA = {COR_TELA, COR_EDITOR, COR_SURPRESA};
+    const std::set<int> GUIAS = {COR_MARCA, COR_GRADE, COR_LUZ};
+
+    void confere_area(BITMAP* b, const std::string& onde)
+    {
+        const std::set<int> cores = cores_em(b, AREA_X1, AREA_Y1, AREA_X2, PAINEL_Y1 - 1, COR_LIMPO, GUIAS);
+        EXPECT_FALSE(cores.empty()) << onde;
+        for (int c : cores) {
+            const double minimo = TEXTO_NA_AREA.count(c) ? MINIMO : 3.0;
+            EXPECT_GE(contraste(c, COR_LIMPO), minimo)
+                << onde << ": colour " << c << " on the work area, " << contraste(c, COR_LIMPO) << ":1";
+        }
+    }
+};
+
+TEST_F(ContrasteDasPaletas, CadaMarcaETextoNasDuasPaletas)
+{
+    // Case 3 with e < 1, so that the readout warns and the plot marks it.
+    grava({KEY_A,     KEY_A,     KEY_A,     KEY_A, 0,     KEY_D, KEY_D, KEY_D, KEY_D,     KEY_W, KEY_W,
+           KEY_RIGHT, KEY_RIGHT, KEY_RIGHT, 0,     KEY_D, KEY_D, KEY_D, KEY_D, KEY_RIGHT, 0});
+    ASSERT_FALSE(HasFatalFailure());
+    BITMAP* fundo = fundo_de_tela();
+    BITMAP* b = create_bitmap(TELA_L, TELA_A);
+    BITMAP* camada = create_bitmap(TELA_L, TELA_A);
+    ASSERT_TRUE(fundo && b && camada);
+    rectfill(fundo, 100, 150, 140, 200, COR_EDITOR);  // a key pose's imprint
+    for (paleta_estudo p : {PALETA_NORMAL, PALETA_DALTONICO}) {
+        const std::string nome = p == PALETA_NORMAL ? "normal palette" : "colour-vision palette";
+        poe_paleta(p);
+        camada_rastro c = {camada, -2};
+        const int meio = g.n / 2;
+        for (interp::metodo_comparacao m : {interp::METODO_NENHUM, interp::METODO_SQUAD}) {
+            compoe_play_estudo(b, fundo, &c, &play, meio, {true, m}, 0, FASE_PAUSADA, "aviso: e = 0.5 < 1");
+            ver_tudo v = {true, {true, 0.5, 0, 0}, nullptr};
+            desenha_rotulo_ver_tudo(b, &v);
+            confere_area(b, nome + ", a play's frame");
+            for (int cor : cores_em(b, 0, AREA_Y2 + 1, TELA_L - 1, TELA_A - 1, COR_TELA))
+                EXPECT_GE(contraste(cor, COR_TELA), 3.0) << nome << ": colour " << cor << " under the work area";
+            confere(cores_em(b, AREA_X1, PAINEL_Y1 + 1, AREA_X2, AREA_Y2, COR_PAINEL,
+                             {COR_ANIMACAO, COR_COMUM, COR_EIXOS, COR_RASTRO, COR_MARCA}),
+                    COR_PAINEL, nome + ", the readout");
+        }
+        avisos_play a;
+        prepara_avisos(&a, &r, &play);
+        EXPECT_GT(a.surpresas.n, 0);
+        desenha_grafico(b, &play, {interp::METODO_SQUAD, meio});
+        desenha_marcas_surpresas(b, &play, &a.surpresas);
+        confere_area(b, nome + ", the plot");
+        desenha_vista_quat(b, &play, meio, interp::METODO_SQUAD, angulos_do_giro(GIRO_INICIAL));
+        confere_area(b, nome + ", the quaternion view");
+    }
+    destroy_bitmap(camada);
+    destroy_bitmap(b);
+    destroy_bitmap(fundo);
+}
+
+// Study mode's colour-vision palette: each pair of colours that it tells apart stays
+// 15 or more apart (CIE76 in Lab) as a protanope, a deuteranope and a tritanope see it
+// (Machado, Oliveira and Fernandes' matrices at full severity, on linear RGB); on the
+// work area, the key poses, the moving letter, the comparison letter and the trail; on
+// the plot, the curves, the second key pose's dashes and the surprises' marks. The
+// normal palette's red and green come 10 apart for a deuteranope, which is why the
+// other palette is there.
+TEST_F(Contraste, PaletaDaltonicoSeDistingue)
+{
+    const double M[4][3][3] = {
+        {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}},
+        {{0.152286, 1.052583, -0.204868}, {0.114503, 0.786281, 0.099216}, {-0.003882, -0.048116, 1.051998}},
+        {{0.367322, 0.860646, -0.227968}, {0.280085, 0.672501, 0.047413}, {-0.011820, 0.042940, 0.968881}},
+        {{1.255528, -0.076749, -0.178779}, {-0.078411, 0.930809, 0.147602}, {0.004733, 0.691367, 0.303900}},
+    };
+    const char* visao[] = {"normal vision", "protanopia", "deuteranopia", "tritanopia"};
+    auto lab = [&](int indice, int k, double out[3]) {
+        RGB c;
+        get_color(indice, &c);
+        const double l[3] = {linear(c.r), linear(c.g), linear(c.b)};
+        double s[3];
+        for (int i = 0; i < 3; i++)
+            s[i] = std::fmin(1, std::fmax(0, M[k][i][0] * l[0] + M[k][i][1] * l[1] + M[k][i][2] * l[2]));
+        const double X = (0.4124 * s[0] + 0.3576 * s[1] + 0.1805 * s[2]) / 0.9505;
+        const double Y = 0.2126 * s[0] + 0.7152 * s[1] + 0.0722 * s[2];
+        const double Z = (0.0193 * s[0] + 0.1192 * s[1] + 0.9505 * s[2]) / 1.089;
+        auto f = [](double t) { return t > 0.008856 ? std::cbrt(t) : 7.787 * t + 16.0 / 116; };
+        out[0] = 116 * f(Y) - 16;
+        out[1] = 500 * (f(X) - f(Y));
+        out[2] = 200 * (f(Y) - f(Z));
+    };
+    auto distancia = [&](int a, int b, int k) {
+        double p[3], q[3];
+        lab(a, k, p);
+        lab(b, k, q);
+        return std::hypot(p[0] - q[0], p[1] - q[1], p[2] - q[2]);
+    };
+    const std::vector<std::vector<int>> grupos = {
+        {COR_EDITOR, COR_ANIMACAO, COR_COMUM, COR_RASTRO},
+        {COR_ANIMACAO, COR_COMUM, COR_NLERP, COR_SQUAD, COR_EULER, COR_EDITOR, COR_SURPRESA},
+    };
+    poe_paleta(PALETA_DALTONICO);
+    for (int k = 0; k < 4; k++)
+        for (const auto& g : grupos)
+            for (size_t i = 0; i < g.size(); i++)
+                for (size_t j = i + 1; j < g.size(); j++)
+                    EXPECT_GE(distancia(g[i], g[j], k), 15.0)
+                        << visao[k] << ": colours " << g[i] << " and " << g[j];
+    poe_paleta(PALETA_NORMAL);
+    EXPECT_LT(distancia(COR_EDITOR, COR_ANIMACAO, 2), 15.0) << "the normal palette's red and green";
 }
 
 }  // namespace
