@@ -37,9 +37,9 @@ int exporta(partida* p)
     else
         grava_csv_do_play(&l, *s, estudo ? &estudo->estado.play : nullptr, op.exporta);
     if (op.grafico)
-        grava_foto_estudo(&l, *s, temp, f, FOTO_GRAFICO, caminho_da_foto(op.exporta, FOTO_GRAFICO));
+        grava_foto_estudo(&l, s.get(), temp, f, FOTO_GRAFICO, caminho_da_foto(op.exporta, FOTO_GRAFICO));
     if (op.vista_quat)
-        grava_foto_estudo(&l, *s, temp, f, FOTO_VISTA_QUAT, caminho_da_foto(op.exporta, FOTO_VISTA_QUAT));
+        grava_foto_estudo(&l, s.get(), temp, f, FOTO_VISTA_QUAT, caminho_da_foto(op.exporta, FOTO_VISTA_QUAT));
     if (!publica_lote(&l)) {
         diz_erro(l.falhou);
         return 1;

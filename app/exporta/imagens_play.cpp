@@ -70,19 +70,17 @@ void grava_csv_do_play(lote_saidas* l, const sessao& s, const play_estudo* estud
         fecha_no_lote(l, t, escreve_csv(l->t[t].f, &s.play, estudo));
 }
 
-void grava_foto_estudo(lote_saidas* l, const sessao& s, BITMAP* quadro, forma_imagens f, foto_estudo foto,
+void grava_foto_estudo(lote_saidas* l, sessao* s, BITMAP* quadro, forma_imagens f, foto_estudo foto,
                        const std::string& destino)
 {
     const int t = abre_no_lote(l, destino);
     if (t < 0)
         return;
-    // The menu's frame with the still over it, as G or V draws it there.
-    const estado_estudo* e = static_cast<const estado_estudo*>(s.m->estado);
-    s.m->compoe_menu(&s, quadro);
-    if (foto == FOTO_GRAFICO)
-        desenha_grafico(quadro, &e->play, {e->vista.metodo, -1});
-    else
-        desenha_vista_quat(quadro, &e->play, s.play.n - 1, e->vista.metodo, angulos_do_giro(e->giro));
+    // The menu's frame with the still over it: the mode's own answer to G or V there,
+    // whatever it draws, then another key that closes it again.
+    s->m->compoe_menu(s, quadro);
+    s->m->tecla_menu(s, quadro, (foto == FOTO_GRAFICO ? KEY_G : KEY_V) << 8);
     const quadro_indexado q = quadro_exportado(quadro, retangulo_de(f, GRAFICO_Y2), f);
     fecha_no_lote(l, t, escreve_png_indexado(l->t[t].f, q, paleta_em_uso()));
+    s->m->tecla_menu(s, quadro, KEY_SPACE << 8);
 }

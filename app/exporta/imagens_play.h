@@ -34,7 +34,7 @@ void grava_csv_do_play(lote_saidas* l, const sessao& s, const play_estudo* estud
 
 // Study mode's still `foto` at the playback's end, composed in quadro, as a PNG at
 // destino; s's mode is study mode. With f.so_area, the work area above the readout.
-void grava_foto_estudo(lote_saidas* l, const sessao& s, BITMAP* quadro, forma_imagens f, foto_estudo foto,
+void grava_foto_estudo(lote_saidas* l, sessao* s, BITMAP* quadro, forma_imagens f, foto_estudo foto,
                        const std::string& destino);
 
 #endif
