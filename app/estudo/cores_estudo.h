@@ -1,6 +1,6 @@
 // The colours study mode adds to the palette. The datafile's palette gives the program
 // entries 0, 4, 249 and 255 and its pictures 16..23; every other entry is a plain grey
-// that nothing draws with. Study mode takes eleven of those, 32..37, 40..43 and 50, and
+// that nothing draws with. Study mode takes twelve of those, 32..37, 40..43, 50 and 58, and
 // leaves every entry the default mode shows as it was.
 //
 // Its text reads at 4.5:1 or more on the background it is drawn on (WCAG's contrast of
@@ -40,7 +40,12 @@ constexpr int COR_EULER = 42;
 // screen's navy: a light red, for the key poses' red, 6.3:1 (that red is 2.5:1 there).
 constexpr int COR_MARCA_CHAVE = 43;
 
-// Sets the eleven entries in the palette in use (after the datafile's palette is set).
+// The trail in the panes of the methods side by side (S), its dots and its imprints
+// alike, on the white work area: a grey-blue dark enough for a mark, 3.5:1, where the
+// full view's pale imprints stand behind the letters at 1.6:1.
+constexpr int COR_RASTRO_PAINEL = 58;
+
+// Sets the twelve entries in the palette in use (after the datafile's palette is set).
 void poe_cores_estudo();
 
 #endif

@@ -13,4 +13,7 @@ void inicia_estado_estudo(estado_estudo* e, BITMAP* pagina, BITMAP* rastro)
     e->giro = GIRO_INICIAL;
     e->esc_que_fechou = false;
     e->quadro_na_tela = 0;
+    e->paineis = 1;
+    e->escala = ESCALA_INTEIRA;
+    e->vista_q_ajustada = false;
 }

@@ -6,6 +6,7 @@
 
 #include <allegro.h>
 
+#include "app/estudo/eixo_vertical.h"
 #include "app/estudo/play.h"
 #include "app/estudo/quadro_estudo.h"
 #include "app/estudo/vista_quat.h"
@@ -30,11 +31,17 @@ struct estado_estudo {
     bool esc_que_fechou;
     // The frame on screen, the last one composed: the quaternion view's dot.
     int quadro_na_tela;
+    // Panes of the methods side by side (S): 1, 2 or 4, kept for the whole run.
+    int paineis;
+    // The plot's vertical scale (L), kept for the whole run.
+    modo_escala escala;
+    // The quaternion view zoomed to fit the keys and the paths (Z), kept for the run.
+    bool vista_q_ajustada;
 };
 
 // The state at the start of a run, its bitmaps the page and the trail's layer given
 // (either may be null until they are made): the trail on, no comparison, nothing over
-// the frame, the view at its first turn.
+// the frame, the view at its first turn and scale, one pane, the plot's whole range.
 void inicia_estado_estudo(estado_estudo* e, BITMAP* pagina, BITMAP* rastro);
 
 #endif

@@ -9,6 +9,7 @@
 #include "app/estudo/cores_estudo.h"
 #include "app/estudo/grafico.h"
 #include "app/estudo/leitura.h"
+#include "app/estudo/paineis.h"
 #include "app/estudo/play.h"
 #include "app/estudo/quadro_estudo.h"
 #include "app/estudo/teclas.h"
@@ -35,9 +36,13 @@ void compoe_play(const sessao* s, BITMAP* quadro, int i, fase_play fase)
 {
     estado_estudo* e = de(s);
     e->quadro_na_tela = i;
-    compoe_play_estudo(quadro, s->fundo, &e->rastro, &e->play, i, e->vista, s->nivel, fase);
+    if (e->paineis > 1)
+        compoe_paineis_estudo(quadro, s->fundo, &e->play, s->editor.pos_chave, i, e->vista, e->paineis, s->nivel,
+                              fase);
+    else
+        compoe_play_estudo(quadro, s->fundo, &e->rastro, &e->play, i, e->vista, s->nivel, fase);
     if (e->grafico && fase == FASE_PAUSADA)
-        desenha_grafico(quadro, &e->play, {e->vista.metodo, i});
+        desenha_grafico(quadro, &e->play, {e->vista.metodo, i, e->escala});
 }
 
 void compoe_menu(const sessao* s, BITMAP* quadro)
@@ -51,13 +56,15 @@ constexpr resposta_tecla tomada(tela_pedida tela)
     return {true, PLAY_NADA, tela};
 }
 
-// T and C, which both the playback and the menu answer: true when k was one of them.
+// T, C and S, which both the playback and the menu answer: true when k was one of them.
 bool alterna_vista(estado_estudo* e, int k)
 {
     if (k >> 8 == KEY_T)
         e->vista.rastro = !e->vista.rastro;
     else if (k >> 8 == KEY_C)
         e->vista.metodo = interp::metodo_seguinte(e->vista.metodo);
+    else if (k >> 8 == KEY_S)
+        e->paineis = paineis_seguintes(e->paineis);
     else
         return false;
     return true;
@@ -66,14 +73,18 @@ bool alterna_vista(estado_estudo* e, int k)
 // The quaternion view at the frame on screen, drawn over quadro.
 void desenha_vista_q(const estado_estudo* e, BITMAP* quadro)
 {
-    desenha_vista_quat(quadro, &e->play, e->quadro_na_tela, e->vista.metodo, angulos_do_giro(e->giro));
+    desenha_vista_quat(quadro, &e->play, e->quadro_na_tela, e->vista.metodo, angulos_do_giro(e->giro),
+                       e->vista_q_ajustada);
 }
 
-// A key while the view is open: the arrows turn it, and it is drawn again over quadro
-// (to be presented); any other key closes it (the frame to be composed again).
+// A key while the view is open: the arrows turn it and Z zooms it to fit or back, and
+// it is drawn again over quadro (to be presented); any other key closes it (the frame
+// to be composed again).
 resposta_tecla tecla_da_vista_q(estado_estudo* e, BITMAP* quadro, int k)
 {
-    if (gira_com_seta(k >> 8, &e->giro)) {
+    if (k >> 8 == KEY_Z)
+        e->vista_q_ajustada = !e->vista_q_ajustada;
+    if (k >> 8 == KEY_Z || gira_com_seta(k >> 8, &e->giro)) {
         desenha_vista_q(e, quadro);
         return tomada(TELA_APRESENTA);
     }
@@ -82,14 +93,18 @@ resposta_tecla tecla_da_vista_q(estado_estudo* e, BITMAP* quadro, int k)
     return tomada(TELA_RECOMPOE);
 }
 
-// While paused, G puts the plot up and V the quaternion view, and the next key takes
-// the plot down and does nothing else (the arrows turn the view, any other key closes
-// it): the paused frame comes back as it was.
+// While paused, G puts the plot up and V the quaternion view, and the next key but L,
+// which changes the plot's scale, takes the plot down and does nothing else (the arrows
+// turn the view, any other key closes it): the paused frame comes back as it was.
 resposta_tecla tecla_play(sessao* s, BITMAP* quadro, int k, bool pausado)
 {
     estado_estudo* e = de(s);
     if (e->vista_q)
         return tecla_da_vista_q(e, quadro, k);
+    if (e->grafico && k >> 8 == KEY_L) {
+        e->escala = escala_seguinte(e->escala);
+        return tomada(TELA_RECOMPOE);
+    }
     if (e->grafico || (pausado && k >> 8 == KEY_G)) {
         e->grafico = !e->grafico;
         return tomada(TELA_RECOMPOE);
@@ -123,8 +138,8 @@ void grava(sessao* s, estado_estudo* e)
     }
 }
 
-// At the menu: G shows the plot and V the quaternion view until any key, T and C
-// redraw the last frame, P saves the set; the line that P writes stays until the next
+// At the menu: G shows the plot until any key but L, which changes its scale, and V
+// the quaternion view until any key but the arrows and Z; T, C and S redraw the last frame, P saves the set; the line that P writes stays until the next
 // of these keys but V, which gives the menu back as it was. The plot and the view are
 // drawn over the menu's frame, which quadro holds.
 resposta_tecla tecla_menu(sessao* s, BITMAP* quadro, int k)
@@ -142,6 +157,11 @@ resposta_tecla tecla_menu(sessao* s, BITMAP* quadro, int k)
         grava(s, e);
         return tomada(TELA_RECOMPOE);
     }
+    if (e->grafico && k >> 8 == KEY_L) {
+        e->escala = escala_seguinte(e->escala);
+        desenha_grafico(quadro, &e->play, {e->vista.metodo, -1, e->escala});
+        return tomada(TELA_APRESENTA);
+    }
     e->play.aviso[0] = '\0';
     if (e->grafico) {
         e->grafico = false;
@@ -150,7 +170,7 @@ resposta_tecla tecla_menu(sessao* s, BITMAP* quadro, int k)
     }
     if (k >> 8 == KEY_G) {
         e->grafico = true;
-        desenha_grafico(quadro, &e->play, {e->vista.metodo, -1});
+        desenha_grafico(quadro, &e->play, {e->vista.metodo, -1, e->escala});
         return tomada(TELA_APRESENTA);
     }
     if (alterna_vista(e, k))
