@@ -196,4 +196,45 @@ TEST_F(PaineisNaTela, LetraDoPainelEscalada)
     EXPECT_NEAR(py2, ey2, 2);
 }
 
+// WCAG 2's contrast of two palette entries, as the X server shows 6-bit components.
+double contraste(int a, int b)
+{
+    auto luminancia = [](int indice) {
+        RGB c;
+        get_color(indice, &c);
+        auto linear = [](int v6) {
+            double v = (v6 * 255 / 63) / 255.0;
+            return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * linear(c.r) + 0.7152 * linear(c.g) + 0.0722 * linear(c.b);
+    };
+    const double la = luminancia(a), lb = luminancia(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// Every colour drawn in the panes, read from the drawing, in two panes and in four
+// with the trail: a mark at 3:1 at least on the blank work area, the names' and angles'
+// navy at 4.5:1.
+TEST_F(PaineisNaTela, ContrasteDoQueSeDesenha)
+{
+    ASSERT_FALSE(HasFatalFailure());
+    RGB branco = {63, 63, 63, 0}, verde = {0, 40, 0, 0}, vermelho = {48, 0, 0, 0}, azul = {5, 8, 16, 0};
+    set_color(COR_LIMPO, &branco);
+    set_color(COR_ANIMACAO, &verde);
+    set_color(COR_EDITOR, &vermelho);
+    set_color(COR_TELA, &azul);
+    std::set<int> cores;
+    for (int n : {2, 4}) {
+        compoe_paineis_estudo(bmp, fundo, &play, e.pos_chave, 70, {true, METODO_EULER}, n, 0, FASE_PAUSADA);
+        for (int y = AREA_Y1; y < PAINEL_Y1; y++)
+            for (int x = AREA_X1; x <= AREA_X2; x++)
+                cores.insert(getpixel(bmp, x, y));
+    }
+    cores.erase(COR_LIMPO);
+    EXPECT_TRUE(cores.count(COR_RASTRO_PAINEL));
+    EXPECT_TRUE(cores.count(COR_TELA));
+    for (int c : cores)
+        EXPECT_GE(contraste(c, COR_LIMPO), c == COR_TELA ? 4.5 : 3.0) << "colour " << c;
+}
+
 }  // namespace
