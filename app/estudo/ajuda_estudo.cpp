@@ -25,10 +25,10 @@ bool desenha_pagina_estudo(BITMAP* b)
     tecla(pg, "H", tr_corrido("ajuda; o movimento espera por ela"));
     tecla(pg, "T", tr_corrido("rastro: o centro a cada quadro, a letra a cada 10"));
     tecla(pg, "C", tr_corrido("outro método ao lado, em azul"));
-    tecla(pg, "G / V", tr_corrido("em pausa: gráfico / quatérnios em 3D"));
+    tecla(pg, "G / V", tr_corrido("em pausa: gráfico (L) / quatérnios (Z)"));
     secao(pg, tr("Depois do movimento"));
     tecla(pg, "G / V", tr_corrido("gráfico das velocidades / quatérnios em 3D; outra tecla os fecha"));
-    tecla(pg, "T / C", tr_corrido("rastro / método comum, no fim"));
+    tecla(pg, "T / C / S", tr_corrido("rastro / método / painéis, no fim"));
     tecla(pg, "P", tr_corrido("grava as poses num conjunto novo"));
     tecla(pg, "R, H, Esc", tr_corrido("como na página 2"));
     secao(pg, tr("Os métodos comuns"));
