@@ -139,9 +139,10 @@ void grava(sessao* s, estado_estudo* e)
 }
 
 // At the menu: G shows the plot until any key but L, which changes its scale, and V
-// the quaternion view until any key but the arrows and Z; T, C and S redraw the last frame, P saves the set; the line that P writes stays until the next
-// of these keys but V, which gives the menu back as it was. The plot and the view are
-// drawn over the menu's frame, which quadro holds.
+// the quaternion view until any key but the arrows and Z; T, C and S redraw the last
+// frame, P saves the set; the line that P writes stays until the next of these keys
+// but V, which gives the menu back as it was. The plot and the view are drawn over the
+// menu's frame, which quadro holds.
 resposta_tecla tecla_menu(sessao* s, BITMAP* quadro, int k)
 {
     estado_estudo* e = de(s);
