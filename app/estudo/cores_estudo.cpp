@@ -26,7 +26,7 @@ void poe_cores_estudo()
         {COR_SQUAD, {44, 20, 0, 0}},
         {COR_EULER, {0, 36, 40, 0}},
         {COR_MARCA_CHAVE, {63, 30, 26, 0}},
-        {COR_RASTRO_PAINEL, {30, 34, 44, 0}},
+        {COR_RASTRO_PAINEL, {34, 34, 34, 0}},
     };
     // clang-format on
     for (const auto& c : cores)

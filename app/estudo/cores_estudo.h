@@ -41,8 +41,9 @@ constexpr int COR_EULER = 42;
 constexpr int COR_MARCA_CHAVE = 43;
 
 // The trail in the panes of the methods side by side (S), its dots and its imprints
-// alike, on the white work area: a grey-blue dark enough for a mark, 3.5:1, where the
-// full view's pale imprints stand behind the letters at 1.6:1.
+// alike, on the white work area: a neutral grey, apart in hue from every letter's
+// colour and dark enough for a mark, 3.5:1, where the full view's pale imprints stand
+// behind the letters at 1.8:1.
 constexpr int COR_RASTRO_PAINEL = 58;
 
 // Sets the twelve entries in the palette in use (after the datafile's palette is set).

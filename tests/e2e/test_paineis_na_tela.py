@@ -22,7 +22,7 @@ DIVISA_H = (7, 207, 634, 208)
 # Each method's letter colour as the X server shows it.
 SQUAD = tuple(H.de6(v) for v in (44, 20, 0))
 EULER = tuple(H.de6(v) for v in (0, 36, 40))
-RASTRO_PAINEL = tuple(H.de6(v) for v in (30, 34, 44))
+RASTRO_PAINEL = tuple(H.de6(v) for v in (34, 34, 34))
 # Below the work area: the bar, its tick and the key bands.
 ABAIXO = (0, 455, 639, 479)
 # The plot's row under its axis: the scale's name at the left.
