@@ -176,7 +176,7 @@ void rotulo_da_chave(BITMAP* b, int k, int x, int y)
             melhor = c;
         }
     }
-    char s[4];
+    char s[12];
     std::snprintf(s, sizeof s, "%d", k + 1);
     textout_ex(b, font, s, x + LUGARES_ROTULO[melhor][0], y + LUGARES_ROTULO[melhor][1], COR_EDITOR, -1);
 }
