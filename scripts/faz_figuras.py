@@ -13,6 +13,9 @@ program's own export of the same key poses, made with no display at all:
     estudo.png       study mode (--estudo), the same key poses: the playback paused at
                      frame 70 with the readout, the trail and the letter of the common
                      method (C)
+    estudo_paineis.png
+                     the same paused frame in four panes (S twice): the program's
+                     letter, per-pair slerp's, squad's and the Euler angles'
     estudo_grafico.png
                      study mode's speed plot (G) after that playback
     estudo_vista.png study mode's quaternion view (V) after that playback, turned by
@@ -34,7 +37,8 @@ and Escape ends the program. The same three poses, in the editor's own floats, g
 a pose file, and `quat --poses FILE --conjunto 1 --exporta reproducao.gif` writes the
 GIF with DISPLAY unset. Then the program runs again with --estudo: the same key
 poses; the third Enter followed by - twice (a quarter of the speed) and C; Space pauses
-the playback, Right and Left step it to frame 70; + twice and Space let it finish; G
+the playback, Right and Left step it to frame 70; S twice shows four panes, S once more
+the one view; + twice and Space let it finish; G
 shows the plot, a key hides it; V shows the quaternion view, Left turns it, a key hides
 it; Escape held and Escape end the program. Last, study mode once more: the pointer
 pressed left of the letter at rest and dragged up and to its right, through three points
@@ -82,7 +86,7 @@ INTERVALO_MS = "12"
 QUIETA = 0.4
 # What a run writes into the folder.
 FIGURAS = ("titulo.png", "ajuda1.png", "ajuda2.png", "editor.png", "reproducao.png",
-           "reproducao.gif", "estudo.png", "estudo_grafico.png", "estudo_vista.png", "estudo_arco.png",
+           "reproducao.gif", "estudo.png", "estudo_paineis.png", "estudo_grafico.png", "estudo_vista.png", "estudo_arco.png",
            "estudo_tudo.png")
 # The drag of the arcball's picture: the press, then the points the pointer passes, in
 # the 640x480 screen of the virtual display.
@@ -363,6 +367,12 @@ def sessao_estudo(sessao, figuras):
     if H.largura_barra(tela) != alvo:
         raise Falha("the paused playback did not reach frame %d" % QUADRO_ESTUDO)
     figuras.guarda(tela, "estudo.png")
+    # Four panes, the dividers' navy across the work area; then the one view again.
+    sessao.teclas("s", "s")
+    sessao.espera(lambda t: t.diferentes(tela, (7, 207, 634, 208)) > 600, "four panes after S twice")
+    figuras.guarda(sessao.estavel("four panes"), "estudo_paineis.png")
+    sessao.teclas("s")
+    sessao.espera(lambda t: t.rgb == tela.rgb, "the one view again after S")
 
     sessao.teclas("plus", "plus", "space")
     sessao.espera(lambda t: H.largura_barra(t) == LARGURAS[-1], "the end of the playback")

@@ -35,7 +35,9 @@ const entrada NORMAL[] = {
     {COR_MARCA_CHAVE, {63, 30, 26, 0}},
     {COR_AVISO, {63, 56, 20, 0}},
     {COR_SURPRESA, {8, 8, 8, 0}},
-    // The arcball's, the same in both: no other mark is violet.
+    // The panes' trail and the arcball's, the same in both: no other mark is grey or
+    // violet.
+    {COR_RASTRO_PAINEL, {34, 34, 34, 0}},
     {COR_BOLA, {38, 30, 50, 0}},
     {COR_ARCO, {40, 0, 56, 0}},
     {COR_ARCO_TEXTO, {52, 44, 63, 0}},
@@ -62,7 +64,9 @@ const entrada DALTONICO[] = {
     {COR_MARCA_CHAVE, {63, 40, 20, 0}},
     {COR_AVISO, {59, 57, 16, 0}},
     {COR_SURPRESA, {8, 8, 8, 0}},
-    // The arcball's, the same in both: no other mark is violet.
+    // The panes' trail and the arcball's, the same in both: no other mark is grey or
+    // violet.
+    {COR_RASTRO_PAINEL, {34, 34, 34, 0}},
     {COR_BOLA, {38, 30, 50, 0}},
     {COR_ARCO, {40, 0, 56, 0}},
     {COR_ARCO_TEXTO, {52, 44, 63, 0}},

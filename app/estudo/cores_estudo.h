@@ -1,7 +1,7 @@
 // The colours study mode adds to the palette. The datafile's palette gives the program
 // entries 0, 4, 249 and 255 and its pictures 16..23; every other entry is a plain grey
-// that nothing draws with. Study mode takes sixteen of those, 32..37, 40..43, 50, 56..58,
-// 60 and 61, and leaves every entry the default mode shows as it was, but with the
+// that nothing draws with. Study mode takes seventeen of those, 32..37, 40..43, 50,
+// 56..61, and leaves every entry the default mode shows as it was, but with the
 // colour-vision palette, which sets 4 and 249 too.
 //
 // Its text reads at 4.5:1 or more on the background it is drawn on (WCAG's contrast of
@@ -42,6 +42,12 @@ constexpr int COR_EULER = 42;
 // The tick over the progress bar at the frame that shows the second key pose, on the
 // screen's navy: a light red, for the key poses' red, 6.3:1 (that red is 2.5:1 there).
 constexpr int COR_MARCA_CHAVE = 43;
+
+// The trail in the panes of the methods side by side (S), its dots and its imprints
+// alike, on the white work area: a neutral grey, apart in hue from every letter's
+// colour and dark enough for a mark, 3.5:1, where the full view's pale imprints stand
+// behind the letters at 1.8:1.
+constexpr int COR_RASTRO_PAINEL = 59;
 
 // The arcball while the pointer turns the letter, on the white work area: the ball's
 // circle, a grey violet, 3.5:1; the arc and the turn's axis, a deep violet, 5.8:1; and

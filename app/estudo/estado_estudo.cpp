@@ -16,4 +16,7 @@ void inicia_estado_estudo(estado_estudo* e, BITMAP* pagina, BITMAP* rastro)
     esquece_arrasto(&e->arrasto);
     e->avisos.surpresas.n = 0;
     e->zoom = {false, {false, 1.0, 0.0, 0.0}, nullptr};
+    e->paineis = 1;
+    e->escala = ESCALA_INTEIRA;
+    e->vista_q_ajustada = false;
 }

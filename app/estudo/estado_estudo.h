@@ -10,6 +10,7 @@
 
 #include "app/estudo/arrasto.h"
 #include "app/estudo/avisos.h"
+#include "app/estudo/eixo_vertical.h"
 #include "app/estudo/play.h"
 #include "app/estudo/quadro_estudo.h"
 #include "app/estudo/ver_tudo.h"
@@ -44,11 +45,17 @@ struct estado_estudo {
     avisos_play avisos;
     // The whole-path view (Z), its background screen-sized.
     ver_tudo zoom;
+    // Panes of the methods side by side (S): 1, 2 or 4, kept for the whole run.
+    int paineis;
+    // The plot's vertical scale (L), kept for the whole run.
+    modo_escala escala;
+    // The quaternion view zoomed to fit the keys and the paths (Z), kept for the run.
+    bool vista_q_ajustada;
 };
 
 // The state at the start of a run, its bitmaps the page and the trail's layer given
 // (either may be null until they are made): the trail on, no comparison, nothing over
-// the frame, the view at its first turn.
+// the frame, the view at its first turn and scale, one pane, the plot's whole range.
 void inicia_estado_estudo(estado_estudo* e, BITMAP* pagina, BITMAP* rastro);
 
 #endif

@@ -5,6 +5,7 @@
 
 #include <allegro.h>
 
+#include "app/estudo/eixo_vertical.h"
 #include "app/estudo/play.h"
 #include "app/estudo/quadro_estudo.h"
 #include "interp/metodos.h"
@@ -37,6 +38,7 @@ escala_grafico escala_do_play(const play_estudo* p);
 struct vista_grafico {
     interp::metodo_comparacao escolhido;  // the method drawn thicker, or none
     int cursor;                           // the frame marked by a cursor, -1 for none
+    modo_escala escala = ESCALA_INTEIRA;  // the speed axis's scale (L)
 };
 
 // The colour of method m's curve and of its stroke in the legend; for METODO_NENHUM the
@@ -46,7 +48,11 @@ int cor_do_metodo(interp::metodo_comparacao m);
 // The column of frame i on the plot of p (the final frame after the loop at the last).
 int coluna_do_quadro(const play_estudo* p, int i);
 
-// Draws the plot over the work area above the readout, unclipped.
+// The axis of the plot of p in scale m, for the speeds of every curve together.
+eixo_vertical eixo_do_play(const play_estudo* p, modo_escala m);
+
+// Draws the plot over the work area above the readout, unclipped: under the axis the
+// scale's name and, when two curves or more coincide on it, which.
 void desenha_grafico(BITMAP* quadro, const play_estudo* p, vista_grafico v);
 
 #endif

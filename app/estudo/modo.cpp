@@ -12,6 +12,7 @@
 #include "app/estudo/grafico.h"
 #include "app/estudo/leitura.h"
 #include "app/estudo/marcas_surpresas.h"
+#include "app/estudo/paineis.h"
 #include "app/estudo/play.h"
 #include "app/estudo/quadro_estudo.h"
 #include "app/estudo/teclas.h"
@@ -58,7 +59,7 @@ int ponteiro_play(sessao* s, evento_ponteiro ev, fase_play fase)
 // The plot with the surprises' marks over it.
 void desenha_grafico_e_marcas(BITMAP* quadro, const estado_estudo* e, int cursor)
 {
-    desenha_grafico(quadro, &e->play, {e->vista.metodo, cursor});
+    desenha_grafico(quadro, &e->play, {e->vista.metodo, cursor, e->escala});
     desenha_marcas_surpresas(quadro, &e->play, &e->avisos.surpresas);
 }
 
@@ -70,7 +71,10 @@ void compoe_play(const sessao* s, BITMAP* quadro, int i, fase_play fase)
     e->quadro_na_tela = i;
     char aviso[TAM_LINHA];
     const char* a = aviso_do_quadro(&e->avisos, i, e->zoom.ligado, aviso, sizeof aviso) ? aviso : nullptr;
-    if (e->zoom.ligado) {
+    if (e->paineis > 1) {
+        compoe_paineis_estudo(quadro, s->fundo, &e->play, s->editor.pos_chave, i, e->vista, e->paineis, s->nivel,
+                              fase);
+    } else if (e->zoom.ligado) {
         // The framing for what is drawn of the path: the trail, the letters, the axis.
         enquadramento_atual = e->zoom.e;
         compoe_play_estudo(quadro, e->zoom.fundo, &e->rastro, &e->play, i, e->vista, s->nivel, fase, a);
@@ -101,7 +105,7 @@ void enquadra(const sessao* s, estado_estudo* e)
     faz_fundo_ver_tudo(&e->zoom, s->fundo, s->limpo, s->rp.pos_chave, s->rp.ori_chave);
 }
 
-// T, C and Z, which both the playback and the menu answer: true when k was one of them.
+// T, C, Z and S, which both the playback and the menu answer: true when k was one of them.
 bool alterna_vista(const sessao* s, estado_estudo* e, int k)
 {
     if (k >> 8 == KEY_T) {
@@ -114,6 +118,8 @@ bool alterna_vista(const sessao* s, estado_estudo* e, int k)
         if (e->zoom.ligado)
             enquadra(s, e);
         esquece_rastro(&e->rastro);
+    } else if (k >> 8 == KEY_S) {
+        e->paineis = paineis_seguintes(e->paineis);
     } else {
         return false;
     }
@@ -123,14 +129,18 @@ bool alterna_vista(const sessao* s, estado_estudo* e, int k)
 // The quaternion view at the frame on screen, drawn over quadro.
 void desenha_vista_q(const estado_estudo* e, BITMAP* quadro)
 {
-    desenha_vista_quat(quadro, &e->play, e->quadro_na_tela, e->vista.metodo, angulos_do_giro(e->giro));
+    desenha_vista_quat(quadro, &e->play, e->quadro_na_tela, e->vista.metodo, angulos_do_giro(e->giro),
+                       e->vista_q_ajustada);
 }
 
-// A key while the view is open: the arrows turn it, and it is drawn again over quadro
-// (to be presented); any other key closes it (the frame to be composed again).
+// A key while the view is open: the arrows turn it and Z zooms it to fit or back, and
+// it is drawn again over quadro (to be presented); any other key closes it (the frame
+// to be composed again).
 resposta_tecla tecla_da_vista_q(estado_estudo* e, BITMAP* quadro, int k)
 {
-    if (gira_com_seta(k >> 8, &e->giro)) {
+    if (k >> 8 == KEY_Z)
+        e->vista_q_ajustada = !e->vista_q_ajustada;
+    if (k >> 8 == KEY_Z || gira_com_seta(k >> 8, &e->giro)) {
         desenha_vista_q(e, quadro);
         return tomada(TELA_APRESENTA);
     }
@@ -139,14 +149,18 @@ resposta_tecla tecla_da_vista_q(estado_estudo* e, BITMAP* quadro, int k)
     return tomada(TELA_RECOMPOE);
 }
 
-// While paused, G puts the plot up and V the quaternion view, and the next key takes
-// the plot down and does nothing else (the arrows turn the view, any other key closes
-// it): the paused frame comes back as it was.
+// While paused, G puts the plot up and V the quaternion view, and the next key but L,
+// which changes the plot's scale, takes the plot down and does nothing else (the arrows
+// turn the view, any other key closes it): the paused frame comes back as it was.
 resposta_tecla tecla_play(sessao* s, BITMAP* quadro, int k, bool pausado)
 {
     estado_estudo* e = de(s);
     if (e->vista_q)
         return tecla_da_vista_q(e, quadro, k);
+    if (e->grafico && k >> 8 == KEY_L) {
+        e->escala = escala_seguinte(e->escala);
+        return tomada(TELA_RECOMPOE);
+    }
     if (e->grafico || (pausado && k >> 8 == KEY_G)) {
         e->grafico = !e->grafico;
         return tomada(TELA_RECOMPOE);
@@ -189,10 +203,11 @@ void exporta(sessao* s, estado_estudo* e)
     std::snprintf(e->play.aviso, sizeof e->play.aviso, ok ? "%s" : tr("não exportei: %s"), msg.c_str());
 }
 
-// At the menu: G shows the plot and V the quaternion view until any key, T and C
-// redraw the last frame, P saves the set, E exports the playback; the line that P or E
-// writes stays until the next of these keys but V, which gives the menu back as it was. The plot and the view are
-// drawn over the menu's frame, which quadro holds.
+// At the menu: G shows the plot until any key but L, which changes its scale, and V
+// the quaternion view until any key but the arrows and Z; T, C, S and Z redraw the last
+// frame, P saves the set, E exports the playback; the line that P or E writes stays
+// until the next of these keys but V, which gives the menu back as it was. The plot and
+// the view are drawn over the menu's frame, which quadro holds.
 resposta_tecla tecla_menu(sessao* s, BITMAP* quadro, int k)
 {
     estado_estudo* e = de(s);
@@ -211,6 +226,11 @@ resposta_tecla tecla_menu(sessao* s, BITMAP* quadro, int k)
     if (k >> 8 == KEY_E && !e->grafico && e->exporta_play) {
         exporta(s, e);
         return tomada(TELA_RECOMPOE);
+    }
+    if (e->grafico && k >> 8 == KEY_L) {
+        e->escala = escala_seguinte(e->escala);
+        desenha_grafico_e_marcas(quadro, e, -1);
+        return tomada(TELA_APRESENTA);
     }
     e->play.aviso[0] = '\0';
     if (e->grafico) {

@@ -21,24 +21,76 @@ constexpr double ALCANCE_EIXO = 1.2, ROTULO_EIXO = 1.3;
 constexpr int Y_TITULO = AREA_Y1 + 6, Y_LEGENDA1 = AREA_Y1 + 18, Y_LEGENDA2 = AREA_Y1 + 31;
 constexpr int Y_NOTA = VISTA_Y2 + 4;
 
+// The view zoomed to fit (Z): the picture of the keys and the paths fills the clipped
+// rows but for these margins, at most this many pixels a unit, where 3 units (the
+// farthest point shown) still lie well inside the library's line clipping (16384).
+constexpr int MARGEM_X_AJUSTE = 24, MARGEM_Y_AJUSTE = 14;
+constexpr double ESCALA_MAXIMA_AJUSTE = 5000.0;
+
+// Where the view's picture lies: a point at (x, y) of the view's frame is drawn at
+// column VISTA_CX + round(escala x + dx) and row VISTA_CY - round(escala y + dy).
+struct enquadramento {
+    double escala, dx, dy;
+};
+constexpr enquadramento ENQUADRAMENTO_FIXO = {VISTA_ESCALA, 0, 0};
+
+void na_tela(ponto p, angulos_vista v, const enquadramento& f, int* coluna, int* linha)
+{
+    ponto t = gira_vista(p, v);
+    *coluna = VISTA_CX + (int)std::lround(f.escala * t.x + f.dx);
+    *linha = VISTA_CY - (int)std::lround(f.escala * t.y + f.dy);
+}
+
+// The frame that fits the n points p (those whose dentro is true), turned by v, into
+// the clipped rows with their margins, centred; the fixed one for no point.
+enquadramento ajusta(const ponto* p, const bool* dentro, int n, angulos_vista v)
+{
+    double x1 = 0, x2 = 0, y1 = 0, y2 = 0;
+    bool algum = false;
+    for (int k = 0; k < n; k++) {
+        if (!dentro[k])
+            continue;
+        ponto t = gira_vista(p[k], v);
+        if (!algum) {
+            x1 = x2 = t.x;
+            y1 = y2 = t.y;
+            algum = true;
+        }
+        x1 = std::fmin(x1, t.x), x2 = std::fmax(x2, t.x);
+        y1 = std::fmin(y1, t.y), y2 = std::fmax(y2, t.y);
+    }
+    if (!algum)
+        return ENQUADRAMENTO_FIXO;
+    const double largura = AREA_X2 - AREA_X1 - 2 * MARGEM_X_AJUSTE,
+                 altura = VISTA_Y2 - VISTA_Y1 - 2 * MARGEM_Y_AJUSTE;
+    double k = ESCALA_MAXIMA_AJUSTE;
+    if (x2 - x1 > 0)
+        k = std::fmin(k, largura / (x2 - x1));
+    if (y2 - y1 > 0)
+        k = std::fmin(k, altura / (y2 - y1));
+    // The clipped rows' centre, a row below VISTA_CY.
+    const double meio_y = (VISTA_Y1 + VISTA_Y2) / 2.0 - VISTA_CY;
+    return {k, -k * (x1 + x2) / 2, -k * (y1 + y2) / 2 - meio_y};
+}
+
 ponto escala(ponto a, double k)
 {
     return {(float)(a.x * k), (float)(a.y * k), (float)(a.z * k)};
 }
 
 // A segment between two points of the space, in cor.
-void segmento(BITMAP* b, ponto a, ponto c, angulos_vista v, int cor)
+void segmento(BITMAP* b, ponto a, ponto c, angulos_vista v, const enquadramento& f, int cor)
 {
     int xa, ya, xc, yc;
-    na_tela_da_vista(a, v, &xa, &ya);
-    na_tela_da_vista(c, v, &xc, &yc);
+    na_tela(a, v, f, &xa, &ya);
+    na_tela(c, v, f, &xc, &yc);
     line(b, xa, ya, xc, yc, cor);
 }
 
 // The great circle of the sphere in the plane of the unit vectors e1 and e2: the half
 // towards the viewer in frente, the far half in tras, paler, so that the sphere reads as
 // one seen from outside.
-void grande_circulo(BITMAP* b, ponto e1, ponto e2, angulos_vista v, int frente, int tras)
+void grande_circulo(BITMAP* b, ponto e1, ponto e2, angulos_vista v, const enquadramento& f, int frente, int tras)
 {
     auto em = [&](int k) {
         double t = 2 * PI * k / SEGMENTOS_CIRCULO;
@@ -49,29 +101,29 @@ void grande_circulo(BITMAP* b, ponto e1, ponto e2, angulos_vista v, int frente, 
     for (int k = 0; k < SEGMENTOS_CIRCULO; k++) {
         ponto a = em(k), c = em(k + 1);
         ponto meio = gira_vista({(a.x + c.x) / 2, (a.y + c.y) / 2, (a.z + c.z) / 2}, v);
-        segmento(b, a, c, v, meio.z >= 0 ? frente : tras);
+        segmento(b, a, c, v, f, meio.z >= 0 ? frente : tras);
     }
 }
 
 // An axis through the centre: its positive half dark and named, its negative half pale.
-void eixo(BITMAP* b, ponto e, const char* nome, angulos_vista v)
+void eixo(BITMAP* b, ponto e, const char* nome, angulos_vista v, const enquadramento& f)
 {
-    segmento(b, {0, 0, 0}, escala(e, -ALCANCE_EIXO), v, COR_LUZ);
-    segmento(b, {0, 0, 0}, escala(e, ALCANCE_EIXO), v, COR_TELA);
+    segmento(b, {0, 0, 0}, escala(e, -ALCANCE_EIXO), v, f, COR_LUZ);
+    segmento(b, {0, 0, 0}, escala(e, ALCANCE_EIXO), v, f, COR_TELA);
     int x, y;
-    na_tela_da_vista(escala(e, ROTULO_EIXO), v, &x, &y);
+    na_tela(escala(e, ROTULO_EIXO), v, f, &x, &y);
     textout_centre_ex(b, font, nome, x, y - 3, COR_TELA, -1);
 }
 
 // A path's points joined where both ends are shown, two rows thick, as the plot's curves.
-void caminho(BITMAP* b, const ponto* p, const bool* dentro, int n, angulos_vista v, int cor)
+void caminho(BITMAP* b, const ponto* p, const bool* dentro, int n, angulos_vista v, const enquadramento& f, int cor)
 {
     for (int i = 1; i < n; i++) {
         if (!dentro[i - 1] || !dentro[i])
             continue;
         int xa, ya, xc, yc;
-        na_tela_da_vista(p[i - 1], v, &xa, &ya);
-        na_tela_da_vista(p[i], v, &xc, &yc);
+        na_tela(p[i - 1], v, f, &xa, &ya);
+        na_tela(p[i], v, f, &xc, &yc);
         line(b, xa, ya, xc, yc, cor);
         line(b, xa, ya - 1, xc, yc - 1, cor);
     }
@@ -83,6 +135,50 @@ void ponto_marcado(BITMAP* b, int x, int y, int r, int cor)
 {
     circlefill(b, x, y, r + 1, COR_TELA);
     circlefill(b, x, y, r, cor);
+}
+
+// The places tried for a key's number, its top left from the dot's centre: above
+// right first, as the view has always put it, then the other corners and sides.
+constexpr int LUGARES_ROTULO[][2] = {{6, -11}, {6, 4},    {-13, -11}, {-13, 4},
+                                     {8, -4},  {-15, -4}, {-4, -16},  {-4, 9}};
+
+// How much a number's 8x8 box at (x, y) would cover: each pixel of a path, a dot, a
+// ring or a number already drawn 16, of the sphere or an axis 1; a pixel outside the
+// clipped rows more than any picture can hold.
+int cobertura(BITMAP* b, int x, int y)
+{
+    int soma = 0;
+    for (int yy = y; yy < y + 8; yy++)
+        for (int xx = x; xx < x + 8; xx++) {
+            if (xx < AREA_X1 || xx > AREA_X2 || yy < VISTA_Y1 || yy > VISTA_Y2) {
+                soma += 1 << 16;
+                continue;
+            }
+            const int c = getpixel(b, xx, yy);
+            if (c == COR_ANIMACAO || c == COR_COMUM || c == COR_EDITOR || c == COR_TELA)
+                soma += 16;
+            else if (c != COR_LIMPO)
+                soma += 1;
+        }
+    return soma;
+}
+
+// Key k's number beside its dot at (x, y), where it covers the least of what is drawn:
+// clear of the other keys' dots, the frame's dots and the paths wherever one such
+// place is free.
+void rotulo_da_chave(BITMAP* b, int k, int x, int y)
+{
+    int melhor = 0, menor = -1;
+    for (int c = 0; c < (int)(sizeof LUGARES_ROTULO / sizeof LUGARES_ROTULO[0]); c++) {
+        const int n = cobertura(b, x + LUGARES_ROTULO[c][0], y + LUGARES_ROTULO[c][1]);
+        if (menor < 0 || n < menor) {
+            menor = n;
+            melhor = c;
+        }
+    }
+    char s[12];
+    std::snprintf(s, sizeof s, "%d", k + 1);
+    textout_ex(b, font, s, x + LUGARES_ROTULO[melhor][0], y + LUGARES_ROTULO[melhor][1], COR_EDITOR, -1);
 }
 
 // A swatch and its text; the x where the next one may start.
@@ -124,9 +220,7 @@ bool gira_com_seta(int scancode, giro_vista* g)
 // (the letter's eye is 30 units out).
 void na_tela_da_vista(ponto p, angulos_vista v, int* coluna, int* linha)
 {
-    ponto t = gira_vista(p, v);
-    *coluna = VISTA_CX + (int)std::lround(VISTA_ESCALA * t.x);
-    *linha = VISTA_CY - (int)std::lround(VISTA_ESCALA * t.y);
+    na_tela(p, v, ENQUADRAMENTO_FIXO, coluna, linha);
 }
 
 void chaves_da_vista(const play_estudo* p, quat chave[N_CHAVES])
@@ -143,7 +237,8 @@ void chaves_da_vista(const play_estudo* p, quat chave[N_CHAVES])
     chave[2] = do_lado_de(p->chave[2], lado[n - 1]);
 }
 
-int desenha_vista_quat(BITMAP* quadro, const play_estudo* p, int i, interp::metodo_comparacao m, angulos_vista v)
+int desenha_vista_quat(BITMAP* quadro, const play_estudo* p, int i, interp::metodo_comparacao m, angulos_vista v,
+                       bool ajustada)
 {
     const int n = p->g->n;
     quat ori[MAX_GRAVADOS];
@@ -165,41 +260,55 @@ int desenha_vista_quat(BITMAP* quadro, const play_estudo* p, int i, interp::meto
         dentro_chave[k] = dentro_da_vista(pc[k]);
         fora += !dentro_chave[k];
     }
+    enquadramento f = ENQUADRAMENTO_FIXO;
+    if (ajustada) {
+        ponto todos[2 * MAX_GRAVADOS + N_CHAVES];
+        bool dentro[2 * MAX_GRAVADOS + N_CHAVES];
+        int t = 0;
+        for (int k = 0; k < n; k++, t++)
+            todos[t] = prog[k], dentro[t] = dentro_prog[k];
+        for (int k = 0; com_metodo && k < n; k++, t++)
+            todos[t] = met[k], dentro[t] = dentro_met[k];
+        for (int k = 0; k < N_CHAVES; k++, t++)
+            todos[t] = pc[k], dentro[t] = dentro_chave[k];
+        f = ajusta(todos, dentro, t, v);
+    }
 
     sem_recorte(quadro);
     rectfill(quadro, AREA_X1, AREA_Y1, AREA_X2, PAINEL_Y1 - 1, COR_LIMPO);
 
     set_clip_rect(quadro, AREA_X1, VISTA_Y1, AREA_X2, VISTA_Y2);
     const ponto ex = {1, 0, 0}, ey = {0, 1, 0}, ez = {0, 0, 1};
-    grande_circulo(quadro, ex, ey, v, COR_LUZ, COR_MARCA);
-    grande_circulo(quadro, ey, ez, v, COR_LUZ, COR_MARCA);
-    grande_circulo(quadro, ez, ex, v, COR_LUZ, COR_MARCA);
-    eixo(quadro, ex, "x", v);
-    eixo(quadro, ey, "y", v);
-    eixo(quadro, ez, "z", v);
+    grande_circulo(quadro, ex, ey, v, f, COR_LUZ, COR_MARCA);
+    grande_circulo(quadro, ey, ez, v, f, COR_LUZ, COR_MARCA);
+    grande_circulo(quadro, ez, ex, v, f, COR_LUZ, COR_MARCA);
+    eixo(quadro, ex, "x", v, f);
+    eixo(quadro, ey, "y", v, f);
+    eixo(quadro, ez, "z", v, f);
     if (com_metodo)
-        caminho(quadro, met, dentro_met, n, v, COR_COMUM);
-    caminho(quadro, prog, dentro_prog, n, v, COR_ANIMACAO);
+        caminho(quadro, met, dentro_met, n, v, f, COR_COMUM);
+    caminho(quadro, prog, dentro_prog, n, v, f, COR_ANIMACAO);
+    int xk[N_CHAVES], yk[N_CHAVES];
     for (int k = 0; k < N_CHAVES; k++) {
         if (!dentro_chave[k])
             continue;
-        int x, y;
-        na_tela_da_vista(pc[k], v, &x, &y);
-        ponto_marcado(quadro, x, y, 3, COR_EDITOR);
-        char s[4];
-        std::snprintf(s, sizeof s, "%d", k + 1);
-        textout_ex(quadro, font, s, x + 6, y - 11, COR_EDITOR, -1);
+        na_tela(pc[k], v, f, &xk[k], &yk[k]);
+        ponto_marcado(quadro, xk[k], yk[k], 3, COR_EDITOR);
     }
     if (com_metodo && dentro_met[i]) {
         int x, y;
-        na_tela_da_vista(met[i], v, &x, &y);
+        na_tela(met[i], v, f, &x, &y);
         ponto_marcado(quadro, x, y, 3, COR_COMUM);
     }
     if (dentro_prog[i]) {
         int x, y;
-        na_tela_da_vista(prog[i], v, &x, &y);
+        na_tela(prog[i], v, f, &x, &y);
         ponto_marcado(quadro, x, y, 4, COR_ANIMACAO);
     }
+    // The numbers last, each placed clear of every mark drawn before it.
+    for (int k = 0; k < N_CHAVES; k++)
+        if (dentro_chave[k])
+            rotulo_da_chave(quadro, k, xk[k], yk[k]);
 
     sem_recorte(quadro);
     const int meio = (AREA_X1 + AREA_X2) / 2;
@@ -224,7 +333,10 @@ int desenha_vista_quat(BITMAP* quadro, const play_estudo* p, int i, interp::meto
         std::snprintf(s, sizeof s, tr("o quadro %d"), p->g->q[i].barra);
     textout_ex(quadro, font, s, x + 14, Y_LEGENDA2, COR_TELA, -1);
 
-    textout_ex(quadro, font, tr("setas: giram a vista   outra tecla: fecha"), AREA_X1 + 8, Y_NOTA, COR_TELA, -1);
+    textout_ex(quadro, font,
+               ajustada ? tr("setas: giram a vista   Z: volta à escala fixa   outra tecla: fecha")
+                        : tr("setas: giram a vista   Z: ajusta o zoom   outra tecla: fecha"),
+               AREA_X1 + 8, Y_NOTA, COR_TELA, -1);
     if (fora > 0) {
         std::snprintf(
             s, sizeof s,

@@ -45,8 +45,11 @@ void chaves_da_vista(const play_estudo* p, quat chave[N_CHAVES]);
 
 // Draws the view of play p at frame i (its dot), with method m's path beside the
 // program's (none: the program's alone), turned by v, over the work area above the
-// readout, unclipped. Returns how many points were left out, beyond
-// DISTANCIA_MAXIMA_VISTA; the view says so when any were.
-int desenha_vista_quat(BITMAP* quadro, const play_estudo* p, int i, interp::metodo_comparacao m, angulos_vista v);
+// readout, unclipped: at the fixed scale of VISTA_ESCALA about the centre, or, when
+// ajustada (Z), zoomed and moved so that the keys and the paths shown fill the clipped
+// rows. Each key's number stands where it covers the least of the marks. Returns how
+// many points were left out, beyond DISTANCIA_MAXIMA_VISTA; the view says so when any were.
+int desenha_vista_quat(BITMAP* quadro, const play_estudo* p, int i, interp::metodo_comparacao m, angulos_vista v,
+                       bool ajustada = false);
 
 #endif

@@ -326,6 +326,55 @@ TEST_F(TeclasEstudo, RespostaDeCadaTecla)
     }
 }
 
+// S, L and Z, wherever they are read: S steps the panes, 1, 2, 4 and 1 again, at the
+// menu and in a playback, paused or not, and the frame is composed again; L steps the
+// plot's scale only while the plot is up, which it leaves up, and elsewhere is not
+// taken; Z zooms the open view and back, drawn over the frame, and elsewhere is the
+// next key that takes the view down or does nothing.
+TEST_F(TeclasEstudo, PaineisEscalaEZoom)
+{
+    const int S = tecla(KEY_S, 's'), L = tecla(KEY_L, 'l'), Z = tecla(KEY_Z, 'z');
+    for (onde_tecla onde : {NO_MENU, PAUSADO, TOCANDO}) {
+        SCOPED_TRACE(onde);
+        est->grafico = est->vista_q = false;
+        est->paineis = 1;
+        compoe(onde);
+        for (int esperado : {2, 4, 1}) {
+            const resposta_tecla r = responde(onde, S);
+            EXPECT_EQ(r.tela, TELA_RECOMPOE);
+            EXPECT_EQ(r.cmd, PLAY_NADA);
+            EXPECT_EQ(est->paineis, esperado);
+        }
+        const resposta_tecla sem_grafico = responde(onde, L);
+        EXPECT_FALSE(sem_grafico.tomada);
+        EXPECT_EQ(est->escala, ESCALA_INTEIRA);
+        EXPECT_FALSE(responde(onde, Z).tomada) << "Z with nothing open";
+        EXPECT_FALSE(est->vista_q_ajustada);
+        if (onde == TOCANDO)
+            continue;
+        ASSERT_TRUE(responde(onde, tecla(KEY_G, 'g')).tomada);
+        for (modo_escala esperada : {ESCALA_P95, ESCALA_LOG, ESCALA_INTEIRA}) {
+            const resposta_tecla r = responde(onde, L);
+            EXPECT_TRUE(r.tomada);
+            EXPECT_NE(r.tela, TELA_COMO_ESTA);
+            EXPECT_EQ(est->escala, esperada);
+            EXPECT_TRUE(est->grafico) << "L took the plot down";
+        }
+        ASSERT_TRUE(responde(onde, tecla(KEY_X, 'x')).tomada);
+        ASSERT_FALSE(est->grafico);
+        ASSERT_TRUE(responde(onde, tecla(KEY_V, 'v')).tomada);
+        for (bool ajustada : {true, false}) {
+            const resposta_tecla r = responde(onde, Z);
+            EXPECT_TRUE(r.tomada);
+            EXPECT_EQ(r.tela, TELA_APRESENTA);
+            EXPECT_EQ(est->vista_q_ajustada, ajustada);
+            EXPECT_TRUE(est->vista_q) << "Z closed the view";
+        }
+        ASSERT_TRUE(responde(onde, tecla(KEY_X, 'x')).tomada);
+        EXPECT_FALSE(est->vista_q);
+    }
+}
+
 // The plot and the view at the menu and over a paused frame: drawn over the frame, above
 // the readout and the bar, which stay as they were; and the key that takes them down
 // leaves the frame, composed again, the very one from before, pixel for pixel.

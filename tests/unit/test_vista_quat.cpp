@@ -5,6 +5,7 @@
 // turn.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -123,8 +124,12 @@ TEST_F(VistaQuat, ChavesCaminhoEPonto)
     for (int k = 0; k < N_CHAVES; k++) {
         EXPECT_EQ(cor(xc[k], yc[k]), COR_EDITOR) << "key " << k + 1;
         EXPECT_EQ(cor(xc[k] + 4, yc[k]), COR_TELA) << "key " << k + 1 << "'s ring";
-        // The label, 8x8 to the right and above: a digit takes 10 or more pixels.
-        EXPECT_GE(conta(COR_EDITOR, xc[k] + 6, yc[k] - 11, xc[k] + 13, yc[k] - 4), 10) << "key " << k + 1;
+        // The label, 8x8 beside the dot where it covers the least: a digit takes 10 or
+        // more pixels of red around the dot's own 7x7.
+        EXPECT_GE(conta(COR_EDITOR, xc[k] - 16, yc[k] - 16, xc[k] + 16, yc[k] + 16) -
+                      conta(COR_EDITOR, xc[k] - 3, yc[k] - 3, xc[k] + 3, yc[k] + 3),
+                  10)
+            << "key " << k + 1;
     }
     EXPECT_EQ(cor(xs[i], ys[i]), COR_ANIMACAO);
     EXPECT_EQ(cor(xs[i] + 5, ys[i]), COR_TELA);
@@ -282,6 +287,53 @@ TEST(GiroVista, Setas)
             gira_com_seta(tecla, &g);
         EXPECT_EQ(g.guinada, GIRO_INICIAL.guinada) << tecla;
         EXPECT_EQ(g.arfagem, GIRO_INICIAL.arfagem) << tecla;
+    }
+}
+
+// Z: the view zoomed to fit. The keys' dots and the program's path, which at the fixed
+// scale span less than half of the clipped rows, then reach across nine tenths of
+// their width or height, every key still shown whole with its ring. No number lies
+// on a dot: each dot's ring is whole on its four sides, whether zoomed or not.
+TEST_F(VistaQuat, AjustadaAsChavesEOCaminho)
+{
+    grava_caso_3();
+    ASSERT_FALSE(HasFatalFailure());
+    const int i = (quadro_da_segunda_chave(&play) + g.n - 1) / 2;
+    auto caixa = [&](int c, int* l, int* a) {
+        int x1 = TELA_L, y1 = TELA_A, x2 = -1, y2 = -1;
+        for (int y = VISTA_Y1; y <= VISTA_Y2; y++)
+            for (int x = AREA_X1; x <= AREA_X2; x++)
+                if (cor(x, y) == c)
+                    x1 = std::min(x1, x), y1 = std::min(y1, y), x2 = std::max(x2, x), y2 = std::max(y2, y);
+        *l = x2 - x1 + 1;
+        *a = y2 - y1 + 1;
+    };
+    const int largura = AREA_X2 - AREA_X1 + 1, altura = VISTA_Y2 - VISTA_Y1 + 1;
+    for (bool ajustada : {false, true}) {
+        SCOPED_TRACE(ajustada);
+        limpa();
+        EXPECT_EQ(desenha_vista_quat(bmp, &play, i, interp::METODO_NENHUM, v, ajustada), 0);
+        int l, a;
+        caixa(COR_ANIMACAO, &l, &a);
+        if (ajustada) {
+            EXPECT_TRUE(l > largura * 8 / 10 || a > altura * 8 / 10) << l << " x " << a;
+        } else {
+            EXPECT_TRUE(l < largura / 2 && a < altura / 2) << l << " x " << a;
+        }
+        // Each red dot of radius 3, ringed in navy: the ring at 4 pixels on its four sides.
+        int aneis = 0;
+        for (int y = VISTA_Y1 + 4; y <= VISTA_Y2 - 4; y++)
+            for (int x = AREA_X1 + 4; x <= AREA_X2 - 4; x++)
+                if (cor(x, y) == COR_EDITOR && cor(x - 1, y) == COR_EDITOR && cor(x + 1, y) == COR_EDITOR &&
+                    cor(x, y - 1) == COR_EDITOR && cor(x, y + 1) == COR_EDITOR && cor(x - 3, y) == COR_EDITOR &&
+                    cor(x + 3, y) == COR_EDITOR && cor(x, y - 3) == COR_EDITOR && cor(x, y + 3) == COR_EDITOR) {
+                    aneis++;
+                    EXPECT_EQ(cor(x - 4, y), COR_TELA) << x << ", " << y;
+                    EXPECT_EQ(cor(x + 4, y), COR_TELA) << x << ", " << y;
+                    EXPECT_EQ(cor(x, y - 4), COR_TELA) << x << ", " << y;
+                    EXPECT_EQ(cor(x, y + 4), COR_TELA) << x << ", " << y;
+                }
+        EXPECT_EQ(aneis, N_CHAVES) << "the three keys' dots, whole";
     }
 }
 
