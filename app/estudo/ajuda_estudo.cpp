@@ -24,11 +24,11 @@ bool desenha_pagina_estudo(BITMAP* b)
     tecla(pg, "R", tr_corrido("recomeça do quadro 0"));
     tecla(pg, "H", tr_corrido("ajuda; o movimento espera por ela"));
     tecla(pg, "T", tr_corrido("rastro: o centro a cada quadro, a letra a cada 10"));
-    tecla(pg, "C", tr_corrido("outro método ao lado, noutra cor"));
+    tecla(pg, "C", tr_corrido("outro método, noutra cor"));
     tecla(pg, "G / V", tr_corrido("em pausa: gráfico (L) / quatérnios (Z)"));
     secao(pg, tr("Depois do movimento"));
     tecla(pg, "G / V", tr_corrido("gráfico das velocidades / quatérnios em 3D; outra tecla os fecha"));
-    tecla(pg, "T / C / S / Z", tr_corrido("rastro / método / painéis / todo o caminho"));
+    tecla(pg, "T/C/S/Z", tr_corrido("rastro / método / painéis / caminho"));
     tecla(pg, "P", tr_corrido("grava as poses num conjunto novo"));
     tecla(pg, "R, H, Esc", tr_corrido("como na página 2"));
     secao(pg, tr("Os métodos comuns"));

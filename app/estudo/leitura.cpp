@@ -313,3 +313,11 @@ leitura leitura_play(const play_estudo* play, int i, interp::metodo_comparacao m
     }
     return r;
 }
+
+void poe_aviso(leitura* l, int k, const char* a)
+{
+    if (!a)
+        return;
+    l->l[k].tipo = LINHA_AVISO;
+    corta_texto(l->l[k].texto, TAM_LINHA, a, COLUNAS_LEITURA);
+}

@@ -37,12 +37,12 @@ std::string encurta_palavras(const std::string& s, int colunas);
 
 // How a line is shown.
 enum tipo_linha {
-    LINHA_TITULO,  // a heading: the editor, or the frame's number
-    LINHA_TEXTO,   // the values
-    LINHA_COMUM,   // the common method, in the ghost letter's colour
-    LINHA_NOTA,    // a hint, dimmer
+    LINHA_TITULO,   // a heading: the editor, or the frame's number
+    LINHA_TEXTO,    // the values
+    LINHA_COMUM,    // the common method, in the ghost letter's colour
+    LINHA_NOTA,     // a hint, dimmer
     LINHA_ARRASTO,  // the pointer's turn, in the arc's colour
-    LINHA_AVISO    // a warning of what the letter or the method does (app/estudo/avisos.h)
+    LINHA_AVISO     // a warning of what the letter or the method does (app/estudo/avisos.h)
 };
 
 struct linha_leitura {
@@ -79,5 +79,8 @@ void poe_linhas_do_giro(leitura* l, const giro_em_curso& g);
 // or none. nivel is the speed level (2^nivel times), told in the heading with the
 // phase; the hint line names the keys that the phase takes.
 leitura leitura_play(const play_estudo* play, int i, interp::metodo_comparacao metodo, int nivel, fase_play fase);
+
+// The warning a, when not null, in line k of l, in its colour, cut to the panel.
+void poe_aviso(leitura* l, int k, const char* a);
 
 #endif

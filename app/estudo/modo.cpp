@@ -73,7 +73,7 @@ void compoe_play(const sessao* s, BITMAP* quadro, int i, fase_play fase)
     const char* a = aviso_do_quadro(&e->avisos, i, e->zoom.ligado, aviso, sizeof aviso) ? aviso : nullptr;
     if (e->paineis > 1) {
         compoe_paineis_estudo(quadro, s->fundo, &e->play, s->editor.pos_chave, i, e->vista, e->paineis, s->nivel,
-                              fase);
+                              fase, a);
     } else if (e->zoom.ligado) {
         // The framing for what is drawn of the path: the trail, the letters, the axis.
         enquadramento_atual = e->zoom.e;

@@ -175,7 +175,7 @@ void no_painel(const painel& p, double x, double y, double* px, double* py)
 }
 
 void compoe_paineis_estudo(BITMAP* quadro, BITMAP* fundo, const play_estudo* play, const ponto pos_chave[N_CHAVES],
-                           int i, vista_estudo v, int n, int nivel, fase_play fase)
+                           int i, vista_estudo v, int n, int nivel, fase_play fase, const char* aviso)
 {
     // The background for its surroundings; the full-sized key imprints give way to the
     // panes' own.
@@ -185,6 +185,7 @@ void compoe_paineis_estudo(BITMAP* quadro, BITMAP* fundo, const play_estudo* pla
     desenha_andamento(quadro, play->g->q[i].barra);
     desenha_marca_da_chave(quadro, quadro_da_segunda_chave(play));
     leitura l = leitura_play(play, i, v.metodo, nivel, fase);
+    poe_aviso(&l, 1, aviso);
     desenha_leitura(quadro, &l);
 
     painel p[MAXIMO_PAINEIS];

@@ -61,8 +61,9 @@ void no_painel(const painel& p, double x, double y, double* px, double* py);
 // Frame i of play in n panes (2 or 4): the frame's surroundings, bar, tick and readout
 // as in one pane, and over the work area above the readout the panes, each with the
 // key poses of positions pos_chave, its trail when v.rastro, and its letter. nivel,
-// fase and v.metodo go into the readout.
+// fase and v.metodo go into the readout, and the warning aviso, when not null, as in one
+// pane.
 void compoe_paineis_estudo(BITMAP* quadro, BITMAP* fundo, const play_estudo* play, const ponto pos_chave[N_CHAVES],
-                           int i, vista_estudo v, int n, int nivel, fase_play fase);
+                           int i, vista_estudo v, int n, int nivel, fase_play fase, const char* aviso = nullptr);
 
 #endif

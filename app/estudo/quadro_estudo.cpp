@@ -115,19 +115,6 @@ void desenha_leitura(BITMAP* quadro, const leitura* l)
                          cor_da_linha(l->l[k].tipo));
 }
 
-namespace {
-
-// The warning a in line k of l, in its colour.
-void poe_aviso(leitura* l, int k, const char* a)
-{
-    if (!a)
-        return;
-    l->l[k].tipo = LINHA_AVISO;
-    corta_texto(l->l[k].texto, TAM_LINHA, a, COLUNAS_LEITURA);
-}
-
-}  // namespace
-
 void compoe_editor_estudo(BITMAP* quadro, BITMAP* fundo, const estado_editor* e, const giro_em_curso* g,
                           const char* aviso)
 {

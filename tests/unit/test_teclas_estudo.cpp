@@ -329,8 +329,8 @@ TEST_F(TeclasEstudo, RespostaDeCadaTecla)
 // S, L and Z, wherever they are read: S steps the panes, 1, 2, 4 and 1 again, at the
 // menu and in a playback, paused or not, and the frame is composed again; L steps the
 // plot's scale only while the plot is up, which it leaves up, and elsewhere is not
-// taken; Z zooms the open view and back, drawn over the frame, and elsewhere is the
-// next key that takes the view down or does nothing.
+// taken; Z zooms the open view and back, drawn over the frame (with nothing open it is
+// the whole-path view's, tested with it).
 TEST_F(TeclasEstudo, PaineisEscalaEZoom)
 {
     const int S = tecla(KEY_S, 's'), L = tecla(KEY_L, 'l'), Z = tecla(KEY_Z, 'z');
@@ -348,7 +348,6 @@ TEST_F(TeclasEstudo, PaineisEscalaEZoom)
         const resposta_tecla sem_grafico = responde(onde, L);
         EXPECT_FALSE(sem_grafico.tomada);
         EXPECT_EQ(est->escala, ESCALA_INTEIRA);
-        EXPECT_FALSE(responde(onde, Z).tomada) << "Z with nothing open";
         EXPECT_FALSE(est->vista_q_ajustada);
         if (onde == TOCANDO)
             continue;
