@@ -26,31 +26,6 @@ std::string motivo(int e)
     return motivo_do_sistema(e, uso_arquivo::GRAVACAO);
 }
 
-// The program's own folder pasta made when missing, in a folder that must exist, and its
-// entry flushed there; *feita tells whether this call made it. "" when it is there.
-std::string cria_pasta_propria(const std::string& pasta, const std::string& caminho, bool* feita)
-{
-    *feita = false;
-    if (mkdir(pasta.c_str(), 0700) != 0) {
-        if (errno == EEXIST)
-            return "";
-        // A missing data folder is the user's to make: the save makes no more than its own.
-        if (errno == ENOENT)
-            return erro_no_arquivo(caminho, 0,
-                                   formata(tr_mensagem("a pasta %s não existe (só a pasta %s é criada nela)"),
-                                           pasta_de(pasta).c_str(), pasta.c_str()));
-        return erro_no_arquivo(
-            caminho, 0,
-            formata(tr_mensagem("não foi possível criar a pasta %s (%s)"), pasta.c_str(), motivo(errno).c_str()));
-    }
-    *feita = true;
-    if (!sincroniza_pasta(pasta_de(pasta)))
-        return erro_no_arquivo(caminho, 0,
-                               formata(tr_mensagem("não foi possível gravar a pasta %s no disco (%s)"),
-                                       pasta.c_str(), motivo(errno).c_str()));
-    return "";
-}
-
 // The message of a replacement that stopped at step p with errno e, the new file in
 // the folder pasta removed.
 std::string nao_substituiu(const std::string& caminho, const std::string& pasta, passo_saida p, int e)
@@ -219,6 +194,29 @@ std::string nao_travou(const std::string& caminho, const std::string& pasta, int
 }
 
 }  // namespace
+
+std::string cria_pasta_propria(const std::string& pasta, const std::string& caminho, bool* feita)
+{
+    *feita = false;
+    if (mkdir(pasta.c_str(), 0700) != 0) {
+        if (errno == EEXIST)
+            return "";
+        // A missing data folder is the user's to make: the save makes no more than its own.
+        if (errno == ENOENT)
+            return erro_no_arquivo(caminho, 0,
+                                   formata(tr_mensagem("a pasta %s não existe (só a pasta %s é criada nela)"),
+                                           pasta_de(pasta).c_str(), pasta.c_str()));
+        return erro_no_arquivo(
+            caminho, 0,
+            formata(tr_mensagem("não foi possível criar a pasta %s (%s)"), pasta.c_str(), motivo(errno).c_str()));
+    }
+    *feita = true;
+    if (!sincroniza_pasta(pasta_de(pasta)))
+        return erro_no_arquivo(caminho, 0,
+                               formata(tr_mensagem("não foi possível gravar a pasta %s no disco (%s)"),
+                                       pasta.c_str(), motivo(errno).c_str()));
+    return "";
+}
 
 std::string acrescenta_numerado(const std::string& caminho, bool proprio,
                                 const std::function<conjunto_poses(int n)>& faz, int* n)

@@ -35,6 +35,12 @@ std::string substitui_arquivo(const std::string& caminho, const std::string& con
 std::string acrescenta_numerado(const std::string& caminho, bool proprio,
                                 const std::function<conjunto_poses(int n)>& faz, int* n);
 
+// The program's own folder pasta (the folder of aula/caminho_poses.h's file) made when
+// missing, mode 0700, in a folder that must exist, and its entry flushed there; *feita
+// tells whether this call made it. "" when it is there; else why not, naming caminho, the
+// file to be written in it.
+std::string cria_pasta_propria(const std::string& pasta, const std::string& caminho, bool* feita);
+
 // acrescenta_numerado of the set c, whatever its number.
 std::string acrescenta_conjunto(const std::string& caminho, const conjunto_poses& c, bool proprio = false);
 

@@ -2,6 +2,7 @@
 #include "app/exporta/exporta_do_menu.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdio>
 
@@ -9,6 +10,8 @@
 #include "app/estudo/estado_estudo.h"
 #include "app/exporta/imagens_play.h"
 #include "app/exporta/lote_saidas.h"
+#include "arquivos/saida_temporaria.h"
+#include "aula/grava_poses.h"
 #include "lingua/formata.h"
 #include "lingua/traducao.h"
 
@@ -47,12 +50,22 @@ std::string exporta_do_menu(sessao* s, bool* ok)
         // The frames at the speed the GIF plays them: the readout then says 1x.
         const int nivel = s->nivel;
         s->nivel = 0;
+        // Beside the program's own pose file, its folder is made as P makes it, and goes
+        // again if the export then fails; beside a file of --poses none is made.
+        const bool proprio = !(s->licao && s->licao->do_usuario && s->licao->arquivo == s->destino);
+        const std::string pasta = pasta_de(gif);
+        bool feita = false;
+        motivo = proprio ? cria_pasta_propria(pasta, gif, &feita) : "";
         lote_saidas l;
-        grava_gif_do_play(&l, *s, temp, FORMA_INTEIRA, gif);
-        grava_csv_do_play(&l, *s, &e->play, csv);
+        if (motivo.empty()) {
+            grava_gif_do_play(&l, *s, temp, FORMA_INTEIRA, gif);
+            grava_csv_do_play(&l, *s, &e->play, csv);
+            *ok = publica_lote(&l);
+            motivo = l.falhou;
+        }
         s->nivel = nivel;
-        *ok = publica_lote(&l);
-        motivo = l.falhou;
+        if (!*ok && feita && rmdir(pasta.c_str()) == 0)
+            sincroniza_pasta(pasta_de(pasta));
         if (*ok) {
             for (const saida_temporaria& t : l.t) {
                 std::printf("%s\n", t.destino.c_str());

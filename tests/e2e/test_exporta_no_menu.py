@@ -2,7 +2,8 @@
 beside the pose file as NAME-1.gif and NAME-1.csv, byte for byte what --exporta writes
 for the same set, each path on standard output and the menu's line changed; a second E
 writes NAME-2 and leaves NAME-1 alone; where the folder is missing, nothing is written,
-and standard error and the menu's line say why."""
+and standard error and the menu's line say why; but the program's own folder, beside
+its own pose file, is made as P makes it."""
 
 import os
 import sys
@@ -77,11 +78,9 @@ class ExportaNoMenu(H.TesteComTela):
         # The menu still answers: Escape held gives the editor.
         self.segura_ate("Escape", lambda t: H.largura_barra(t) == 0, "the editor after Escape held", minimo=0.3)
 
-    def test_sem_a_pasta_nada_e_gravado(self):
-        # A pose file yet to be made in a folder that is not there: three captures of
-        # the letter at rest play, and E says why it wrote nothing.
-        poses = os.path.join(self.pasta, "nao", "ha", "aula.txt")
-        self.ate_o_menu(["--poses", poses])
+    def tres_capturas_ao_menu(self):
+        """Three captures of the letter at rest, from the title; the menu after them."""
+        self.espera_titulo()
         self.tecla("space")
         inicio = self.espera(lambda t: H.perto(t.caixa(H.VERMELHO, H.AREA), H.LETRA_REPOUSO, 2), "the editor")
         inicio = self.espera_estavel("the editor at rest")
@@ -90,7 +89,28 @@ class ExportaNoMenu(H.TesteComTela):
             if i < 2:
                 self.espera(lambda t: t.diferentes(inicio, PAINEL) > 0, "capture %d in the readout" % (i + 1))
                 inicio = self.espera_estavel("the editor after capture %d" % (i + 1))
-        menu = self.fim_da_reproducao()
+        return self.fim_da_reproducao()
+
+    def test_a_pasta_do_programa_e_feita(self):
+        dados = os.path.join(self.pasta, "dados")
+        os.mkdir(dados)
+        env = self.xvfb.env()
+        env["XDG_DATA_HOME"] = dados
+        self.prog = H.Programa(H.EXE, env, self.pasta, ["--estudo"])
+        self.tres_capturas_ao_menu()
+        feitos = [os.path.join(dados, "quat", "poses-1." + ext) for ext in ("gif", "csv")]
+        self.tecla("e")
+        self.espera_arquivos(feitos, "poses-1.gif and poses-1.csv in the program's folder")
+        self.assertEqual(os.stat(os.path.join(dados, "quat")).st_mode & 0o777, 0o700)
+        self.assertEqual(sorted(os.listdir(os.path.join(dados, "quat"))), ["poses-1.csv", "poses-1.gif"])
+        self.assertEqual(self.prog.erros(), "")
+
+    def test_sem_a_pasta_nada_e_gravado(self):
+        # A pose file yet to be made in a folder that is not there: three captures of
+        # the letter at rest play, and E says why it wrote nothing.
+        poses = os.path.join(self.pasta, "nao", "ha", "aula.txt")
+        self.inicia(args=["--estudo", "--poses", poses])
+        menu = self.tres_capturas_ao_menu()
         self.tecla("e")
         self.espera(lambda t: t.diferentes(menu, PAINEL) > 0, "the menu's line after E")
         fim = time.monotonic() + H.ESPERA
