@@ -98,7 +98,7 @@ acao_editor passo_editor(estado_editor* e, int tecla, BITMAP* fundo)
     return EDITOR_SEGUE;
 }
 
-void captura_pose(estado_editor* e, ponto pos, quat ori, BITMAP* fundo)
+void poe_pose(estado_editor* e, ponto pos, quat ori)
 {
     // The vertices from the quaternion, as the player poses its letter: typed, they are
     // the steps' rotations of the vertices instead, which can differ in the last bit.
@@ -107,6 +107,11 @@ void captura_pose(estado_editor* e, ponto pos, quat ori, BITMAP* fundo)
         p[i] = P[i] = v.v[i];
     e->pos_atual = pos;
     e->ori_atual = ori;
+}
+
+void captura_pose(estado_editor* e, ponto pos, quat ori, BITMAP* fundo)
+{
+    poe_pose(e, pos, ori);
     if (e->n_chaves < N_CHAVES)
         captura(e, fundo);
 }

@@ -46,6 +46,10 @@ void reinicia_editor(estado_editor* e);
 // imprints the letter into `fundo`, clipped to the work area.
 acao_editor passo_editor(estado_editor* e, int tecla, BITMAP* fundo);
 
+// Puts the letter at the pose (pos, ori), its vertices made from the quaternion as the
+// player's are, as if the keys had brought it there: the next capture takes it.
+void poe_pose(estado_editor* e, ponto pos, quat ori);
+
 // Captures the pose (pos, ori) as if it had been typed: the letter is put there, its
 // imprint drawn into fundo, and it becomes the next key pose (when fewer than three).
 void captura_pose(estado_editor* e, ponto pos, quat ori, BITMAP* fundo);

@@ -71,6 +71,9 @@ struct modo {
     // The mode's own state for the run, which its hooks reach through s->m and alone
     // change (study mode's app/estudo/estado_estudo.h); null for a mode with none.
     void* estado;
+    // A key in the editor (its scancode), before the editor's own: true when the mode
+    // took it, and the editor then only draws its frame again. Null: the editor's keys.
+    bool (*tecla_editor)(sessao* s, int tecla) = nullptr;
 };
 
 // What the loops share for one run of the program.

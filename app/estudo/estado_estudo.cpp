@@ -13,4 +13,6 @@ void inicia_estado_estudo(estado_estudo* e, BITMAP* pagina, BITMAP* rastro)
     e->giro = GIRO_INICIAL;
     e->esc_que_fechou = false;
     e->quadro_na_tela = 0;
+    e->nota = {};
+    e->mostra_nota = NOTA_AUTOMATICA;
 }

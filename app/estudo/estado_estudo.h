@@ -6,6 +6,7 @@
 
 #include <allegro.h>
 
+#include "app/estudo/painel_nota.h"
 #include "app/estudo/play.h"
 #include "app/estudo/quadro_estudo.h"
 #include "app/estudo/vista_quat.h"
@@ -30,6 +31,10 @@ struct estado_estudo {
     bool esc_que_fechou;
     // The frame on screen, the last one composed: the quaternion view's dot.
     int quadro_na_tela;
+    // The note panel of the set played last, for its playback and the editor after it.
+    painel_nota nota;
+    // Whether it shows, of itself or as N left it, for the whole run.
+    escolha_nota mostra_nota;
 };
 
 // The state at the start of a run, its bitmaps the page and the trail's layer given

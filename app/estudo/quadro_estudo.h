@@ -8,6 +8,7 @@
 
 #include "app/editor.h"
 #include "app/estudo/leitura.h"
+#include "app/estudo/painel_nota.h"
 #include "app/estudo/play.h"
 #include "app/sessao.h"
 #include "render/medidas.h"
@@ -22,8 +23,9 @@ constexpr int PAINEL_X_TEXTO = AREA_X1 + 6;
 
 // What a playback frame shows beyond the letter and the bar.
 struct vista_estudo {
-    bool rastro;                       // the trail (T)
-    interp::metodo_comparacao metodo;  // the comparison letter's method (C), or none
+    bool rastro;                        // the trail (T)
+    interp::metodo_comparacao metodo;   // the comparison letter's method (C), or none
+    const painel_nota* nota = nullptr;  // the note panel (N) over the work area, null for none
 };
 
 // The background with the trail of a play's frames 0..ate already drawn in: each frame
@@ -50,11 +52,13 @@ void desenha_marca_da_chave(BITMAP* quadro, int k);
 // lines over that, unclipped.
 void desenha_leitura(BITMAP* quadro, const leitura* l);
 
-// The editor's frame: the background with its imprints, the readout, the letter being posed.
-void compoe_editor_estudo(BITMAP* quadro, BITMAP* fundo, const estado_editor* e);
+// The editor's frame: the background with its imprints, the readout, the note panel
+// when given, the letter being posed.
+void compoe_editor_estudo(BITMAP* quadro, BITMAP* fundo, const estado_editor* e, const painel_nota* nota = nullptr);
 
 // Frame i of p: the background (with the trail of frames 0..i when v.rastro), the bar
-// of frame i with the tick at the frame that shows the second key pose, the readout, the letter of method v.metodo unless it is none, and the
+// of frame i with the tick at the frame that shows the second key pose, the readout, the
+// note panel of v.nota, the letter of method v.metodo unless it is none, and the
 // program's letter over it. nivel and fase go into the readout.
 void compoe_play_estudo(BITMAP* quadro, BITMAP* fundo, camada_rastro* c, const play_estudo* play, int i,
                         vista_estudo v, int nivel, fase_play fase);

@@ -82,8 +82,9 @@ const opcao_linha OPCOES[] = {
      /* xgettext:c-format */
      N_MENSAGEM("  --exporta SAIDA\n"
                 "               sem abrir janela, grava a reprodução do conjunto N do\n"
-                "               arquivo de poses: SAIDA.gif um GIF animado, SAIDA.png um\n"
-                "               PNG por quadro (SAIDA-000.png em diante), SAIDA.csv os\n"
+                "               arquivo de poses (com --estudo sem --poses, da lição que\n"
+                "               vem com o programa): SAIDA.gif um GIF animado, SAIDA.png\n"
+                "               um PNG por quadro (SAIDA-000.png em diante), SAIDA.csv os\n"
                 "               números de cada quadro\n")},
     {"lingua", OP_LINGUA, N_MENSAGEM("L"), "pt|en|auto", "ooo", N_MENSAGEM("falta a língua de %s (pt, en ou auto)"),
      /* xgettext:c-format */
@@ -424,9 +425,10 @@ resultado_opcoes le_opcoes(int argc, char** argv, opcoes* o, std::FILE* erro)
             break;
         }
     }
-    // An export renders one set of a file; without a file the default mode has no sets.
-    if (o->exporta && !o->poses)
-        return erro_de(erro, tr_mensagem("%s: falta --poses ARQUIVO"), "--exporta");
+    // An export renders one set of a file; without a file the default mode has no sets,
+    // and study mode has the ready-made lesson's, as on the screen.
+    if (o->exporta && !o->poses && !o->estudo)
+        return erro_de(erro, tr_mensagem("%s: falta --poses ARQUIVO, ou --estudo"), "--exporta");
     if (o->exporta && !o->conjunto)
         return erro_de(erro, tr_mensagem("%s: falta --conjunto N"), "--exporta");
     if (o->comparar != interp::METODO_NENHUM && !o->estudo)

@@ -56,6 +56,12 @@ struct plataforma {
     // bitmap of the screen's layout that holds what the screen shows afterwards.
     void (*apresenta)(BITMAP* quadro);
     void (*apresenta_parte)(BITMAP* quadro, int x, int y, int w, int h);
+
+    // The next key pressed, as le_tecla gives it, with the character it types as a
+    // Unicode code point in *caractere (0 for none), for the lines that take a text:
+    // le_tecla's low byte holds only Latin-1. Null on a platform whose keys type no
+    // more than that: the low byte is the character.
+    int (*le_tecla_texto)(int* caractere) = nullptr;
 };
 
 #endif

@@ -28,9 +28,22 @@ void esvazia_teclas()
     clear_keybuf();
 }
 
+// readkey's value and the whole character, from one read of the library's buffer,
+// which holds the character as Unicode.
+int le_tecla_texto(int* caractere)
+{
+    *caractere = 0;
+    if (!keypressed())
+        return 0;
+    int scancode = 0;
+    *caractere = ureadkey(&scancode);
+    return scancode << 8 | (*caractere <= 0xFF ? *caractere : '^');
+}
+
 }  // namespace
 
 const plataforma PLATAFORMA_X11 = {
-    ticks_ritmo, agora_us, espera_tick_ou_tecla, espera_tecla,  espera_tecla_ate_us, le_tecla,
-    tem_tecla,   abaixada, esvazia_teclas,       fechar_pedido, apresenta,           apresenta_parte,
+    ticks_ritmo,    agora_us, espera_tick_ou_tecla, espera_tecla,  espera_tecla_ate_us, le_tecla,
+    tem_tecla,      abaixada, esvazia_teclas,       fechar_pedido, apresenta,           apresenta_parte,
+    le_tecla_texto,
 };
