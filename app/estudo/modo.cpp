@@ -284,7 +284,7 @@ std::string titulo_do_conjunto(const conjuntos_da_licao& a, int n)
     const conjunto_poses& c = conjunto_n(a, n);
     if (n < proprios)
         return formata("%d/%d: %s", n + 1, proprios, c.nome.c_str());
-    return formata(tr("lição %d/%d: %s"), n - proprios + 1, (int)a.pronta.size(), c.nome.c_str());
+    return formata(tr("lição pronta %d/%d: %s"), n - proprios + 1, (int)a.pronta.size(), c.nome.c_str());
 }
 
 void nova_gravacao(sessao* s)
