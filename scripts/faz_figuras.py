@@ -17,6 +17,8 @@ program's own export of the same key poses, made with no display at all:
                      study mode's speed plot (G) after that playback
     estudo_vista.png study mode's quaternion view (V) after that playback, turned by
                      one press of Left
+    estudo_nota.png  study mode's note panel: set 2 of the ready-made lesson (its key 2
+                     in the editor) at the end of its playback
 
 The session: space ends the title; H, F2 and F3 held page through the help and leave it;
 then three key poses along an arch:
@@ -76,7 +78,7 @@ INTERVALO_MS = "12"
 QUIETA = 0.4
 # What a run writes into the folder.
 FIGURAS = ("titulo.png", "ajuda1.png", "ajuda2.png", "editor.png", "reproducao.png",
-           "reproducao.gif", "estudo.png", "estudo_grafico.png", "estudo_vista.png")
+           "reproducao.gif", "estudo.png", "estudo_grafico.png", "estudo_vista.png", "estudo_nota.png")
 # The frame of study mode's picture, paused and stepped to.
 QUADRO_ESTUDO = 70
 # GIF delay in hundredths of a second: one playback frame lasts 30 ms.
@@ -360,6 +362,11 @@ def sessao_estudo(sessao, figuras):
     figuras.guarda(sessao.estavel("the turned quaternion view"), "estudo_vista.png")
     sessao.teclas("x")
     sessao.espera(lambda t: t.rgb == fim.rgb, "the view hidden by a key")
+    sessao.segura_ate("Escape", lambda t: H.largura_barra(t) == 0, "the editor after Escape held")
+    sessao.estavel("study mode's fresh editor")
+    sessao.teclas("2")
+    sessao.espera(lambda t: H.largura_barra(t) == LARGURAS[-1], "the end of the playback of set 2")
+    figuras.guarda(sessao.estavel("set 2 with its note panel"), "estudo_nota.png")
     sessao.segura_ate("Escape", lambda t: H.largura_barra(t) == 0, "the editor after Escape held")
     inicio = sessao.estavel("study mode's fresh editor")
     sessao.teclas("d")
