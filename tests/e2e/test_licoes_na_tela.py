@@ -78,16 +78,20 @@ class Licoes(H.TesteComTela):
         self.editor_vivo(self.espera_estavel("the editor after Escape held"))
         return tela
 
-    def digita(self, caractere, antes, ret):
-        """Types one character and waits until ret differs from the screen antes; returns
-        the settled screen. xdotool types a character the keyboard map lacks by mapping it
-        on a spare key first, and the program may read that key before the new map, with
-        no character: such a press changes nothing, so it is typed again."""
+    def digita(self, keysym, antes, ret):
+        """Types the key of one keysym and waits until ret differs from the screen antes;
+        returns the settled screen. xdotool types a keysym the keyboard map lacks by
+        mapping it on a spare key first, and the program may read that key before the new
+        map, with no character: such a press changes nothing, so it is typed again. The
+        keysyms are named, not typed as characters, which xdotool would map as Unicode
+        keysyms (0x1000000 + the code point): the graphics library names every key of a
+        new map through Xlib, whose name of such a keysym is a string it never frees,
+        and the sanitizers' build would end on that leak."""
         for _ in range(10):
-            self.xvfb.xdotool("type", caractere)
+            self.xvfb.xdotool("key", keysym)
             if H.sonda(self.foto, lambda t: t.diferentes(antes, ret) > 0, 2.0, 0.01):
-                return self.espera_estavel("%r typed" % caractere)
-        self.falha("%r typed ten times, and the screen did not change" % caractere)
+                return self.espera_estavel("%s typed" % keysym)
+        self.falha("%s typed ten times, and the screen did not change" % keysym)
 
     def espera_menu(self, o_que):
         self.espera(lambda t: H.largura_barra(t) == 201, "the bar full after %s" % o_que)
@@ -145,9 +149,9 @@ class Licoes(H.TesteComTela):
         self.tecla("p")
         antes = self.espera(lambda t: t.rgb == linha.rgb, "the same line of the name again")
         digitado = antes
-        for c in " ő€":
-            digitado = self.digita(c, digitado, TEXTO)
-        recusado = self.digita("Ж", digitado, LINHA)
+        for keysym in ("space", "odoubleacute", "EuroSign"):
+            digitado = self.digita(keysym, digitado, TEXTO)
+        recusado = self.digita("Cyrillic_ZHE", digitado, LINHA)
         self.salva_foto(recusado, "linha-recusa")
         self.confere(recusado.diferentes(digitado, TEXTO) == 0,
                      "the refused character changed the text", recusado)

@@ -62,8 +62,8 @@ class Linguas(H.TesteComTela):
         self.espera(lambda t: t == titulo, "the title screen in %s" % lingua)
 
     def test_cada_tela_e_a_figura_da_sua_lingua(self):
-        # The title, both help pages, the editor posed, and study mode paused, its plot
-        # and its quaternion view: in Portuguese without any option, the program as it
+        # The title, both help pages, the editor posed, and study mode paused, its plot,
+        # its quaternion view and a lesson's note panel: in Portuguese without any option, the program as it
         # always was, and in English with --lingua en.
         for lingua, args in (("pt", []), ("en", ["--lingua", "en"])):
             with self.subTest(lingua=lingua):
@@ -75,7 +75,8 @@ class Linguas(H.TesteComTela):
                 telas.update(self.sessao(args + ["--estudo"], F.sessao_estudo))
                 self.termina_com(0)
                 self.assertEqual(sorted(telas), sorted(["titulo.png", "ajuda1.png", "ajuda2.png", "editor.png",
-                                                        "estudo.png", "estudo_grafico.png", "estudo_vista.png"]))
+                                                        "estudo.png", "estudo_grafico.png", "estudo_vista.png",
+                                                        "estudo_nota.png"]))
                 self.confere_figuras(lingua, telas)
 
     def test_titulo_da_janela(self):
