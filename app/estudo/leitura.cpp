@@ -59,6 +59,36 @@ const char* const AJUDA_NO_EDITOR = N_("H: ajuda   F4 nela: modo de estudo");
 
 }  // namespace
 
+int quebra_texto(const char* s, int colunas, linha_leitura* linhas, int maximo)
+{
+    int n = 0;
+    while (*s == ' ')
+        s++;
+    while (*s && n < maximo) {
+        // fim: the end of the longest start of s that ends at a word's end and fits.
+        const char* fim = nullptr;
+        int c = 0;
+        for (const char* p = s; c <= colunas && p - s < TAM_LINHA; p = fim_do_caractere(p), c++) {
+            if (*p == '\0' || *p == ' ')
+                fim = p;
+            if (*p == '\0')
+                break;
+        }
+        if (fim && n < maximo - 1) {
+            std::snprintf(linhas[n++].texto, TAM_LINHA, "%.*s", (int)(fim - s), s);
+            s = fim;
+        } else {
+            corta_texto(linhas[n++].texto, TAM_LINHA, s, colunas);
+            s = std::strchr(s, ' ');
+            if (!s)
+                break;
+        }
+        while (*s == ' ')
+            s++;
+    }
+    return n;
+}
+
 std::string encurta_palavras(const std::string& s, int colunas)
 {
     std::string r;
@@ -88,36 +118,6 @@ std::string encurta_palavras(const std::string& s, int colunas)
         i = fim + 1;
     }
     return r;
-}
-
-int quebra_texto(const char* s, int colunas, linha_leitura* linhas, int maximo)
-{
-    int n = 0;
-    while (*s == ' ')
-        s++;
-    while (*s && n < maximo) {
-        // fim: the end of the longest start of s that ends at a word's end and fits.
-        const char* fim = nullptr;
-        int c = 0;
-        for (const char* p = s; c <= colunas && p - s < TAM_LINHA; p = fim_do_caractere(p), c++) {
-            if (*p == '\0' || *p == ' ')
-                fim = p;
-            if (*p == '\0')
-                break;
-        }
-        if (fim && n < maximo - 1) {
-            std::snprintf(linhas[n++].texto, TAM_LINHA, "%.*s", (int)(fim - s), s);
-            s = fim;
-        } else {
-            corta_texto(linhas[n++].texto, TAM_LINHA, s, colunas);
-            s = std::strchr(s, ' ');
-            if (!s)
-                break;
-        }
-        while (*s == ' ')
-            s++;
-    }
-    return n;
 }
 
 void corta_texto(char* d, int tam, const char* s, int colunas)
@@ -258,8 +258,8 @@ leitura leitura_play(const play_estudo* play, int i, interp::metodo_comparacao m
     }
     if (play->conjunto[0]) {
         // The set after the heading, as many of its words as the line holds (the note
-        // panel, N, has the whole name): the heading's
-        // length taken in bytes, one more than its characters for an accented letter.
+        // panel, N, has the whole name): the heading's length taken in bytes, one more
+        // than its characters for an accented letter.
         size_t n = std::strlen(titulo);
         int colunas = COLUNAS_LEITURA - (int)n - 3;
         if (colunas > 8 && n + 4 < sizeof r.l[0].texto) {

@@ -294,7 +294,9 @@ void nova_gravacao(sessao* s)
     e->nota = {};
     if (s->licao && s->conjunto >= 0) {
         e->nota = {titulo_do_conjunto(*s->licao, s->conjunto), conjunto_n(*s->licao, s->conjunto).nota};
-        std::snprintf(e->play.conjunto, sizeof e->play.conjunto, "%s", e->nota.titulo.c_str());
+        // Cut at a character when longer than the readout's text holds; the heading
+        // shows only its start, and the panel all of it.
+        corta_texto(e->play.conjunto, sizeof e->play.conjunto, e->nota.titulo.c_str(), TAM_TEXTO_PLAY);
     }
     esquece_rastro(&e->rastro);
     e->grafico = e->vista_q = false;
