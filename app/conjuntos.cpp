@@ -48,6 +48,23 @@ int conjunto_da_tecla(int tecla, int ultimo, int n)
     return -1;
 }
 
+int total_de_conjuntos(const conjuntos_da_licao& a)
+{
+    return (int)(a.conjuntos.size() + a.pronta.size());
+}
+
+const conjunto_poses& conjunto_n(const conjuntos_da_licao& a, int n)
+{
+    const int proprios = (int)a.conjuntos.size();
+    return n < proprios ? a.conjuntos[n] : a.pronta[n - proprios];
+}
+
+int conjunto_pedido(const conjuntos_da_licao& a, int tecla, int ultimo)
+{
+    const bool digito = tecla >= KEY_1 && tecla <= KEY_9;
+    return conjunto_da_tecla(tecla, ultimo, digito ? (int)a.conjuntos.size() : total_de_conjuntos(a));
+}
+
 conjunto_poses conjunto_do_editor(const estado_editor* e, int n, const std::string& quando)
 {
     conjunto_poses c;
@@ -57,13 +74,20 @@ conjunto_poses conjunto_do_editor(const estado_editor* e, int n, const std::stri
     return c;
 }
 
-std::string grava_conjunto(const estado_editor* e, const std::string& caminho, conjuntos_da_licao* a, bool* ok)
+std::string agora_para_nome()
 {
     char quando[32];
     std::time_t agora = std::time(nullptr);
     std::tm local;
     if (!localtime_r(&agora, &local) || !std::strftime(quando, sizeof quando, "%Y-%m-%d %H:%M", &local))
         quando[0] = '\0';
+    return quando;
+}
+
+std::string grava_conjunto(const estado_editor* e, const std::string& caminho, conjuntos_da_licao* a, bool* ok,
+                           const std::string& nome, const std::string& nota)
+{
+    const std::string quando = agora_para_nome();
     // The set's number is its place in the file it goes to: one past the sets there,
     // counted once no other save can add one.
     const bool do_usuario = a && a->do_usuario && a->arquivo == caminho;
@@ -73,6 +97,9 @@ std::string grava_conjunto(const estado_editor* e, const std::string& caminho, c
         caminho, !do_usuario,
         [&](int numero) {
             c = conjunto_do_editor(e, numero, quando);
+            if (!nome.empty())
+                c.nome = nome;
+            c.nota = nota;
             return c;
         },
         &n);

@@ -64,15 +64,15 @@ bool edita(sessao* s, bool esc_segurado, int conjunto)
         tecla = filtra_escape(&esc, tecla, p->abaixada(KEY_ESC));
 
         // A set of the lesson takes the place of the three captures.
-        const int n =
-            s->licao ? conjunto_da_tecla(tecla, s->ultimo_conjunto, (int)s->licao->conjuntos.size()) : -1;
+        const int n = s->licao ? conjunto_pedido(*s->licao, tecla, s->ultimo_conjunto) : -1;
         if (n >= 0) {
             poe_conjunto(s, n);
             return true;
         }
 
-        // Update.
-        acao_editor acao = passo_editor(&s->editor, tecla, s->fundo);
+        // Update: the mode's keys, then the editor's.
+        const bool do_modo = tecla != 0 && s->m->tecla_editor && s->m->tecla_editor(s, tecla);
+        acao_editor acao = passo_editor(&s->editor, do_modo ? 0 : tecla, s->fundo);
         if (acao == EDITOR_SAI || p->fechar_pedido())
             return false;
         if (acao == EDITOR_AJUDA)
@@ -238,7 +238,7 @@ void poe_conjunto(sessao* s, int n)
 {
     if (s->editor.n_chaves > 0)
         comeca_editor(s);
-    const conjunto_poses& c = s->licao->conjuntos[n];
+    const conjunto_poses& c = conjunto_n(*s->licao, n);
     for (const pose_chave& k : c.pose)
         captura_pose(&s->editor, k.pos, k.ori, s->fundo);
     s->conjunto = s->ultimo_conjunto = n;

@@ -79,6 +79,9 @@ struct modo {
     // An event during a playback, paused or not, or at the menu: the frame to show,
     // paused, as the arrows step to it; -1 for none.
     int (*ponteiro_play)(sessao* s, evento_ponteiro e, fase_play fase);
+    // A key in the editor (its scancode), before the editor's own: true when the mode
+    // took it, and the editor then only draws its frame again. Null: the editor's keys.
+    bool (*tecla_editor)(sessao* s, int tecla) = nullptr;
 };
 
 // What the loops share for one run of the program.

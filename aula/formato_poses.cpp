@@ -90,25 +90,83 @@ std::string le_numero(std::string_view p, float* v)
     return formata(tr_mensagem("%s não é um número"), citacao(p).c_str());
 }
 
-// Why a name cannot stand between the quotes, or "".
-std::string confere_nome(std::string_view nome)
+// The messages of a quoted text of the file, a set's name or its note.
+struct textos_citados {
+    const char* vazio;
+    const char* aspa;
+    const char* controle;
+    const char* nao_utf8;
+    const char* sem_aspas;
+    const char* sem_fecho;
+    const char* depois;  // takes the text after the closing quote
+};
+
+const textos_citados DO_NOME = {
+    N_MENSAGEM("o nome do conjunto está vazio"),
+    N_MENSAGEM("o nome do conjunto tem uma aspa dupla"),
+    N_MENSAGEM("o nome do conjunto tem um caractere de controle"),
+    N_MENSAGEM("o nome do conjunto não é texto UTF-8"),
+    N_MENSAGEM("o nome do conjunto vai entre aspas duplas: conjunto \"nome\""),
+    N_MENSAGEM("falta a aspa que fecha o nome do conjunto"),
+    N_MENSAGEM("texto depois da aspa que fecha o nome: %s"),
+};
+
+const textos_citados DA_NOTA = {
+    N_MENSAGEM("a nota está vazia"),
+    N_MENSAGEM("a nota tem uma aspa dupla"),
+    N_MENSAGEM("a nota tem um caractere de controle"),
+    N_MENSAGEM("a nota não é texto UTF-8"),
+    N_MENSAGEM("a nota vai entre aspas duplas: nota \"texto\""),
+    N_MENSAGEM("falta a aspa que fecha a nota"),
+    N_MENSAGEM("texto depois da aspa que fecha a nota: %s"),
+};
+
+// Why a text cannot stand between the quotes, or "".
+std::string confere_citado(std::string_view texto, const textos_citados& t)
 {
-    if (nome.empty())
-        return tr_mensagem("o nome do conjunto está vazio");
+    if (texto.empty())
+        return tr_mensagem(t.vazio);
     size_t i = 0;
-    while (i < nome.size()) {
-        unsigned char c = (unsigned char)nome[i];
+    while (i < texto.size()) {
+        unsigned char c = (unsigned char)texto[i];
         if (c == '"')
-            return tr_mensagem("o nome do conjunto tem uma aspa dupla");
+            return tr_mensagem(t.aspa);
         if (c < 0x20 || c == 0x7F)
-            return tr_mensagem("o nome do conjunto tem um caractere de controle");
+            return tr_mensagem(t.controle);
         // An overlong form or a surrogate is refused too.
         std::uint32_t cp;
-        const int bytes = le_caractere((const unsigned char*)nome.data() + i, nome.size() - i, &cp);
+        const int bytes = le_caractere((const unsigned char*)texto.data() + i, texto.size() - i, &cp);
         if (bytes == 0)
-            return tr_mensagem("o nome do conjunto não é texto UTF-8");
+            return tr_mensagem(t.nao_utf8);
         i += bytes;
     }
+    return "";
+}
+
+std::string confere_nota(std::string_view nota)
+{
+    std::string motivo = confere_citado(nota, DA_NOTA);
+    if (motivo.empty() && caracteres_utf8(std::string(nota).c_str()) > NOTA_MAXIMA)
+        motivo = formata(tr_mensagem("a nota passa de %d caracteres"), NOTA_MAXIMA);
+    return motivo;
+}
+
+// The text between the double quotes that open resto, after blanks, with nothing but
+// blanks after them, in *texto; or why not.
+std::string le_citado(std::string_view resto, const textos_citados& t, std::string_view* texto)
+{
+    size_t i = 0;
+    while (i < resto.size() && branco(resto[i]))
+        i++;
+    if (i == resto.size() || resto[i] != '"')
+        return tr_mensagem(t.sem_aspas);
+    size_t fim = resto.find('"', i + 1);
+    if (fim == std::string_view::npos)
+        return tr_mensagem(t.sem_fecho);
+    for (size_t k = fim + 1; k < resto.size(); k++)
+        if (!branco(resto[k]))
+            return formata(tr_mensagem(t.depois), citacao(resto.substr(k)).c_str());
+    *texto = resto.substr(i + 1, fim - i - 1);
     return "";
 }
 
@@ -192,25 +250,37 @@ struct leitor {
     {
         if (!fecha_conjunto())
             return false;
-        size_t i = 0;
-        while (i < resto.size() && branco(resto[i]))
-            i++;
-        if (i == resto.size() || resto[i] != '"')
-            return falha(linha, tr_mensagem("o nome do conjunto vai entre aspas duplas: conjunto \"nome\""));
-        size_t fim = resto.find('"', i + 1);
-        if (fim == std::string_view::npos)
-            return falha(linha, tr_mensagem("falta a aspa que fecha o nome do conjunto"));
-        for (size_t k = fim + 1; k < resto.size(); k++)
-            if (!branco(resto[k]))
-                return falha(linha, formata(tr_mensagem("texto depois da aspa que fecha o nome: %s"),
-                                            citacao(resto.substr(k)).c_str()));
-        std::string_view nome_conjunto = resto.substr(i + 1, fim - i - 1);
-        std::string motivo = confere_nome(nome_conjunto);
+        std::string_view nome_conjunto;
+        std::string motivo = le_citado(resto, DO_NOME, &nome_conjunto);
+        if (motivo.empty())
+            motivo = confere_citado(nome_conjunto, DO_NOME);
         if (!motivo.empty())
             return falha(linha, motivo);
-        r.conjuntos.push_back(conjunto_poses{std::string(nome_conjunto), {}});
+        r.conjuntos.push_back(conjunto_poses{std::string(nome_conjunto), {}, ""});
         linha_do_conjunto = linha;
         poses = 0;
+        return true;
+    }
+
+    // A note of the set being read: version 2 only, one a set, anywhere among its lines.
+    bool nota(int linha, std::string_view resto)
+    {
+        if (r.versao < 2)
+            return falha(linha, formata(tr_mensagem("uma linha nota precisa da versão 2 do formato: a primeira "
+                                                    "linha \"%s\""),
+                                        CABECALHO_POSES_NOTAS));
+        if (linha_do_conjunto == 0)
+            return falha(linha, tr_mensagem("nota antes de qualquer linha conjunto"));
+        if (!r.conjuntos.back().nota.empty())
+            return falha(
+                linha, formata(tr_mensagem("o conjunto \"%s\" já tem uma nota"), r.conjuntos.back().nome.c_str()));
+        std::string_view texto;
+        std::string motivo = le_citado(resto, DA_NOTA, &texto);
+        if (motivo.empty())
+            motivo = confere_nota(texto);
+        if (!motivo.empty())
+            return falha(linha, motivo);
+        r.conjuntos.back().nota = std::string(texto);
         return true;
     }
 
@@ -243,12 +313,13 @@ struct leitor {
 
     bool cabecalho(const std::vector<std::string_view>& p)
     {
-        if (p.size() == 2 && p[0] == "quat-poses" && p[1] != "1")
-            return falha(
-                1, formata(tr_mensagem("versão %s do formato, que este programa não conhece: ele lê a versão 1"),
-                           citacao(p[1]).c_str()));
+        if (p.size() == 2 && p[0] == "quat-poses" && p[1] != "1" && p[1] != "2")
+            return falha(1, formata(tr_mensagem("versão %s do formato, que este programa não conhece: ele lê as "
+                                                "versões 1 e 2"),
+                                    citacao(p[1]).c_str()));
         if (p.size() != 2 || p[0] != "quat-poses")
             return falha(1, formata(tr_mensagem("esperava a primeira linha \"%s\""), CABECALHO_POSES));
+        r.versao = p[1] == "1" ? 1 : 2;
         return true;
     }
 
@@ -285,10 +356,15 @@ struct leitor {
                 ok = conjunto(linha, l.substr(p[0].data() + p[0].size() - l.data()));
             else if (p[0] == "pose")
                 ok = pose(linha, p);
+            else if (p[0] == "nota")
+                ok = nota(linha, l.substr(p[0].data() + p[0].size() - l.data()));
             else
-                ok =
-                    falha(linha, formata(tr_mensagem("esperava uma linha conjunto, pose ou # (comentário), li %s"),
-                                         citacao(p[0]).c_str()));
+                ok = falha(linha,
+                           formata(r.versao < 2
+                                       ? tr_mensagem("esperava uma linha conjunto, pose ou # (comentário), li %s")
+                                       : tr_mensagem("esperava uma linha conjunto, nota, pose ou # "
+                                                     "(comentário), li %s"),
+                                   citacao(p[0]).c_str()));
             if (!ok)
                 return;
         }
@@ -310,13 +386,24 @@ poses_lidas le_texto_poses(const std::string& texto, const std::string& nome)
     return l.r;
 }
 
+std::string confere_pose(const pose_chave& p)
+{
+    std::string motivo = confere_posicao(p.pos);
+    return motivo.empty() ? confere_orientacao(p.ori) : motivo;
+}
+
+std::string confere_nome_conjunto(const std::string& s)
+{
+    return confere_citado(s, DO_NOME);
+}
+
 std::string confere_conjunto(const conjunto_poses& c)
 {
-    std::string motivo = confere_nome(c.nome);
+    std::string motivo = confere_citado(c.nome, DO_NOME);
+    if (motivo.empty() && !c.nota.empty())
+        motivo = confere_nota(c.nota);
     for (int k = 0; k < N_CHAVES && motivo.empty(); k++) {
-        motivo = confere_posicao(c.pose[k].pos);
-        if (motivo.empty())
-            motivo = confere_orientacao(c.pose[k].ori);
+        motivo = confere_pose(c.pose[k]);
         if (!motivo.empty())
             motivo = formata(tr_mensagem("pose %d: %s"), k + 1, motivo.c_str());
     }
@@ -326,6 +413,8 @@ std::string confere_conjunto(const conjunto_poses& c)
 std::string texto_conjunto(const conjunto_poses& c)
 {
     std::string s = "conjunto \"" + c.nome + "\"\n";
+    if (!c.nota.empty())
+        s += "nota \"" + c.nota + "\"\n";
     for (const pose_chave& p : c.pose) {
         s += "pose " + texto_numero(p.pos.x) + " " + texto_numero(p.pos.y) + " " + texto_numero(p.pos.z);
         s += "   " + texto_numero(p.ori.w) + " " + texto_numero(p.ori.x) + " " + texto_numero(p.ori.y) + " " +
@@ -336,7 +425,10 @@ std::string texto_conjunto(const conjunto_poses& c)
 
 std::string texto_poses(const std::vector<conjunto_poses>& conjuntos)
 {
-    std::string s = std::string(CABECALHO_POSES) + "\n";
+    bool com_nota = false;
+    for (const conjunto_poses& c : conjuntos)
+        com_nota |= !c.nota.empty();
+    std::string s = std::string(com_nota ? CABECALHO_POSES_NOTAS : CABECALHO_POSES) + "\n";
     for (const conjunto_poses& c : conjuntos)
         s += texto_conjunto(c);
     return s;

@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
+#include <cstring>
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -135,11 +136,12 @@ struct lido {
     std::string conteudo;  // the text the set goes after, ending in a line end
     int conjuntos;         // the sets in it: the one added is the next
     std::string erro;      // why no set can be added to it, "" when one can
+    int versao;            // the format's version its first line gives
 };
 
 lido le_para_acrescentar(const std::string& caminho)
 {
-    lido a{std::string(CABECALHO_POSES) + "\n", 0, ""};
+    lido a{std::string(CABECALHO_POSES) + "\n", 0, "", 1};
     struct stat st;
     if (stat(caminho.c_str(), &st) != 0 && errno == ENOENT)
         return a;
@@ -155,9 +157,10 @@ lido le_para_acrescentar(const std::string& caminho)
         if (!l.sem_conjuntos)
             erro = l.erro;
         a.conjuntos = (int)l.conjuntos.size();
+        a.versao = l.versao;
     }
     if (!erro.empty())
-        return {"", 0, erro};
+        return {"", 0, erro, 0};
     a.conteudo = conteudo;
     if (a.conteudo.back() != '\n')
         a.conteudo += '\n';
@@ -176,7 +179,12 @@ std::string acrescenta_travado(const std::string& caminho, const std::function<c
                                formata(tr_mensagem("o conjunto não pode ser gravado: %s"), falta.c_str()));
     if (!a.erro.empty())
         return a.erro;
-    const std::string conteudo = a.conteudo + texto_conjunto(c);
+    // A note needs the version that has it: the first line's "1" becomes "2", and every
+    // other byte of the file stays (aula/formato_poses.h).
+    std::string antes = a.conteudo;
+    if (!c.nota.empty() && a.versao < 2)
+        antes[antes.find('1', antes.find("quat-poses") + std::strlen("quat-poses"))] = '2';
+    const std::string conteudo = antes + texto_conjunto(c);
     if (conteudo.size() > (size_t)TAMANHO_MAXIMO_POSES)
         return erro_no_arquivo(caminho, 0, tr_mensagem("com este conjunto o arquivo passaria do limite de 1 MiB"));
     return substitui_arquivo(caminho, conteudo);

@@ -22,7 +22,8 @@ std::string substitui_arquivo(const std::string& caminho, const std::string& con
 // the sets the file has. The file is read, the set numbered, made and added, and the
 // file replaced, all under an exclusive lock of the file's folder, so that two saves at
 // once each number their set after the other's and neither is lost. The file keeps every
-// line it had, comments and blank lines included; one that does not exist, or holds
+// line it had, comments, blank lines and the notes of its sets included (a set with a
+// note raises the first line's version to 2, its one change); one that does not exist, or holds
 // nothing, or only its first line and comments, takes the set as its first. Saving one
 // set twice gives two sets. No folder is made, but for the program's own (proprio: the
 // file of aula/caminho_poses.h): its folder, made when missing (mode 0700, as for a

@@ -33,10 +33,16 @@ struct pose_chave {
     quat ori;
 };
 
+// The most characters of a set's note: some sentences on what to watch for. The panel
+// that shows it (app/estudo/painel_nota.h) holds about 700, the name with it; a longer
+// text is a paste gone wrong, not a note.
+constexpr int NOTA_MAXIMA = 500;
+
 // A named set of three key poses, a lesson's case.
 struct conjunto_poses {
     std::string nome;  // UTF-8, without a double quote or a control character
     pose_chave pose[N_CHAVES];
+    std::string nota = "";  // what to watch for, as nome but at most NOTA_MAXIMA characters; "" for none
 };
 
 #endif

@@ -18,10 +18,13 @@ xgettext --from-code=UTF-8 --language=C++ -k -ktr -kN_ \
     '--keyword=N_MENSAGEM:1,"mensagem"' \
     --package-name=quat --msgid-bugs-address=quat@example.org --no-wrap --sort-by-file \
     -o "$tmp/fontes.pot" $fontes
-# The names of the ready-made lesson's sets, which its heading shows: a name holds no
+# The names of the ready-made lesson's sets, which its heading shows, and their notes,
+# which the note panel wraps at its spaces ("texto corrido"): a name or a note holds no
 # double quote (aula/formato_poses.h), a backslash is escaped.
 awk 'BEGIN { print "msgid \"\"\nmsgstr \"Content-Type: text/plain; charset=UTF-8\\n\"\n" }
-     /^conjunto "/ { n = $0; sub(/^conjunto "/, "", n); sub(/"[ \t\r]*$/, "", n); gsub(/\\/, "\\\\", n)
+     /^(conjunto|nota)[ \t]+"/ { n = $0; sub(/^(conjunto|nota)[ \t]+"/, "", n); sub(/"[ \t\r]*$/, "", n)
+                     gsub(/\\/, "\\\\", n)
+                     if ($1 == "nota") printf "#. texto corrido\n"
                      printf "#: aula/licoes.txt:%d\nmsgid \"%s\"\nmsgstr \"\"\n\n", NR, n }' \
     aula/licoes.txt > "$tmp/licoes.pot"
 msgcat --use-first --no-wrap -o "$1" "$tmp/fontes.pot" "$tmp/licoes.pot"

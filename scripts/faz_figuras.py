@@ -24,6 +24,8 @@ program's own export of the same key poses, made with no display at all:
                      ball, the arc from the press, the turn's axis and its readout
     estudo_tudo.png  study mode's whole-path view (Z) at the end of a playback round a
                      circle of radius 46, from a pose file of one set (CAMINHO_GRANDE)
+    estudo_nota.png  study mode's note panel: set 2 of the ready-made lesson (its key 2
+                     in the editor) at the end of its playback
 
 The session: space ends the title; H, F2 and F3 held page through the help and leave it;
 then three key poses along an arch:
@@ -87,7 +89,7 @@ QUIETA = 0.4
 # What a run writes into the folder.
 FIGURAS = ("titulo.png", "ajuda1.png", "ajuda2.png", "editor.png", "reproducao.png",
            "reproducao.gif", "estudo.png", "estudo_paineis.png", "estudo_grafico.png", "estudo_vista.png", "estudo_arco.png",
-           "estudo_tudo.png")
+           "estudo_tudo.png", "estudo_nota.png")
 # The drag of the arcball's picture: the press, then the points the pointer passes, in
 # the 640x480 screen of the virtual display.
 ARRASTO_FIGURA = [(236, 282), (280, 262), (330, 240), (372, 220), (404, 206)]
@@ -391,6 +393,11 @@ def sessao_estudo(sessao, figuras):
     figuras.guarda(sessao.estavel("the turned quaternion view"), "estudo_vista.png")
     sessao.teclas("x")
     sessao.espera(lambda t: t.rgb == fim.rgb, "the view hidden by a key")
+    sessao.segura_ate("Escape", lambda t: H.largura_barra(t) == 0, "the editor after Escape held")
+    sessao.estavel("study mode's fresh editor")
+    sessao.teclas("2")
+    sessao.espera(lambda t: H.largura_barra(t) == LARGURAS[-1], "the end of the playback of set 2")
+    figuras.guarda(sessao.estavel("set 2 with its note panel"), "estudo_nota.png")
     sessao.segura_ate("Escape", lambda t: H.largura_barra(t) == 0, "the editor after Escape held")
     inicio = sessao.estavel("study mode's fresh editor")
     sessao.teclas("d")

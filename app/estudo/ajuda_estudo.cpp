@@ -15,7 +15,7 @@ bool desenha_pagina_estudo(BITMAP* b)
     pagina_texto pg{b, 54, MARGEM + 10 * LETRA};
     paragrafo(pg, "",
               tr_corrido("O painel mostra a pose e os números. No editor, 1 a 9, PgUp e PgDn "
-                         "tocam os conjuntos da lição."));
+                         "tocam os conjuntos, I digita uma pose; N: a nota."));
     secao(pg, tr("Durante o movimento"));
     tecla(pg, tr("Espaço"), tr_corrido("pausa / continua"));
     tecla(pg, tr("Direita"), tr_corrido("em pausa: um quadro adiante"));
@@ -29,7 +29,7 @@ bool desenha_pagina_estudo(BITMAP* b)
     secao(pg, tr("Depois do movimento"));
     tecla(pg, "G / V", tr_corrido("gráfico das velocidades / quatérnios em 3D; outra tecla os fecha"));
     tecla(pg, "T/C/S/Z", tr_corrido("rastro / método / painéis / caminho"));
-    tecla(pg, "P", tr_corrido("grava as poses num conjunto novo"));
+    tecla(pg, "P / E", tr_corrido("grava, com um nome / exporta GIF e CSV"));
     tecla(pg, "R, H, Esc", tr_corrido("como na página 2"));
     secao(pg, tr("Os métodos comuns"));
     paragrafo(pg, "",

@@ -19,4 +19,6 @@ void inicia_estado_estudo(estado_estudo* e, BITMAP* pagina, BITMAP* rastro)
     e->paineis = 1;
     e->escala = ESCALA_INTEIRA;
     e->vista_q_ajustada = false;
+    e->nota = {};
+    e->mostra_nota = NOTA_AUTOMATICA;
 }

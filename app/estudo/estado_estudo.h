@@ -11,6 +11,7 @@
 #include "app/estudo/arrasto.h"
 #include "app/estudo/avisos.h"
 #include "app/estudo/eixo_vertical.h"
+#include "app/estudo/painel_nota.h"
 #include "app/estudo/play.h"
 #include "app/estudo/quadro_estudo.h"
 #include "app/estudo/ver_tudo.h"
@@ -51,6 +52,10 @@ struct estado_estudo {
     modo_escala escala;
     // The quaternion view zoomed to fit the keys and the paths (Z), kept for the run.
     bool vista_q_ajustada;
+    // The note panel of the set played last, for its playback and the editor after it.
+    painel_nota nota;
+    // Whether it shows, of itself or as N left it, for the whole run.
+    escolha_nota mostra_nota;
 };
 
 // The state at the start of a run, its bitmaps the page and the trail's layer given

@@ -57,9 +57,8 @@ const char* const VELOCIDADE[] = {"1/4x", "1/2x", "1x", "2x", "4x"};
 // Where the help is, and study mode's page in it.
 const char* const AJUDA_NO_EDITOR = N_("H: ajuda   F4 nela: modo de estudo");
 
-// The UTF-8 text s broken at its spaces into lines of at most `colunas` characters, as
-// many as fit in `maximo`; a word longer than a line, and the last line when text is
-// left, are cut with "...". Returns the number of lines.
+}  // namespace
+
 int quebra_texto(const char* s, int colunas, linha_leitura* linhas, int maximo)
 {
     int n = 0;
@@ -89,8 +88,6 @@ int quebra_texto(const char* s, int colunas, linha_leitura* linhas, int maximo)
     }
     return n;
 }
-
-}  // namespace
 
 std::string encurta_palavras(const std::string& s, int colunas)
 {
@@ -142,6 +139,24 @@ void corta_texto(char* d, int tam, const char* s, int colunas)
         std::snprintf(d, tam, "%s", s);
     else
         std::snprintf(d, tam, "%.*s...", corte, s);
+}
+
+void corta_em_palavra(char* d, int tam, const char* s, int colunas)
+{
+    char cortado[TAM_LINHA];
+    corta_texto(cortado, sizeof cortado, s, colunas);
+    const size_t n = std::strlen(cortado);
+    if (n < 3 || std::strcmp(cortado + n - 3, "...") != 0 || std::strlen(s) <= n - 3 || s[n - 3] == ' ') {
+        std::snprintf(d, tam, "%s", cortado);
+        return;
+    }
+    // Cut inside a word: back to the end of the word before it, or to nothing.
+    size_t fim = n - 3;
+    while (fim > 0 && s[fim] != ' ')
+        fim--;
+    while (fim > 0 && s[fim - 1] == ' ')
+        fim--;
+    std::snprintf(d, tam, "%.*s...", (int)fim, s);
 }
 
 void texto_posicao(char* s, int tam, ponto v)
@@ -255,13 +270,14 @@ leitura leitura_play(const play_estudo* play, int i, interp::metodo_comparacao m
         std::snprintf(titulo + n, TAM_LINHA - n, "   %s", estado);
     }
     if (play->conjunto[0]) {
-        // The set after the heading, as much of it as the line holds: the heading's
-        // length taken in bytes, one more than its characters for an accented letter.
+        // The set after the heading, as many of its words as the line holds (the note
+        // panel, N, has the whole name): the heading's length taken in bytes, one more
+        // than its characters for an accented letter.
         size_t n = std::strlen(titulo);
         int colunas = COLUNAS_LEITURA - (int)n - 3;
         if (colunas > 8 && n + 4 < sizeof r.l[0].texto) {
             std::strcat(titulo, "   ");
-            corta_texto(titulo + n + 3, TAM_LINHA - (int)n - 3, play->conjunto, colunas);
+            corta_em_palavra(titulo + n + 3, TAM_LINHA - (int)n - 3, play->conjunto, colunas);
         }
     }
     linha(&r, 1, LINHA_TEXTO, "%s", tr(METODO[caso]));

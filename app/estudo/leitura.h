@@ -25,6 +25,10 @@ constexpr int COLUNAS_LEITURA = 77;
 // one, and within `tam` bytes with the terminator; "..." ends a text that was cut.
 void corta_texto(char* d, int tam, const char* s, int colunas);
 
+// As corta_texto, but a text cut is cut after a whole word, never inside one: its words
+// that fit, then "..."; nothing but "..." when not even the first does.
+void corta_em_palavra(char* d, int tam, const char* s, int colunas);
+
 // Lines at most that the menu's message of a save (P) takes, at the readout's foot.
 constexpr int LINHAS_AVISO = 3;
 // Characters at most of a word of that message: a longer one, a long path, is shortened
@@ -53,6 +57,11 @@ struct linha_leitura {
 struct leitura {
     linha_leitura l[LINHAS_LEITURA];
 };
+
+// The UTF-8 text s broken at its spaces into lines of at most `colunas` characters, as
+// many as fit in `maximo`; a word longer than a line, and the last line when text is
+// left, are cut with "...". Returns the number of lines.
+int quebra_texto(const char* s, int colunas, linha_leitura* linhas, int maximo);
 
 // "(x, y, z)" with two decimals.
 void texto_posicao(char* s, int tam, ponto v);

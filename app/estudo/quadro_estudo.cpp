@@ -70,6 +70,15 @@ void desenha_giro(BITMAP* quadro, const giro_em_curso& g)
     set_clip_rect(quadro, AREA_X1, AREA_Y1, AREA_X2, AREA_Y2);
 }
 
+// The note panel over the turn's axis and under the letters, which stay in view.
+void poe_painel(BITMAP* quadro, const painel_nota* nota)
+{
+    if (!nota)
+        return;
+    desenha_painel_nota(quadro, *nota);
+    set_clip_rect(quadro, AREA_X1, AREA_Y1, AREA_X2, AREA_Y2);
+}
+
 }  // namespace
 
 void desenha_marca_da_chave(BITMAP* quadro, int k)
@@ -116,7 +125,7 @@ void desenha_leitura(BITMAP* quadro, const leitura* l)
 }
 
 void compoe_editor_estudo(BITMAP* quadro, BITMAP* fundo, const estado_editor* e, const giro_em_curso* g,
-                          const char* aviso)
+                          const char* aviso, const painel_nota* nota)
 {
     poe_fundo(quadro, fundo);
     leitura l = leitura_editor(e);
@@ -126,6 +135,7 @@ void compoe_editor_estudo(BITMAP* quadro, BITMAP* fundo, const estado_editor* e,
     desenha_leitura(quadro, &l);
     set_clip_rect(quadro, AREA_X1, AREA_Y1, AREA_X2, AREA_Y2);
     desenha_ajudas(quadro, e->pos_atual, e->ori_atual);
+    poe_painel(quadro, nota);
     if (g)
         desenha_giro(quadro, *g);
     desenha_letra(quadro, COR_EDITOR);
@@ -150,6 +160,7 @@ void compoe_play_estudo(BITMAP* quadro, BITMAP* fundo, camada_rastro* c, const p
     }
     set_clip_rect(quadro, AREA_X1, AREA_Y1, AREA_X2, AREA_Y2);
     desenha_ajudas(quadro, q.pos, q.ori);
+    poe_painel(quadro, v.nota);
     if (v.metodo != interp::METODO_NENHUM)
         desenha_frame(quadro, q.pos, play->metodo[v.metodo][i], COR_COMUM);
     desenha_frame(quadro, q.pos, q.ori, COR_ANIMACAO);

@@ -9,6 +9,7 @@
 #include "app/editor.h"
 #include "app/estudo/arrasto.h"
 #include "app/estudo/leitura.h"
+#include "app/estudo/painel_nota.h"
 #include "app/estudo/play.h"
 #include "app/sessao.h"
 #include "render/medidas.h"
@@ -23,9 +24,10 @@ constexpr int PAINEL_X_TEXTO = AREA_X1 + 6;
 
 // What a playback frame shows beyond the letter and the bar.
 struct vista_estudo {
-    bool rastro;                       // the trail (T)
-    interp::metodo_comparacao metodo;  // the comparison letter's method (C), or none
-    bool leitura = true;               // the readout's panel; off for an export of the work area alone
+    bool rastro;                        // the trail (T)
+    interp::metodo_comparacao metodo;   // the comparison letter's method (C), or none
+    bool leitura = true;                // the readout's panel; off for an export of the work area alone
+    const painel_nota* nota = nullptr;  // the note panel (N) over the work area, null for none
 };
 
 // The background with the trail of a play's frames 0..ate already drawn in: each frame
@@ -52,18 +54,18 @@ void desenha_marca_da_chave(BITMAP* quadro, int k);
 // lines over that, unclipped.
 void desenha_leitura(BITMAP* quadro, const leitura* l);
 
-// The editor's frame: the background with its imprints, the readout, the letter being
-// posed; with a turn by the pointer under way (g not null), its ball, arc and axis
-// under the letter, above the readout, and its lines in the readout. aviso: the warning
-// that takes the heading's place, or null.
+// The editor's frame: the background with its imprints, the readout, the note panel
+// when given, the letter being posed; with a turn by the pointer under way (g not
+// null), its ball, arc and axis under the letter, above the readout, and its lines in
+// the readout. aviso: the warning that takes the heading's place, or null.
 void compoe_editor_estudo(BITMAP* quadro, BITMAP* fundo, const estado_editor* e, const giro_em_curso* g = nullptr,
-                          const char* aviso = nullptr);
+                          const char* aviso = nullptr, const painel_nota* nota = nullptr);
 
 // Frame i of p: the background (with the trail of frames 0..i when v.rastro), the bar
 // of frame i with the tick at the frame that shows the second key pose, the readout
-// when v.leitura, the letter of method v.metodo unless it is none, and the program's
-// letter over it. nivel and fase go into the readout. aviso: the warning that takes the
-// place of the line that names the case, or null.
+// when v.leitura, the note panel of v.nota, the letter of method v.metodo unless it is
+// none, and the program's letter over it. nivel and fase go into the readout. aviso:
+// the warning that takes the place of the line that names the case, or null.
 void compoe_play_estudo(BITMAP* quadro, BITMAP* fundo, camada_rastro* c, const play_estudo* play, int i,
                         vista_estudo v, int nivel, fase_play fase, const char* aviso = nullptr);
 

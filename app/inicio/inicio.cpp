@@ -106,15 +106,28 @@ int inicia_biblioteca(partida* p)
 
 // Study mode without a file of its own has the lesson that comes with the program.
 // Without it study mode still runs, its keys 1-9 then doing nothing, unless a set of it
-// was asked for. The ready-made lesson's names are the catalogues' texts too
-// (scripts/extrai_textos.sh reads them from the file), so that its heading reads in the
-// run's language; a file of one's own is shown as it is written.
+// was asked for. With a file of its own, the lesson's sets follow the file's for PgUp
+// and PgDn, and a lesson that cannot be read is only said. The ready-made lesson's
+// names and notes are the catalogues' texts too (scripts/extrai_textos.sh reads them
+// from the file), so that they read in the run's language; a file of one's own is
+// shown as it is written.
 int le_licao_pronta(partida* p, const std::string& pasta)
 {
     std::string erro;
-    const bool lida = le_aula(pasta + NOME_LICOES, false, &p->licao, &erro);
-    for (conjunto_poses& c : p->licao.conjuntos)
+    conjuntos_da_licao pronta{{}, "", false};
+    const bool lida = le_aula(pasta + NOME_LICOES, false, &pronta, &erro);
+    for (conjunto_poses& c : pronta.conjuntos) {
         c.nome = tr(c.nome.c_str());
+        if (!c.nota.empty())
+            c.nota = tr(c.nota.c_str());
+    }
+    if (p->op.poses) {
+        if (!lida)
+            diz_erro(formata(tr_mensagem("sem a lição pronta: %s"), erro.c_str()));
+        p->licao.pronta = std::move(pronta.conjuntos);
+        return INICIO_PRONTO;
+    }
+    p->licao = std::move(pronta);
     if (!lida || !tem_conjunto(p->licao, p->op.conjunto, &erro)) {
         if (p->op.conjunto > 0)
             return para(p, lida ? 1 : OPCOES_STATUS_ERRO, erro);
@@ -134,7 +147,7 @@ int carrega(partida* p)
                     formata(tr_mensagem("não foi possível achar a pasta do programa, onde fica %s"), NOME_DADOS));
     p->dados = carrega_dados(pasta.fd, nome_dados());
     close(pasta.fd);
-    if (p->op.estudo && !p->op.poses && p->dados) {
+    if (p->op.estudo && p->dados) {
         const int status = le_licao_pronta(p, pasta.caminho);
         if (status != INICIO_PRONTO)
             return status;

@@ -93,8 +93,9 @@ const opcao_linha OPCOES[] = {
      /* xgettext:c-format */
      N_MENSAGEM("  --exporta SAIDA\n"
                 "               sem abrir janela, grava a reprodução do conjunto N do\n"
-                "               arquivo de poses: SAIDA.gif um GIF animado, SAIDA.png um\n"
-                "               PNG por quadro (SAIDA-000.png em diante), SAIDA.csv os\n"
+                "               arquivo de poses (com --estudo sem --poses, da lição que\n"
+                "               vem com o programa): SAIDA.gif um GIF animado, SAIDA.png\n"
+                "               um PNG por quadro (SAIDA-000.png em diante), SAIDA.csv os\n"
                 "               números de cada quadro\n")},
     {"area", OP_AREA, nullptr, nullptr, " o ", nullptr,
      /* xgettext:c-format */
@@ -464,9 +465,10 @@ resultado_opcoes le_opcoes(int argc, char** argv, opcoes* o, std::FILE* erro)
             break;
         }
     }
-    // An export renders one set of a file; without a file the default mode has no sets.
-    if (o->exporta && !o->poses)
-        return erro_de(erro, tr_mensagem("%s: falta --poses ARQUIVO"), "--exporta");
+    // An export renders one set of a file; without a file the default mode has no sets,
+    // and study mode has the ready-made lesson's, as on the screen.
+    if (o->exporta && !o->poses && !o->estudo)
+        return erro_de(erro, tr_mensagem("%s: falta --poses ARQUIVO, ou --estudo"), "--exporta");
     if (o->exporta && !o->conjunto)
         return erro_de(erro, tr_mensagem("%s: falta --conjunto N"), "--exporta");
     // The stills and the work area alone are pictures of an export, the stills of study

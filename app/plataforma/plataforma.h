@@ -84,6 +84,12 @@ struct plataforma {
     // is valid only during the call. Null on the desktop, where the file is already the
     // user's and the menu's line names it.
     void (*oferece_arquivo)(const char* caminho);
+
+    // The next key pressed, as le_tecla gives it, with the character it types as a
+    // Unicode code point in *caractere (0 for none), for the lines that take a text:
+    // le_tecla's low byte holds only Latin-1. Null on a platform whose keys type no
+    // more than that: the low byte is the character.
+    int (*le_tecla_texto)(int* caractere) = nullptr;
 };
 
 #endif

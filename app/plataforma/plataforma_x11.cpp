@@ -29,6 +29,18 @@ void esvazia_teclas()
     clear_keybuf();
 }
 
+// readkey's value and the whole character, from one read of the library's buffer,
+// which holds the character as Unicode.
+int le_tecla_texto(int* caractere)
+{
+    *caractere = 0;
+    if (!keypressed())
+        return 0;
+    int scancode = 0;
+    *caractere = ureadkey(&scancode);
+    return scancode << 8 | (*caractere <= 0xFF ? *caractere : '^');
+}
+
 }  // namespace
 
 // The desktop's files are the user's where they are written: none is offered.
@@ -48,4 +60,5 @@ const plataforma PLATAFORMA_X11 = {
     liga_ponteiro_x11,
     le_ponteiro_x11,
     nullptr,
+    le_tecla_texto,
 };

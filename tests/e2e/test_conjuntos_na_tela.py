@@ -124,8 +124,10 @@ class Conjuntos(H.TesteComTela):
         editor = self.espera_estavel("study mode's editor")
         self.poe_chaves(editor, (7, 44, 634, 371))
         menu = self.espera_menu("the typed poses")
-        self.tecla("p")
-        self.espera(lambda t: t.diferentes(menu, PAINEL) > 0, "the readout saying the set was saved")
+        # P asks for the name, "conjunto 1, date time" already typed; Enter saves.
+        self.tecla("p", "Return")
+        self.espera(lambda t: os.path.exists(arquivo) and t.diferentes(menu, PAINEL) > 0,
+                    "the readout saying the set was saved")
         with open(arquivo) as f:
             texto = f.read()
         self.assertTrue(texto.startswith("quat-poses 1\n"), texto)

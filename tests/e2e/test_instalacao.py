@@ -65,7 +65,7 @@ class Instalacao(H.TesteComTela):
             self.assertEqual(f.read(), g.read(), "the installed datafile is not the build's")
         # The ready-made lesson of study mode beside it.
         with open(os.path.join(pasta, "licoes.txt"), "rb") as f:
-            self.assertTrue(f.read().startswith(b"quat-poses 1\n"), "no lesson installed beside the datafile")
+            self.assertTrue(f.read().startswith(b"quat-poses 2\n"), "no lesson installed beside the datafile")
         self.assertTrue(os.path.islink(link))
         self.assertEqual(os.readlink(link), os.path.join("..", "lib", "quat", "quat"))
 

@@ -63,7 +63,7 @@ class Linguas(H.TesteComTela):
 
     def test_cada_tela_e_a_figura_da_sua_lingua(self):
         # The title, both help pages, the editor posed, and study mode paused, in four
-        # panes, its plot and its quaternion view: in Portuguese without any option, the program as it
+        # panes, its plot, its quaternion view and a lesson's note panel: in Portuguese without any option, the program as it
         # always was, and in English with --lingua en.
         for lingua, args in (("pt", []), ("en", ["--lingua", "en"])):
             with self.subTest(lingua=lingua):
@@ -76,7 +76,7 @@ class Linguas(H.TesteComTela):
                 self.termina_com(0)
                 self.assertEqual(sorted(telas), sorted(["titulo.png", "ajuda1.png", "ajuda2.png", "editor.png",
                                                         "estudo.png", "estudo_paineis.png", "estudo_grafico.png",
-                                                        "estudo_vista.png"]))
+                                                        "estudo_vista.png", "estudo_nota.png"]))
                 self.confere_figuras(lingua, telas)
 
     def test_titulo_da_janela(self):

@@ -65,8 +65,8 @@ TEST(FormatoPoses, TabelaDeTextosBonsERuins)
         {"blank lines only", "\n  \r\n\t\n", "aula.txt: o arquivo está vazio", 0},
         {"a header alone", CAB, "aula.txt: o arquivo não tem nenhum conjunto de poses", 0},
         {"a header and comments", CAB + "# nada\n\n", "aula.txt: o arquivo não tem nenhum conjunto de poses", 0},
-        {"an unknown version", "quat-poses 2\n" + CASO_3,
-         "aula.txt:1: versão '2' do formato, que este programa não conhece: ele lê a versão 1", 0},
+        {"an unknown version", "quat-poses 3\n" + CASO_3,
+         "aula.txt:1: versão '3' do formato, que este programa não conhece: ele lê as versões 1 e 2", 0},
         {"another format", "quat-pose 1\n" + CASO_3, "aula.txt:1: esperava a primeira linha \"quat-poses 1\"", 0},
         {"a header without its version", "quat-poses\n" + CASO_3,
          "aula.txt:1: esperava a primeira linha \"quat-poses 1\"", 0},
@@ -139,6 +139,71 @@ TEST(FormatoPoses, TabelaDeTextosBonsERuins)
         EXPECT_EQ(r.erro, c.erro) << c.intencao;
         EXPECT_EQ((int)r.conjuntos.size(), c.erro.empty() ? c.conjuntos : 0) << c.intencao;
     }
+}
+
+// A set's note: version 2 only, one a set, anywhere after its conjunto line, with the
+// rules of a name and a length; each fault at its line. A note is written after its
+// set's conjunto line, and a file with one under version 2, one without under 1.
+TEST(FormatoPoses, Notas)
+{
+    const std::string CAB2 = "quat-poses 2\n";
+    const std::string NOTA = "nota \"Veja a parada: a letra só gira na segunda perna.\"\n";
+    const std::vector<caso_texto> casos = {
+        {"a note after the conjunto line", CAB2 + "conjunto \"A\"\n" + NOTA + POSE + POSE + POSE, "", 1},
+        {"a note among the poses, CR LF and tabs", CAB2 + "conjunto \"A\"\r\n" + POSE + "\tnota\t\"x\"\t\r\n" + POSE + POSE,
+         "", 1},
+        {"version 2 without notes", CAB2 + CASO_3, "", 1},
+        {"a note at the limit", CAB2 + "conjunto \"A\"\nnota \"" + std::string(NOTA_MAXIMA - 1, 'a') + "é\"\n" + POSE +
+             POSE + POSE,
+         "", 1},
+        {"a note in a file of version 1", CAB + "conjunto \"A\"\n" + NOTA + POSE + POSE + POSE,
+         "aula.txt:3: uma linha nota precisa da versão 2 do formato: a primeira linha \"quat-poses 2\"", 0},
+        {"a note before any set", CAB2 + NOTA, "aula.txt:2: nota antes de qualquer linha conjunto", 0},
+        {"two notes", CAB2 + "conjunto \"A\"\n" + NOTA + POSE + NOTA,
+         "aula.txt:5: o conjunto \"A\" já tem uma nota", 0},
+        {"a note past the limit", CAB2 + "conjunto \"A\"\nnota \"" + std::string(NOTA_MAXIMA + 1, 'a') + "\"\n",
+         "aula.txt:3: a nota passa de 500 caracteres", 0},
+        {"a note without quotes", CAB2 + "conjunto \"A\"\nnota veja\n",
+         "aula.txt:3: a nota vai entre aspas duplas: nota \"texto\"", 0},
+        {"a note without its closing quote", CAB2 + "conjunto \"A\"\nnota \"veja\n",
+         "aula.txt:3: falta a aspa que fecha a nota", 0},
+        {"text after the note", CAB2 + "conjunto \"A\"\nnota \"a\" b\n",
+         "aula.txt:3: texto depois da aspa que fecha a nota: 'b'", 0},
+        {"an empty note", CAB2 + "conjunto \"A\"\nnota \"\"\n", "aula.txt:3: a nota está vazia", 0},
+        {"a control character", CAB2 + "conjunto \"A\"\nnota \"a\x1b\"\n",
+         "aula.txt:3: a nota tem um caractere de controle", 0},
+        {"Latin-1 bytes", CAB2 + "conjunto \"A\"\nnota \"a\xE7\xE3o\"\n", "aula.txt:3: a nota não é texto UTF-8", 0},
+        {"an unknown line in version 2", CAB2 + "notas \"a\"\n",
+         "aula.txt:2: esperava uma linha conjunto, nota, pose ou # (comentário), li 'notas'", 0},
+    };
+    for (const caso_texto& c : casos) {
+        poses_lidas r = le_texto_poses(c.texto, "aula.txt");
+        EXPECT_EQ(r.erro, c.erro) << c.intencao;
+        EXPECT_EQ((int)r.conjuntos.size(), c.erro.empty() ? c.conjuntos : 0) << c.intencao;
+    }
+    poses_lidas r = le_texto_poses(CAB2 + "conjunto \"A\"\n" + POSE + NOTA + POSE + POSE, "aula.txt");
+    ASSERT_EQ(r.erro, "");
+    EXPECT_EQ(r.versao, 2);
+    EXPECT_EQ(r.conjuntos[0].nota, "Veja a parada: a letra só gira na segunda perna.");
+
+    // Written and read back; a note that could not be read back is refused before.
+    conjunto_poses com = r.conjuntos[0], sem = r.conjuntos[0];
+    sem.nota = "";
+    EXPECT_EQ(texto_conjunto(com).substr(0, 13 + NOTA.size()), "conjunto \"A\"\n" + NOTA);
+    EXPECT_EQ(texto_poses({sem}).substr(0, CAB.size()), CAB);
+    const std::string os_dois = texto_poses({sem, com});
+    EXPECT_EQ(os_dois.substr(0, CAB2.size()), CAB2);
+    poses_lidas volta = le_texto_poses(os_dois, "x");
+    ASSERT_EQ(volta.erro, "");
+    EXPECT_EQ(volta.conjuntos[0].nota, "");
+    EXPECT_EQ(volta.conjuntos[1].nota, com.nota);
+    for (const char* ruim : {"a \" b", "a\nb"}) {
+        conjunto_poses c = com;
+        c.nota = ruim;
+        EXPECT_NE(confere_conjunto(c), "") << ruim;
+    }
+    com.nota = std::string(NOTA_MAXIMA + 1, 'a');
+    EXPECT_EQ(confere_conjunto(com), "a nota passa de 500 caracteres");
 }
 
 // The numbers land in the fields the readout names: position x y z, then w x y z.

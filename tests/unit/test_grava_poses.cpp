@@ -143,6 +143,40 @@ TEST_F(GravaPoses, DuasVezesDaDoisConjuntosEGuardaOAntigo)
     EXPECT_EQ(nomes(), "poses.txt\n");
 }
 
+// A set saved with a note: into a file of version 1 the first line's version becomes 2
+// and every other byte stays, the old sets' lines as they were; the notes of the file's
+// sets stay through later saves; a new file with a note starts at version 2, one
+// without at 1.
+TEST_F(GravaPoses, NotasGuardadas)
+{
+    const std::string caminho = arquivo_antigo();
+    const std::string antigo = le(caminho);
+    conjunto_poses com_nota = CONJUNTO;
+    com_nota.nota = "O círculo passa pela 2ª orientação.";
+    ASSERT_EQ(acrescenta_conjunto(caminho, com_nota), "");
+    std::string novo = le(caminho);
+    EXPECT_EQ(novo, "quat-poses 2" + antigo.substr(12) + texto_conjunto(com_nota));
+    ASSERT_EQ(acrescenta_conjunto(caminho, CONJUNTO), "");
+    EXPECT_EQ(le(caminho), novo + texto_conjunto(CONJUNTO));
+    poses_lidas r = le_arquivo_poses(caminho);
+    ASSERT_EQ(r.erro, "");
+    ASSERT_EQ(r.conjuntos.size(), 3u);
+    EXPECT_EQ(r.conjuntos[0].nota, "");
+    EXPECT_EQ(r.conjuntos[1].nota, com_nota.nota);
+    EXPECT_EQ(r.conjuntos[2].nota, "");
+
+    // A byte-order mark and CR LF before the version.
+    const std::string bom = em("bom.txt");
+    escreve(bom, "\xEF\xBB\xBF quat-poses\t1 \r\n# x\r\n");
+    ASSERT_EQ(acrescenta_conjunto(bom, com_nota), "");
+    EXPECT_EQ(le(bom), "\xEF\xBB\xBF quat-poses\t2 \r\n# x\r\n" + texto_conjunto(com_nota));
+
+    ASSERT_EQ(acrescenta_conjunto(em("novo.txt"), com_nota), "");
+    EXPECT_EQ(le(em("novo.txt")), "quat-poses 2\n" + texto_conjunto(com_nota));
+    ASSERT_EQ(acrescenta_conjunto(em("sem.txt"), CONJUNTO), "");
+    EXPECT_EQ(le(em("sem.txt")), "quat-poses 1\n" + texto_conjunto(CONJUNTO));
+}
+
 // An empty file, as a person may make one to be filled, takes its first line; a link
 // stays a link, the file it leads to being the one that grows.
 TEST_F(GravaPoses, ArquivoVazioELink)
