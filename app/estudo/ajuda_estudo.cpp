@@ -18,8 +18,7 @@ bool desenha_pagina_estudo(BITMAP* b)
                          "tocam os conjuntos, I digita uma pose; N: a nota."));
     secao(pg, tr("Durante o movimento"));
     tecla(pg, tr("Espaço"), tr_corrido("pausa / continua"));
-    tecla(pg, tr("Direita"), tr_corrido("em pausa: um quadro adiante"));
-    tecla(pg, tr("Esquerda"), tr_corrido("em pausa: um quadro atrás"));
+    tecla(pg, tr("Setas"), tr_corrido("em pausa: um quadro adiante / atrás"));
     tecla(pg, "+ / -", tr_corrido("velocidade em dobro / pela metade, de 1/4x a 4x (1x: 30 ms por quadro)"));
     tecla(pg, "R", tr_corrido("recomeça do quadro 0"));
     tecla(pg, "H", tr_corrido("ajuda; o movimento espera por ela"));

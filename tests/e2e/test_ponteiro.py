@@ -241,7 +241,11 @@ class Ponteiro(H.TesteComTela):
         self.espera(lambda t: H.largura_barra(t) == 201, "the playback's bar full")
         menu = self.espera_estavel("the menu")
         self.tecla("p")
-        self.espera(lambda t: t.diferentes(menu, PAINEL) > 0, "the readout saying the set was saved")
+        pedido = self.espera(lambda t: t.diferentes(menu, PAINEL) > 0, "the line asking for the set's name")
+        pedido = self.espera_estavel("the line asking for the set's name")
+        self.tecla("Return")
+        self.espera(lambda t: t.diferentes(pedido, PAINEL) > 0 and os.path.exists(arquivo),
+                    "the readout saying the set was saved")
 
         with open(arquivo) as f:
             linhas = [ln.split() for ln in f if ln.startswith("pose ")]
