@@ -1,7 +1,9 @@
 """Measures the whole program on a private virtual display, each figure printed beside
 its target and what it is compared against, all in one run:
 
-  - start-up: from starting the program until the title picture is on the screen;
+  - start-up: from starting the program until the title picture is on the screen,
+    beside the same for a minimal program of the library, its mode, a palette and one
+    rectangle (bench/inicio_minimo.cpp), started in turn; and the peak memory of each;
   - key latency: from a key press until the screen shows its effect (median, p10 and
     p90), each press after a random pause, beside the same measure of a floor program
     (bench/piso.cpp) on a display of its own, the presses to the two taken in turn;
@@ -23,10 +25,11 @@ The key presses go to the display through its XTest extension from this process
 (libXtst, which xdotool brings), so that no process start-up is inside a timed one.
 
 Usage: python3 bench/programa.py --exe build/quat --piso build-bench/bench/piso
-                                 [--so base,estudo,cpu] [--vezes N] [--toques N]
+                                 [--so inicio,base,estudo,cpu] [--vezes N] [--toques N]
                                  [--toques-estudo N] [--cpu-segundos S] [--escalas 1,3]
-                                 [--semente N]
---so runs only the parts named: `base` is everything before the last two items.
+                                 [--semente N] [--minimo EXE] [--inicios N]
+--so runs only the parts named: `inicio` is the first item, `base` the ones after it
+up to the last two.
 Exits 1 when something could not be measured; a figure outside its target is marked,
 not an error: the figures depend on the machine and on what else it is running.
 """
@@ -193,6 +196,34 @@ def mede_inicio(exe, xvfb, tela):
     except Falha:
         prog.fecha()
         raise
+
+
+def pico_de_memoria(pid):
+    """The process's peak resident memory so far (VmHWM), in megabytes."""
+    with open("/proc/%d/status" % pid) as f:
+        for linha in f:
+            if linha.startswith("VmHWM:"):
+                return int(linha.split()[1]) / 1024.0
+    return float("nan")
+
+
+def mede_inicios(exe, minimo, vezes):
+    """Starts of the program and of the minimal program (bench/inicio_minimo.cpp), in
+    turn, each on a new display of its own (a window closed leaves its picture on the
+    display's screen): for each, the seconds from the start to the title on the screen
+    and its peak memory then."""
+    tempos, picos = ([], []), ([], [])
+    for _ in range(vezes):
+        for i, e in enumerate((exe, minimo)):
+            xvfb = prog = None
+            try:
+                xvfb = H.Xvfb(memoria=True).inicia()
+                prog, t = mede_inicio(e, xvfb, xvfb.tela_mapeada())
+                picos[i].append(pico_de_memoria(prog.proc.pid))
+                tempos[i].append(t)
+            finally:
+                fecha_tudo((prog,), (), (xvfb,))
+    return tempos, picos
 
 
 def percentil(valores, p):
@@ -650,7 +681,20 @@ def mede_cpu_telas(exe, piso_exe, n, segundos):
 
 
 
-PARTES = ("base", "estudo", "cpu")
+PARTES = ("inicio", "base", "estudo", "cpu")
+# The start to the title against the minimal program's.
+RAZAO_INICIO_ALVO = 1.3
+
+
+def imprime_inicios(tempos, picos):
+    (t, t_min), (m, m_min) = [statistics.median(v) for v in tempos], [statistics.median(v) for v in picos]
+    print("start to the title on the screen   %6.1f ms   (median of %d starts, from %.1f to %.1f ms); the "
+          "minimal program (bench/inicio_minimo), started in turn: %.1f ms (from %.1f to %.1f ms); ratio "
+          "%.2f (target at most %.1f) %s"
+          % (ms(t), len(tempos[0]), ms(min(tempos[0])), ms(max(tempos[0])), ms(t_min), ms(min(tempos[1])),
+             ms(max(tempos[1])), t / t_min, RAZAO_INICIO_ALVO, marca(t / t_min <= RAZAO_INICIO_ALVO)))
+    print("peak memory at the title           %6.1f MB   (VmHWM, median); the minimal program: %.1f MB, "
+          "%.1f MB more" % (m, m_min, m - m_min))
 
 
 def mede_base(args, exe):
@@ -662,7 +706,7 @@ def mede_base(args, exe):
         xvfb_piso = H.Xvfb(memoria=True).inicia()
         tela, tela_piso = xvfb.tela_mapeada(), xvfb_piso.tela_mapeada()
         teclado, teclado_piso = Teclado(xvfb.display), Teclado(xvfb_piso.display)
-        prog, inicio = mede_inicio(exe, xvfb, tela)
+        prog, _ = mede_inicio(exe, xvfb, tela)
         piso = inicia_piso(os.path.abspath(args.piso), xvfb_piso, tela_piso)
         teclado.toca("space")
         espera_estavel(tela, H.TELA, "the editor")
@@ -682,7 +726,6 @@ def mede_base(args, exe):
     lat, lat_piso = statistics.median(latencias), statistics.median(do_piso)
     p10, p90 = percentil(latencias, 10), percentil(latencias, 90)
     razao = lat / lat_piso
-    print("start to the title on the screen   %6.0f ms" % ms(inicio))
     print("key to the changed screen, median  %6.2f ms   (target < %.0f ms; %d presses, each after "
           "a pause of 0 to %.0f ms) %s"
           % (ms(lat), ms(LATENCIA_ALVO), len(latencias), ms(PAUSA_MAX), marca(lat < LATENCIA_ALVO)))
@@ -752,6 +795,9 @@ def main():
     ap = argparse.ArgumentParser()
     ap.add_argument("--exe", required=True)
     ap.add_argument("--piso", required=True, help="the floor program, bench/piso")
+    ap.add_argument("--minimo", help="the minimal program of the start-up, bench/inicio_minimo "
+                    "(by default beside the floor program)")
+    ap.add_argument("--inicios", type=int, default=15, help="starts timed, of each program")
     ap.add_argument("--so", default=",".join(PARTES),
                     help="the parts to run, of %s (all by default)" % ",".join(PARTES))
     ap.add_argument("--vezes", type=int, default=3, help="replays measured after the first playback")
@@ -774,7 +820,11 @@ def main():
     if not escalas or any(not 1 <= e <= 4 for e in escalas):
         ap.error("--escalas takes scales from 1 to 4, separated by commas")
 
+    minimo = os.path.abspath(args.minimo or os.path.join(os.path.dirname(piso), "inicio_minimo"))
+
     try:
+        if "inicio" in partes:
+            imprime_inicios(*mede_inicios(exe, minimo, args.inicios))
         if "base" in partes:
             mede_base(args, exe)
         if "estudo" in partes:
