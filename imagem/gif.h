@@ -14,18 +14,22 @@
 #define IMAGEM_GIF_H
 
 #include <cstdio>
+#include <vector>
 
 #include "imagem/quadro_indexado.h"
 
 // An animation being written; made by abre_gif, ended by fecha_gif.
 struct escritor_gif;
 
-// The palette entries that an animation's frames use.
+// The palette entries that an animation's frames use: the pixels of each in the first
+// frame, and those of each that the later frames changed from the frame before.
 struct cores_usadas {
-    bool usada[256];
+    long pixels[256];
+    long mudados[256];
+    std::vector<std::uint8_t> anterior;  // the frame added last
 };
 
-// Adds the entries that q uses to *u (which starts all false).
+// Adds q, the next frame, to *u (which starts all 0).
 void soma_cores(cores_usadas* u, const quadro_indexado& q);
 
 // Starts an animation of largura x altura frames on the entries u of the palette p
