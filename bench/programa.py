@@ -248,20 +248,20 @@ def fecha_tudo(programas, teclados, telas):
             x.para()
 
 
-def mede_latencia(teclado, tela, nome, pausa):
+def mede_latencia(teclado, tela, nome, pausa, ret=H.AREA):
     """Seconds from sending the press of `nome`, `pausa` seconds after the screen
-    settled, until the work area changes."""
-    espera_estavel(tela, H.AREA, "the screen before a press", quieta=0.1)
+    settled, until the rectangle ret (by default the work area) changes."""
+    espera_estavel(tela, ret, "the screen before a press", quieta=0.1)
     time.sleep(pausa)
-    antes = tela.regiao(H.AREA)
+    antes = tela.regiao(ret)
     t0 = time.monotonic()
     teclado.envia(nome, True)
-    t1 = espera(lambda: tela.regiao(H.AREA), lambda r: r != antes, "the answer to %s" % nome)
+    t1 = espera(lambda: tela.regiao(ret), lambda r: r != antes, "the answer to %s" % nome)
     teclado.envia(nome, False)
     return t1 - t0
 
 
-def mede_latencias(alvos, toques, semente):
+def mede_latencias(alvos, toques, semente, ret=H.AREA):
     """Each press (Right and Left in turn, so the letter stays in view) to each of the
     alvos, (teclado, tela) pairs, in turn, so that all meet the machine alike. The same
     seeded pauses for each, drawn from 0 to PAUSA_MAX."""
@@ -271,7 +271,7 @@ def mede_latencias(alvos, toques, semente):
         nome = "Right" if i % 2 == 0 else "Left"
         pausa = sorteio.uniform(0.0, PAUSA_MAX)
         for (teclado, tela), lista in zip(alvos, latencias):
-            lista.append(mede_latencia(teclado, tela, nome, pausa))
+            lista.append(mede_latencia(teclado, tela, nome, pausa, ret))
     return latencias
 
 
@@ -681,7 +681,103 @@ def mede_cpu_telas(exe, piso_exe, n, segundos):
 
 
 
-PARTES = ("inicio", "base", "estudo", "cpu")
+# ----------------------------------------------------------------------------------
+# The enlarged window: key to screen at a scale beside the floor's, and a playback's CPU
+
+
+def mede_latencias_escala(exe, piso_exe, n, toques, semente):
+    """Key presses to the program at scale n and to the floor program at the same scale
+    (which enlarges its frames and goes through the library's own conversion), in turn,
+    each on a display of its own. A press's answer is the first change of the work
+    area's middle row, one row of each block, which the letter crosses at rest: the
+    whole enlarged area takes milliseconds to read."""
+    tamanho = "%dx%dx24" % (640 * n, 480 * n)
+    xvfb = xvfb_piso = prog = piso = teclado = teclado_piso = None
+    linha = (H.AREA[0] * n, 240 * n, H.AREA[2] * n, 240 * n)
+    try:
+        xvfb = H.Xvfb(tamanho, memoria=True).inicia()
+        xvfb_piso = H.Xvfb(tamanho, memoria=True).inicia()
+        tela, tela_piso = xvfb.tela_mapeada(), xvfb_piso.tela_mapeada()
+        teclado, teclado_piso = Teclado(xvfb.display), Teclado(xvfb_piso.display)
+        prog = H.Programa(exe, xvfb.env(), os.getcwd(), ["--escala", str(n)])
+        piso = H.Programa(piso_exe, xvfb_piso.env(), os.getcwd(), ["--escala", str(n)])
+        for t, o_que in ((tela, "the program's title"), (tela_piso, "the floor program")):
+            if H.sonda(lambda: t.regiao(linha), lambda r: r.strip(b"\0"), LIMITE, 0.01) is None:
+                raise Falha("%s did not show at scale %d" % (o_que, n))
+        teclado.toca("space")
+        espera_estavel(tela, linha, "the editor at scale %d" % n)
+        return mede_latencias([(teclado, tela), (teclado_piso, tela_piso)], toques, semente, linha)
+    finally:
+        fecha_tudo((prog, piso), (teclado, teclado_piso), (xvfb, xvfb_piso))
+
+
+def mede_cpu_reproducao(exe, n, vezes, segundos=2.0):
+    """A study-mode playback at scale n (the key poses of mede_reproducoes): the CPU of
+    the program and of its display server over `segundos` from its 10th frame, in
+    percent of one core, the median of `vezes` playbacks (the first, then replays)."""
+    tamanho = "%dx%dx24" % (640 * n, 480 * n)
+    args = (["--escala", str(n)] if n > 1 else []) + ["--estudo"]
+    xvfb = prog = teclado = None
+    medidas = []
+    try:
+        xvfb = H.Xvfb(tamanho, memoria=True).inicia()
+        vista = Vista(xvfb.tela_mapeada(), n)
+        teclado = Teclado(xvfb.display)
+        prog = H.Programa(exe, xvfb.env(), os.getcwd(), args)
+
+        def vivo():
+            if not prog.vivo():
+                raise Falha("the program ended at scale %d: %s" % (n, prog.erros()[-2000:]))
+        if H.aquieta(vista.quadro, 0.3, LIMITE, 0.01, vivo) is None:
+            raise Falha("no title at scale %d" % n)
+        teclado.toca("space")
+        H.aquieta(vista.quadro, 0.3, LIMITE, 0.01, vivo)
+        for nome in ("Return", "Right", "d", "Return", "Up", "w"):
+            teclado.toca(nome)
+            time.sleep(0.03)
+        H.aquieta(vista.quadro, 0.3, LIMITE, 0.01, vivo)
+        for vez in range(vezes):
+            teclado.toca("Return" if vez == 0 else "r")
+            espera(vista.quadro_da_barra, lambda q: q is not None and 10 <= q < 20, "frame 10 at scale %d" % n)
+            pids = (prog.proc.pid, xvfb.proc.pid)
+            c0, t0 = [cpu_segundos(p) for p in pids], time.monotonic()
+            time.sleep(segundos)
+            c1, t1 = [cpu_segundos(p) for p in pids], time.monotonic()
+            q = vista.quadro_da_barra()
+            if q is None or q >= 100:
+                raise Falha("the playback ended within the seconds measured")
+            medidas.append(100.0 * (sum(c1) - sum(c0)) / (t1 - t0))
+            espera(vista.quadro_da_barra, lambda q: q == 100, "the bar full at scale %d" % n)
+            H.aquieta(vista.quadro, 0.3, LIMITE, 0.01, vivo)
+        return statistics.median(medidas), medidas
+    finally:
+        fecha_tudo((prog,), (teclado,), (xvfb,))
+
+
+# Key to screen at scale 3 against the floor's; a playback's CPU at scale 3 against scale 1.
+RAZAO_PISO_ESCALA_ALVO = 1.0
+RAZAO_CPU_ESCALA_ALVO = 2.5
+
+
+def imprime_escalas(latencias, do_piso, n, cpus):
+    m, mp = statistics.median(latencias), statistics.median(do_piso)
+    print("key to the changed screen at scale %d, median  %.2f ms (p10 %.2f, p90 %.2f; %d presses); the floor "
+          "program at scale %d (the library's conversion): %.2f ms (p10 %.2f, p90 %.2f); ratio %.2f (target at "
+          "most %.1f) %s"
+          % (n, ms(m), ms(percentil(latencias, 10)), ms(percentil(latencias, 90)), len(latencias), n, ms(mp),
+             ms(percentil(do_piso, 10)), ms(percentil(do_piso, 90)), m / mp, RAZAO_PISO_ESCALA_ALVO,
+             marca(m / mp <= RAZAO_PISO_ESCALA_ALVO)))
+    um = cpus[0][1][0]
+    for escala, (mediana, todas) in cpus:
+        print("a study playback at scale %d: program and its X server %5.1f%% of one core (median of %d: %s); "
+              "%.2f times scale 1%s"
+              % (escala, mediana, len(todas), ", ".join("%.1f" % v for v in todas), mediana / um,
+                 (" (target at most %.1f at scale 3) %s" % (RAZAO_CPU_ESCALA_ALVO,
+                                                            marca(mediana / um <= RAZAO_CPU_ESCALA_ALVO)))
+                 if escala == 3 else ""))
+
+
+PARTES = ("inicio", "base", "estudo", "cpu", "escalas")
 # The start to the title against the minimal program's.
 RAZAO_INICIO_ALVO = 1.3
 
@@ -798,6 +894,8 @@ def main():
     ap.add_argument("--minimo", help="the minimal program of the start-up, bench/inicio_minimo "
                     "(by default beside the floor program)")
     ap.add_argument("--inicios", type=int, default=15, help="starts timed, of each program")
+    ap.add_argument("--reproducoes", type=int, default=5,
+                    help="study playbacks whose CPU is measured at each scale")
     ap.add_argument("--so", default=",".join(PARTES),
                     help="the parts to run, of %s (all by default)" % ",".join(PARTES))
     ap.add_argument("--vezes", type=int, default=3, help="replays measured after the first playback")
@@ -832,6 +930,10 @@ def main():
         if "cpu" in partes:
             imprime_cpu([(n, mede_cpu_telas(exe, piso, n, args.cpu_segundos)) for n in escalas],
                         args.cpu_segundos)
+        if "escalas" in partes:
+            lat, lat_piso = mede_latencias_escala(exe, piso, 3, args.toques, args.semente)
+            cpus = [(n, mede_cpu_reproducao(exe, n, args.reproducoes)) for n in (1, 2, 3)]
+            imprime_escalas(lat, lat_piso, 3, cpus)
     except (Falha, subprocess.SubprocessError, RuntimeError) as e:
         sys.stderr.write("programa.py: %s\n" % e)
         return 1
