@@ -17,7 +17,10 @@ its target and what it is compared against, all in one run:
     of T until the trail shows or goes, beside the floor program pressed in turn;
   - idle CPU on every still screen (`cpu`), at scale 1 and at scale 3: the program's
     and its display server's, beside those of the floor program idling over the same
-    seconds on a display of its own.
+    seconds on a display of its own;
+  - the enlarged window (`escalas`): key latency at scale 3 beside the floor program's
+    at scale 3, which goes through the library's own conversion, and a study-mode
+    playback's CPU (the program's and its display server's) at scales 1, 2 and 3.
 
 The screen is read straight from the display's screen file, in well under a
 millisecond for the rows that matter, so every time is known to about a millisecond.
@@ -25,11 +28,12 @@ The key presses go to the display through its XTest extension from this process
 (libXtst, which xdotool brings), so that no process start-up is inside a timed one.
 
 Usage: python3 bench/programa.py --exe build/quat --piso build-bench/bench/piso
-                                 [--so inicio,base,estudo,cpu] [--vezes N] [--toques N]
+                                 [--so inicio,base,estudo,cpu,escalas] [--vezes N] [--toques N]
                                  [--toques-estudo N] [--cpu-segundos S] [--escalas 1,3]
                                  [--semente N] [--minimo EXE] [--inicios N]
+                                 [--reproducoes N]
 --so runs only the parts named: `inicio` is the first item, `base` the ones after it
-up to the last two.
+up to the last three, `estudo`, `cpu` and `escalas` one each.
 Exits 1 when something could not be measured; a figure outside its target is marked,
 not an error: the figures depend on the machine and on what else it is running.
 """
