@@ -288,6 +288,9 @@ int desiste(partida* p, const std::string& o_que)
 
 void encerra(partida* p)
 {
+    // The present step first: the enlarged window's conversion reads the last frame.
+    if (p->com_tela)
+        libera_apresenta();
     libera_modo_estudo(p->estudo);
     p->estudo = nullptr;
     // The parts of the datafile's pictures before the datafile itself.
@@ -296,8 +299,6 @@ void encerra(partida* p)
             destroy_bitmap(b);
     if (p->dados)
         unload_datafile(p->dados);
-    if (p->com_tela)
-        libera_apresenta();
     p->dados = nullptr;
     p->fundo = p->limpo = temp = help1 = help2 = nullptr;
 }
