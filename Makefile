@@ -63,8 +63,11 @@ pictures: deps-pictures build
 
 # Measurements, each printed beside what it is compared against: a playback frame in
 # one process (its copy to the screen also into a window on a private virtual display),
-# then the whole program on a virtual display, its key latency beside that of the floor
-# program bench/piso, then the export with no display, its GIF beside ImageMagick's.
+# then the whole program on a virtual display (its start beside that of the minimal
+# program bench/inicio_minimo, its key latency beside that of the floor program
+# bench/piso, at scale 1 and at scale 3, a study playback's CPU at scales 1, 2 and 3),
+# then the export with no display: its GIF beside gifsicle -O3 of it and ImageMagick's,
+# its PNG frames beside ImageMagick's, its CSV beside the program's --help.
 bench: deps-bench
 	cmake -S . -B $(BUILD_BENCH) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUAT_BENCH=ON -DQUAT_TESTS=OFF
 	cmake --build $(BUILD_BENCH) -j $(JOBS)

@@ -28,6 +28,7 @@
 #include <vector>
 
 #include "app/plataforma/amplia.h"
+#include "app/plataforma/apresenta_direta.h"
 #include "app/editor.h"
 #include "app/estudo/play.h"
 #include "app/estudo/quadro_estudo.h"
@@ -304,6 +305,31 @@ void janela_ampliada(benchmark::State& st, int n)
     }
 }
 
+// The program's direct present at scale 3 into the same window (the library's own
+// conversion set aside): every frame different from the one before in every row, the
+// two frames in turn, so that each present converts a whole frame, then waited for
+// until the server has drawn it.
+void janela_direta(benchmark::State& st)
+{
+    if (!prepara_apresenta_direta(ESCALAS_MEDIDAS))
+        st.SkipWithError("the display does not take 32-bit pixels");
+    // The frame, and the frame with every pixel one colour on.
+    BITMAP* outro = create_bitmap(TELA_L, TELA_A);
+    for (int y = 0; y < TELA_A; y++)
+        for (int x = 0; x < TELA_L; x++)
+            outro->line[y][x] = (unsigned char)(temp->line[y][x] ^ 1);
+    BITMAP* quadros[2] = {temp, outro};
+    int i = 0;
+    for (auto _ : st) {
+        apresenta_direta(quadros[i ^= 1], 0, 0, TELA_L, TELA_A);
+        XLOCK();
+        XSync(_xwin.display, False);
+        XUNLOCK();
+    }
+    libera_apresenta_direta();
+    destroy_bitmap(outro);
+}
+
 // One frame's pose as the player forms it (the parameter, h and g, calc_ponto and
 // calc_orientacao, the step to the next frame), then the 24 vertices turned and moved as
 // the drawing poses them, without the drawing. The frames of a whole play are taken in
@@ -409,6 +435,12 @@ void resumo(const registro& reg)
                             onde[i], n, t * 1e6, um * 1e6, t / um, 100 * t / orcamento, orcamento * 1e3);
         }
     }
+    const double direta = reg.tempo("janela_direta_3x"), biblioteca = reg.tempo("janela_3x");
+    if (direta > 0 && biblioteca > 0)
+        std::printf("copy of a whole changed frame in an X window at 3x, converted and enlarged in one pass into "
+                    "the window's picture: %.1f us; enlarged, copied and converted by the library: %.1f us; "
+                    "ratio %.2f\n",
+                    direta * 1e6, biblioteca * 1e6, direta / biblioteca);
     for (int n = 2; n <= ESCALAS_MEDIDAS; n++) {
         double nossa = reg.tempo(("copia_" + std::to_string(n) + "x").c_str());
         double sb = reg.tempo(("stretch_blit_" + std::to_string(n) + "x").c_str());
@@ -456,6 +488,7 @@ int main(int argc, char** argv)
         {"janela_1x", [](benchmark::State& st) { janela_ampliada(st, 1); }, benchmark::kMicrosecond},
         {"janela_2x", [](benchmark::State& st) { janela_ampliada(st, 2); }, benchmark::kMicrosecond},
         {"janela_3x", [](benchmark::State& st) { janela_ampliada(st, 3); }, benchmark::kMicrosecond},
+        {"janela_direta_3x", janela_direta, benchmark::kMicrosecond},
     };
     for (const auto& b : lista) {
         if (!na_janela && std::strncmp(b.nome, "janela_", 7) == 0)

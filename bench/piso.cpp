@@ -2,10 +2,11 @@
 // program: the program's mode, 640x480 in 256 colours, and nothing between a key and
 // the screen but the library. It sleeps on the X connection itself, has the library read
 // the events the moment they arrive, and on each key press repaints the work area in
-// the other of two colours and copies the whole frame to the screen through the
-// program's own present step, which flushes the connection. Escape or the close button
-// ends it. `piso --escala N` opens the window N times as large, as `quat --escala N`
-// does, for the idle CPU of the enlarged mode.
+// the other of two colours and copies the whole frame to the screen, then flushes the
+// connection. Escape or the close button ends it. `piso --escala N` opens the window N
+// times as large, as `quat --escala N` does, and enlarges each frame with the program's
+// scaler into a frame of the window's size, which goes to the screen through the
+// library's own conversion: the floor of the enlarged mode is the library's.
 #include <allegro.h>
 #include <poll.h>
 
@@ -14,8 +15,8 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "app/plataforma/apresenta.h"
 #include "app/bitmaps_programa.h"
+#include "app/plataforma/amplia.h"
 #include "app/plataforma/x11_direto.h"
 
 namespace {
@@ -26,6 +27,18 @@ std::atomic<bool> fechar{false};
 void ao_fechar()
 {
     fechar = true;
+}
+
+// The frame to the screen, at scale n through the enlarged frame `ampliado`.
+void copia(BITMAP* quadro, BITMAP* ampliado, int n)
+{
+    if (n == 1) {
+        blit(quadro, screen, 0, 0, 0, 0, TELA_L, TELA_A);
+    } else {
+        amplia(quadro, 0, 0, TELA_L, TELA_A, ampliado, n);
+        blit(ampliado, screen, 0, 0, 0, 0, TELA_L * n, TELA_A * n);
+    }
+    descarrega_x();
 }
 
 }  // namespace
@@ -53,10 +66,11 @@ int main(int argc, char** argv)
     set_color(COR_LIMPO, &branco);
     set_color(COR_EDITOR, &vermelho);
     BITMAP* quadro = create_bitmap(TELA_L, TELA_A);
-    if (!quadro || conexao_x() < 0 || !prepara_apresenta(escala))
+    BITMAP* ampliado = escala > 1 ? create_bitmap(TELA_L * escala, TELA_A * escala) : nullptr;
+    if (!quadro || conexao_x() < 0 || (escala > 1 && !ampliado))
         return 1;
     clear_to_color(quadro, COR_LIMPO);
-    apresenta(quadro);
+    copia(quadro, ampliado, escala);
 
     int cor = COR_LIMPO;
     while (!fechar) {
@@ -68,10 +82,11 @@ int main(int argc, char** argv)
                 fechar = true;
             cor = cor == COR_LIMPO ? COR_EDITOR : COR_LIMPO;
             rectfill(quadro, AREA_X1, AREA_Y1, AREA_X2, AREA_Y2, cor);
-            apresenta(quadro);
+            copia(quadro, ampliado, escala);
         }
     }
-    libera_apresenta();
+    if (ampliado)
+        destroy_bitmap(ampliado);
     destroy_bitmap(quadro);
     return 0;
 }

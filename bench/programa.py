@@ -1,7 +1,9 @@
 """Measures the whole program on a private virtual display, each figure printed beside
 its target and what it is compared against, all in one run:
 
-  - start-up: from starting the program until the title picture is on the screen;
+  - start-up: from starting the program until the title picture is on the screen,
+    beside the same for a minimal program of the library, its mode, a palette and one
+    rectangle (bench/inicio_minimo.cpp), started in turn; and the peak memory of each;
   - key latency: from a key press until the screen shows its effect (median, p10 and
     p90), each press after a random pause, beside the same measure of a floor program
     (bench/piso.cpp) on a display of its own, the presses to the two taken in turn;
@@ -16,6 +18,9 @@ its target and what it is compared against, all in one run:
   - idle CPU on every still screen (`cpu`), at scale 1 and at scale 3: the program's
     and its display server's, beside those of the floor program idling over the same
     seconds on a display of its own;
+  - the enlarged window (`escalas`): key latency at scale 3 beside the floor program's
+    at scale 3, which goes through the library's own conversion, and a study-mode
+    playback's CPU (the program's and its display server's) at scales 1, 2 and 3.
   - pointer latency (`ponteiro`): in study mode's editor, with the left button held,
     from a motion of the pointer until the screen shows the letter turned (the work
     area above the pointer changed), beside the floor program's key latency, pressed
@@ -27,10 +32,12 @@ The key presses go to the display through its XTest extension from this process
 (libXtst, which xdotool brings), so that no process start-up is inside a timed one.
 
 Usage: python3 bench/programa.py --exe build/quat --piso build-bench/bench/piso
-                                 [--so base,estudo,cpu,ponteiro] [--vezes N] [--toques N]
-                                 [--toques-estudo N] [--cpu-segundos S] [--escalas 1,3]
-                                 [--semente N]
---so runs only the parts named: `base` is everything before the last three items.
+                                 [--so inicio,base,estudo,cpu,escalas,ponteiro] [--vezes N]
+                                 [--toques N] [--toques-estudo N] [--cpu-segundos S] [--escalas 1,3]
+                                 [--semente N] [--minimo EXE] [--inicios N]
+                                 [--reproducoes N]
+--so runs only the parts named: `inicio` is the first item, `base` the ones after it
+up to the last four, `estudo`, `cpu`, `escalas` and `ponteiro` one each.
 Exits 1 when something could not be measured; a figure outside its target is marked,
 not an error: the figures depend on the machine and on what else it is running.
 """
@@ -212,6 +219,34 @@ def mede_inicio(exe, xvfb, tela):
         raise
 
 
+def pico_de_memoria(pid):
+    """The process's peak resident memory so far (VmHWM), in megabytes."""
+    with open("/proc/%d/status" % pid) as f:
+        for linha in f:
+            if linha.startswith("VmHWM:"):
+                return int(linha.split()[1]) / 1024.0
+    return float("nan")
+
+
+def mede_inicios(exe, minimo, vezes):
+    """Starts of the program and of the minimal program (bench/inicio_minimo.cpp), in
+    turn, each on a new display of its own (a window closed leaves its picture on the
+    display's screen): for each, the seconds from the start to the title on the screen
+    and its peak memory then."""
+    tempos, picos = ([], []), ([], [])
+    for _ in range(vezes):
+        for i, e in enumerate((exe, minimo)):
+            xvfb = prog = None
+            try:
+                xvfb = H.Xvfb(memoria=True).inicia()
+                prog, t = mede_inicio(e, xvfb, xvfb.tela_mapeada())
+                picos[i].append(pico_de_memoria(prog.proc.pid))
+                tempos[i].append(t)
+            finally:
+                fecha_tudo((prog,), (), (xvfb,))
+    return tempos, picos
+
+
 def percentil(valores, p):
     """The p-th percentile (0 to 100) of the values, interpolated between neighbours."""
     v = sorted(valores)
@@ -234,20 +269,20 @@ def fecha_tudo(programas, teclados, telas):
             x.para()
 
 
-def mede_latencia(teclado, tela, nome, pausa):
+def mede_latencia(teclado, tela, nome, pausa, ret=H.AREA):
     """Seconds from sending the press of `nome`, `pausa` seconds after the screen
-    settled, until the work area changes."""
-    espera_estavel(tela, H.AREA, "the screen before a press", quieta=0.1)
+    settled, until the rectangle ret (by default the work area) changes."""
+    espera_estavel(tela, ret, "the screen before a press", quieta=0.1)
     time.sleep(pausa)
-    antes = tela.regiao(H.AREA)
+    antes = tela.regiao(ret)
     t0 = time.monotonic()
     teclado.envia(nome, True)
-    t1 = espera(lambda: tela.regiao(H.AREA), lambda r: r != antes, "the answer to %s" % nome)
+    t1 = espera(lambda: tela.regiao(ret), lambda r: r != antes, "the answer to %s" % nome)
     teclado.envia(nome, False)
     return t1 - t0
 
 
-def mede_latencias(alvos, toques, semente):
+def mede_latencias(alvos, toques, semente, ret=H.AREA):
     """Each press (Right and Left in turn, so the letter stays in view) to each of the
     alvos, (teclado, tela) pairs, in turn, so that all meet the machine alike. The same
     seeded pauses for each, drawn from 0 to PAUSA_MAX."""
@@ -257,7 +292,7 @@ def mede_latencias(alvos, toques, semente):
         nome = "Right" if i % 2 == 0 else "Left"
         pausa = sorteio.uniform(0.0, PAUSA_MAX)
         for (teclado, tela), lista in zip(alvos, latencias):
-            lista.append(mede_latencia(teclado, tela, nome, pausa))
+            lista.append(mede_latencia(teclado, tela, nome, pausa, ret))
     return latencias
 
 
@@ -740,7 +775,116 @@ def mede_cpu_telas(exe, piso_exe, n, segundos):
 
 
 
-PARTES = ("base", "estudo", "cpu", "ponteiro")
+# ----------------------------------------------------------------------------------
+# The enlarged window: key to screen at a scale beside the floor's, and a playback's CPU
+
+
+def mede_latencias_escala(exe, piso_exe, n, toques, semente):
+    """Key presses to the program at scale n and to the floor program at the same scale
+    (which enlarges its frames and goes through the library's own conversion), in turn,
+    each on a display of its own. A press's answer is the first change of the work
+    area's middle row, one row of each block, which the letter crosses at rest: the
+    whole enlarged area takes milliseconds to read."""
+    tamanho = "%dx%dx24" % (640 * n, 480 * n)
+    xvfb = xvfb_piso = prog = piso = teclado = teclado_piso = None
+    linha = (H.AREA[0] * n, 240 * n, H.AREA[2] * n, 240 * n)
+    try:
+        xvfb = H.Xvfb(tamanho, memoria=True).inicia()
+        xvfb_piso = H.Xvfb(tamanho, memoria=True).inicia()
+        tela, tela_piso = xvfb.tela_mapeada(), xvfb_piso.tela_mapeada()
+        teclado, teclado_piso = Teclado(xvfb.display), Teclado(xvfb_piso.display)
+        prog = H.Programa(exe, xvfb.env(), os.getcwd(), ["--escala", str(n)])
+        piso = H.Programa(piso_exe, xvfb_piso.env(), os.getcwd(), ["--escala", str(n)])
+        for t, o_que in ((tela, "the program's title"), (tela_piso, "the floor program")):
+            if H.sonda(lambda: t.regiao(linha), lambda r: r.strip(b"\0"), LIMITE, 0.01) is None:
+                raise Falha("%s did not show at scale %d" % (o_que, n))
+        teclado.toca("space")
+        espera_estavel(tela, linha, "the editor at scale %d" % n)
+        return mede_latencias([(teclado, tela), (teclado_piso, tela_piso)], toques, semente, linha)
+    finally:
+        fecha_tudo((prog, piso), (teclado, teclado_piso), (xvfb, xvfb_piso))
+
+
+def mede_cpu_reproducao(exe, n, vezes, segundos=2.0):
+    """A study-mode playback at scale n (the key poses of mede_reproducoes): the CPU of
+    the program and of its display server over `segundos` from its 10th frame, in
+    percent of one core, the median of `vezes` playbacks (the first, then replays)."""
+    tamanho = "%dx%dx24" % (640 * n, 480 * n)
+    args = (["--escala", str(n)] if n > 1 else []) + ["--estudo"]
+    xvfb = prog = teclado = None
+    medidas = []
+    try:
+        xvfb = H.Xvfb(tamanho, memoria=True).inicia()
+        vista = Vista(xvfb.tela_mapeada(), n)
+        teclado = Teclado(xvfb.display)
+        prog = H.Programa(exe, xvfb.env(), os.getcwd(), args)
+
+        def vivo():
+            if not prog.vivo():
+                raise Falha("the program ended at scale %d: %s" % (n, prog.erros()[-2000:]))
+        if H.aquieta(vista.quadro, 0.3, LIMITE, 0.01, vivo) is None:
+            raise Falha("no title at scale %d" % n)
+        teclado.toca("space")
+        H.aquieta(vista.quadro, 0.3, LIMITE, 0.01, vivo)
+        for nome in ("Return", "Right", "d", "Return", "Up", "w"):
+            teclado.toca(nome)
+            time.sleep(0.03)
+        H.aquieta(vista.quadro, 0.3, LIMITE, 0.01, vivo)
+        for vez in range(vezes):
+            teclado.toca("Return" if vez == 0 else "r")
+            espera(vista.quadro_da_barra, lambda q: q is not None and 10 <= q < 20, "frame 10 at scale %d" % n)
+            pids = (prog.proc.pid, xvfb.proc.pid)
+            c0, t0 = [cpu_segundos(p) for p in pids], time.monotonic()
+            time.sleep(segundos)
+            c1, t1 = [cpu_segundos(p) for p in pids], time.monotonic()
+            q = vista.quadro_da_barra()
+            if q is None or q >= 100:
+                raise Falha("the playback ended within the seconds measured")
+            medidas.append(100.0 * (sum(c1) - sum(c0)) / (t1 - t0))
+            espera(vista.quadro_da_barra, lambda q: q == 100, "the bar full at scale %d" % n)
+            H.aquieta(vista.quadro, 0.3, LIMITE, 0.01, vivo)
+        return statistics.median(medidas), medidas
+    finally:
+        fecha_tudo((prog,), (teclado,), (xvfb,))
+
+
+# Key to screen at scale 3 against the floor's; a playback's CPU at scale 3 against scale 1.
+RAZAO_PISO_ESCALA_ALVO = 1.0
+RAZAO_CPU_ESCALA_ALVO = 2.5
+
+
+def imprime_escalas(latencias, do_piso, n, cpus):
+    m, mp = statistics.median(latencias), statistics.median(do_piso)
+    print("key to the changed screen at scale %d, median  %.2f ms (p10 %.2f, p90 %.2f; %d presses); the floor "
+          "program at scale %d (the library's conversion): %.2f ms (p10 %.2f, p90 %.2f); ratio %.2f (target at "
+          "most %.1f) %s"
+          % (n, ms(m), ms(percentil(latencias, 10)), ms(percentil(latencias, 90)), len(latencias), n, ms(mp),
+             ms(percentil(do_piso, 10)), ms(percentil(do_piso, 90)), m / mp, RAZAO_PISO_ESCALA_ALVO,
+             marca(m / mp <= RAZAO_PISO_ESCALA_ALVO)))
+    um = cpus[0][1][0]
+    for escala, (mediana, todas) in cpus:
+        print("a study playback at scale %d: program and its X server %5.1f%% of one core (median of %d: %s); "
+              "%.2f times scale 1%s"
+              % (escala, mediana, len(todas), ", ".join("%.1f" % v for v in todas), mediana / um,
+                 (" (target at most %.1f at scale 3) %s" % (RAZAO_CPU_ESCALA_ALVO,
+                                                            marca(mediana / um <= RAZAO_CPU_ESCALA_ALVO)))
+                 if escala == 3 else ""))
+
+
+PARTES = ("inicio", "base", "estudo", "cpu", "escalas", "ponteiro")
+# The start to the title against the minimal program's.
+RAZAO_INICIO_ALVO = 1.3
+
+
+def imprime_inicios(tempos, picos):
+    (t, t_min), (m, m_min) = [statistics.median(v) for v in tempos], [statistics.median(v) for v in picos]
+    print("start to the title on the screen   %6.1f ms   (median of %d starts, from %.1f to %.1f ms); the "
+          "minimal program (bench/inicio_minimo), started in turn: %.1f ms (from %.1f to %.1f ms); ratio "
+          "%.2f (target at most %.1f) %s"
+          % (ms(t), len(tempos[0]), ms(min(tempos[0])), ms(max(tempos[0])), ms(t_min), ms(min(tempos[1])),
+             ms(max(tempos[1])), t / t_min, RAZAO_INICIO_ALVO, marca(t / t_min <= RAZAO_INICIO_ALVO)))
+    print("peak memory at the title           %6.1f MB   (VmHWM, median); the minimal program: %.1f MB, "
+          "%.1f MB more" % (m, m_min, m - m_min))
 
 
 def mede_base(args, exe):
@@ -752,7 +896,7 @@ def mede_base(args, exe):
         xvfb_piso = H.Xvfb(memoria=True).inicia()
         tela, tela_piso = xvfb.tela_mapeada(), xvfb_piso.tela_mapeada()
         teclado, teclado_piso = Teclado(xvfb.display), Teclado(xvfb_piso.display)
-        prog, inicio = mede_inicio(exe, xvfb, tela)
+        prog, _ = mede_inicio(exe, xvfb, tela)
         piso = inicia_piso(os.path.abspath(args.piso), xvfb_piso, tela_piso)
         teclado.toca("space")
         espera_estavel(tela, H.TELA, "the editor")
@@ -772,7 +916,6 @@ def mede_base(args, exe):
     lat, lat_piso = statistics.median(latencias), statistics.median(do_piso)
     p10, p90 = percentil(latencias, 10), percentil(latencias, 90)
     razao = lat / lat_piso
-    print("start to the title on the screen   %6.0f ms" % ms(inicio))
     print("key to the changed screen, median  %6.2f ms   (target < %.0f ms; %d presses, each after "
           "a pause of 0 to %.0f ms) %s"
           % (ms(lat), ms(LATENCIA_ALVO), len(latencias), ms(PAUSA_MAX), marca(lat < LATENCIA_ALVO)))
@@ -842,6 +985,11 @@ def main():
     ap = argparse.ArgumentParser()
     ap.add_argument("--exe", required=True)
     ap.add_argument("--piso", required=True, help="the floor program, bench/piso")
+    ap.add_argument("--minimo", help="the minimal program of the start-up, bench/inicio_minimo "
+                    "(by default beside the floor program)")
+    ap.add_argument("--inicios", type=int, default=15, help="starts timed, of each program")
+    ap.add_argument("--reproducoes", type=int, default=5,
+                    help="study playbacks whose CPU is measured at each scale")
     ap.add_argument("--so", default=",".join(PARTES),
                     help="the parts to run, of %s (all by default)" % ",".join(PARTES))
     ap.add_argument("--vezes", type=int, default=3, help="replays measured after the first playback")
@@ -864,7 +1012,11 @@ def main():
     if not escalas or any(not 1 <= e <= 4 for e in escalas):
         ap.error("--escalas takes scales from 1 to 4, separated by commas")
 
+    minimo = os.path.abspath(args.minimo or os.path.join(os.path.dirname(piso), "inicio_minimo"))
+
     try:
+        if "inicio" in partes:
+            imprime_inicios(*mede_inicios(exe, minimo, args.inicios))
         if "base" in partes:
             mede_base(args, exe)
         if "estudo" in partes:
@@ -874,6 +1026,10 @@ def main():
         if "cpu" in partes:
             imprime_cpu([(n, mede_cpu_telas(exe, piso, n, args.cpu_segundos)) for n in escalas],
                         args.cpu_segundos)
+        if "escalas" in partes:
+            lat, lat_piso = mede_latencias_escala(exe, piso, 3, args.toques, args.semente)
+            cpus = [(n, mede_cpu_reproducao(exe, n, args.reproducoes)) for n in (1, 2, 3)]
+            imprime_escalas(lat, lat_piso, 3, cpus)
     except (Falha, subprocess.SubprocessError, RuntimeError) as e:
         sys.stderr.write("programa.py: %s\n" % e)
         return 1

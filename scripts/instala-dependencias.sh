@@ -25,7 +25,7 @@ pacotes_do_grupo() {
         # bench/programa.py sends its key presses through libXtst itself; the frame
         # benchmark's window copy runs under xvfb-run, which needs xauth; bench/mede_exporta.py
         # sets the exported GIF beside ImageMagick's.
-        medidas)  echo "libbenchmark-dev python3 xvfb xauth xdotool libxtst6 imagemagick" ;;
+        medidas)  echo "libbenchmark-dev python3 xvfb xauth xdotool libxtst6 imagemagick gifsicle" ;;
         # appstream: appstreamcli checks the AppStream metadata.
         pacote)   echo "dpkg-dev file lintian desktop-file-utils appstream" ;;
         # emscripten: the compiler; dpkg-dev: apt-get source, which fetches the

@@ -145,14 +145,17 @@ int carrega(partida* p)
     if (pasta.fd < 0)
         return para(p, 1,
                     formata(tr_mensagem("não foi possível achar a pasta do programa, onde fica %s"), NOME_DADOS));
-    p->dados = carrega_dados(pasta.fd, nome_dados());
+    // A CSV draws no picture: its datafile is neither read nor checked, 10 of its 15 ms.
+    const bool figuras = p->op.formato != SAIDA_CSV;
+    if (figuras)
+        p->dados = carrega_dados(pasta.fd, nome_dados());
     close(pasta.fd);
-    if (p->op.estudo && p->dados) {
+    if (p->op.estudo && (p->dados || !figuras)) {
         const int status = le_licao_pronta(p, pasta.caminho);
         if (status != INICIO_PRONTO)
             return status;
     }
-    if (!p->dados) {
+    if (figuras && !p->dados) {
         const std::string mensagem =
             formata(tr_mensagem("Erro ao rodar %s%s!"), pasta.caminho.c_str(), nome_dados());
         if (p->com_tela) {
@@ -205,27 +208,48 @@ int abre_modo(partida* p)
     return INICIO_PRONTO;
 }
 
-BITMAP* copia_de(BITMAP* origem, int w, int h)
+// The part of a datafile picture that is used, w x h at its top left, sharing its pixels:
+// the datafile's own bitmap is used nowhere else, so a copy of it would keep the same
+// picture twice, 0.68 MB of the background and the two help pages.
+BITMAP* parte_de(BITMAP* origem, int w, int h)
+{
+    return create_sub_bitmap(origem, 0, 0, w, h);
+}
+
+// Without a datafile (a CSV), a blank picture of that size in its place.
+BITMAP* em_branco(int w, int h)
 {
     BITMAP* b = create_bitmap(w, h);
     if (b)
-        blit(origem, b, 0, 0, 0, 0, w, h);
+        clear(b);
     return b;
 }
 
 // The palette and the bitmaps made from the datafile: the drawing buffer, the
-// background, the help pages and the blank work area.
+// background, the help pages and the blank work area. A CSV composes no frame, so it
+// has no drawing buffer, and blank help pages only for study mode, which writes on
+// them: each bitmap touched costs its page faults, about 0.3 ms a screen-sized one.
 int faz_bitmaps(partida* p)
 {
-    set_palette((RGB*)p->dados[DADO_PALETA].dat);
-    temp = create_bitmap(TELA_L, TELA_A);
-    if (temp)
-        clear(temp);
-    p->fundo = copia_de((BITMAP*)p->dados[DADO_FUNDO].dat, TELA_L, TELA_A);
-    help1 = copia_de((BITMAP*)p->dados[DADO_AJUDA1].dat, AJUDA_L, AJUDA_A);
-    help2 = copia_de((BITMAP*)p->dados[DADO_AJUDA2].dat, AJUDA_L, AJUDA_A);
+    const bool paginas = p->dados || p->op.estudo;
+    if (p->dados) {
+        // Without waiting for a vertical retrace, which the X11 driver simulates with
+        // about 29 sleeps of 1 ms: 27 ms of the start to the title. Nothing is on the
+        // screen yet to tear, and the palette set is the same.
+        set_palette_range((RGB*)p->dados[DADO_PALETA].dat, 0, PAL_SIZE - 1, FALSE);
+        temp = em_branco(TELA_L, TELA_A);
+        p->fundo = parte_de((BITMAP*)p->dados[DADO_FUNDO].dat, TELA_L, TELA_A);
+        help1 = parte_de((BITMAP*)p->dados[DADO_AJUDA1].dat, AJUDA_L, AJUDA_A);
+        help2 = parte_de((BITMAP*)p->dados[DADO_AJUDA2].dat, AJUDA_L, AJUDA_A);
+    } else {
+        p->fundo = em_branco(TELA_L, TELA_A);
+        if (paginas) {
+            help1 = em_branco(AJUDA_L, AJUDA_A);
+            help2 = em_branco(AJUDA_L, AJUDA_A);
+        }
+    }
     p->limpo = create_bitmap(AREA_L, AREA_A);
-    if (!temp || !p->fundo || !help1 || !help2 || !p->limpo)
+    if ((p->dados && !temp) || !p->fundo || (paginas && (!help1 || !help2)) || !p->limpo)
         return desiste(p, tr_mensagem("não foi possível criar as imagens"));
     clear_to_color(p->limpo, COR_LIMPO);
     return INICIO_PRONTO;
@@ -278,15 +302,17 @@ int desiste(partida* p, const std::string& o_que)
 
 void encerra(partida* p)
 {
+    // The present step first: the enlarged window's conversion reads the last frame.
+    if (p->com_tela)
+        libera_apresenta();
     libera_modo_estudo(p->estudo);
     p->estudo = nullptr;
-    if (p->dados)
-        unload_datafile(p->dados);
+    // The parts of the datafile's pictures before the datafile itself.
     for (BITMAP* b : {p->fundo, temp, help1, help2, p->limpo})
         if (b)
             destroy_bitmap(b);
-    if (p->com_tela)
-        libera_apresenta();
+    if (p->dados)
+        unload_datafile(p->dados);
     p->dados = nullptr;
     p->fundo = p->limpo = temp = help1 = help2 = nullptr;
 }

@@ -21,8 +21,8 @@ struct partida {
     opcoes op = {};             // the command line
     conjuntos_da_licao licao;   // the sets of --poses; in study mode without it, the ready-made lesson
     bool com_tela = false;      // the window program; false: the export, with no display
-    DATAFILE* dados = nullptr;  // the datafile, checked then loaded
-    BITMAP* fundo = nullptr;    // the background, a copy of the datafile's, which the key imprints go into
+    DATAFILE* dados = nullptr;  // the datafile, checked then loaded; null for a CSV, which draws no picture
+    BITMAP* fundo = nullptr;    // the background, the datafile's own pixels, which the key imprints go into
     BITMAP* limpo = nullptr;    // the blank work area, AREA_L x AREA_A of COR_LIMPO
     estudo_da_execucao* estudo = nullptr;  // study mode's record and state (prepara_modo); null for none
 };

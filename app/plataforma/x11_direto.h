@@ -1,5 +1,7 @@
-// The program's only reach into the graphics library's X11 driver: the connection to the
-// X server that the library keeps in its driver state, and its windows.
+// The program's reach into the graphics library's X11 driver: the connection to the X
+// server that the library keeps in its driver state, and its windows. (The direct
+// present of an enlarged window, app/plataforma/apresenta_direta.h, reaches into its
+// picture.)
 //
 // The library's own input thread syncs with the server and reads its events only about
 // every 10 ms, and a copy to the screen is only queued in the connection's buffer until

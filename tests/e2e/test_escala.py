@@ -87,6 +87,40 @@ class Escala(ComJanela):
         self.termina_com(0)
 
 
+class EscalasDiretas(ComJanela):
+    """At scales 2 and 3 the frames go straight into the window's picture, converted and
+    enlarged in one pass: the title and the editor, in both modes, pixel for pixel the
+    program's at scale 1 with each pixel a block. Study mode sets its colours after the
+    title, and the whole window is then converted anew from the last frame."""
+
+    tamanho_tela = "1920x1440x24"
+
+    def inicia_na_escala(self, n, estudo):
+        """Starts the program at scale n, in study mode or not, and waits for its window."""
+        self.inicia(args=(["--escala", str(n)] if n > 1 else []) + (["--estudo"] if estudo else []))
+        self.tamanho = (640 * n, 480 * n)
+        if H.sonda(self.quadro, lambda r: r is not None, H.ESPERA, 0.01) is None:
+            self.falha("no %dx%d window" % self.tamanho)
+
+    def test_titulo_e_editor_nas_escalas_2_e_3(self):
+        for estudo in (False, True):
+            with self.subTest(estudo=estudo):
+                self.inicia_na_escala(1, estudo)
+                titulo = self.espera_titulo()
+                self.tecla("space")
+                editor = self.espera_estavel("the editor at rest")
+                self.tecla("Escape")
+                self.termina_com(0)
+                for n in (2, 3):
+                    self.inicia_na_escala(n, estudo)
+                    titulo_n, editor_n = ampliada(titulo, n), ampliada(editor, n)
+                    self.espera(lambda t: t == titulo_n, "the title at scale %d, each pixel a block" % n)
+                    self.tecla("space")
+                    self.espera(lambda t: t == editor_n, "the editor at scale %d, each pixel a block" % n)
+                    self.tecla("Escape")
+                    self.termina_com(0)
+
+
 class EscalaMaiorQueATela(ComJanela):
 
     tamanho_tela = "1024x768x24"
