@@ -145,8 +145,9 @@ int carrega(partida* p)
     if (pasta.fd < 0)
         return para(p, 1,
                     formata(tr_mensagem("não foi possível achar a pasta do programa, onde fica %s"), NOME_DADOS));
-    // A CSV draws no picture: its datafile is neither read nor checked, 10 of its 15 ms.
-    const bool figuras = p->op.formato != SAIDA_CSV;
+    // A CSV draws no picture: its datafile is neither read nor checked, 10 of its 15 ms;
+    // but study mode's stills beside it do.
+    const bool figuras = p->op.formato != SAIDA_CSV || p->op.grafico || p->op.vista_quat;
     if (figuras)
         p->dados = carrega_dados(pasta.fd, nome_dados());
     close(pasta.fd);
