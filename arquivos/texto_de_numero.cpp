@@ -193,7 +193,11 @@ std::string numero_fixo(double v, int casas)
     return s;
 }
 
-leitura_numero le_float(std::string_view s, float* v)
+namespace {
+
+// le_float and le_double, T's strto* the C library's reading of the text checked first.
+template <class T, class Le>
+leitura_numero le_numero(std::string_view s, T* v, Le le)
 {
     bool nao_zero = false;
     const size_t especial = forma_especial(s);
@@ -202,9 +206,21 @@ leitura_numero le_float(std::string_view s, float* v)
         return leitura_numero::INVALIDO;
     const no_locale_c c;
     const std::string texto(s);
-    const float lido = std::strtof(texto.c_str(), nullptr);
+    const T lido = le(texto.c_str());
     if (!especial && (std::isinf(lido) || (lido == 0 && nao_zero)))
         return leitura_numero::FORA;
     *v = lido;
     return leitura_numero::LIDO;
+}
+
+}  // namespace
+
+leitura_numero le_float(std::string_view s, float* v)
+{
+    return le_numero(s, v, [](const char* t) { return std::strtof(t, nullptr); });
+}
+
+leitura_numero le_double(std::string_view s, double* v)
+{
+    return le_numero(s, v, [](const char* t) { return std::strtod(t, nullptr); });
 }

@@ -30,5 +30,7 @@ enum class leitura_numero {
 // '-', digits with an optional point, an optional exponent; or "inf", "infinity",
 // "nan", "nan(...)" in any case. No '+', no space, no hexadecimal.
 leitura_numero le_float(std::string_view s, float* v);
+// The same for a double.
+leitura_numero le_double(std::string_view s, double* v);
 
 #endif

@@ -1,11 +1,11 @@
 // The reading of a typed key pose.
 #include "aula/pose_digitada.h"
 
-#include <charconv>
 #include <cmath>
 #include <string_view>
 #include <vector>
 
+#include "arquivos/texto_de_numero.h"
 #include "aula/formato_poses.h"
 #include "lingua/formata.h"
 #include "lingua/traducao.h"
@@ -50,9 +50,7 @@ struct numero {
 
 std::string texto_float(float v)
 {
-    char b[32];
-    auto r = std::to_chars(b, b + sizeof b, v);
-    return std::string(b, r.ptr);
+    return numero_curto(v);
 }
 
 // The numbers of the line, each a double; or why the line has a word that is none.
@@ -85,9 +83,8 @@ std::string numeros(const std::string& linha, std::vector<numero>* r)
         std::string_view n = p;
         if (n.size() > 1 && n[0] == '+' && n[1] != '-' && n[1] != '+')
             n.remove_prefix(1);
-        double v;
-        auto lido = std::from_chars(n.data(), n.data() + n.size(), v, std::chars_format::general);
-        if (n.empty() || lido.ec != std::errc() || lido.ptr != n.data() + n.size() || !std::isfinite(v))
+        double v = 0;
+        if (n.empty() || le_double(n, &v) != leitura_numero::LIDO || !std::isfinite(v))
             return formata(tr_mensagem("'%s' não é um número"), std::string(p).c_str());
         r->push_back({v, graus});
     }

@@ -6,42 +6,7 @@
 #include "app/plataforma/janela.h"
 #include "app/plataforma/ponteiro_x11.h"
 #include "app/plataforma/ritmo.h"
-
-namespace {
-
-int le_tecla()
-{
-    return keypressed() ? readkey() : 0;
-}
-
-bool tem_tecla()
-{
-    return keypressed();
-}
-
-bool abaixada(int scancode)
-{
-    return key[scancode] != 0;
-}
-
-void esvazia_teclas()
-{
-    clear_keybuf();
-}
-
-// readkey's value and the whole character, from one read of the library's buffer,
-// which holds the character as Unicode.
-int le_tecla_texto(int* caractere)
-{
-    *caractere = 0;
-    if (!keypressed())
-        return 0;
-    int scancode = 0;
-    *caractere = ureadkey(&scancode);
-    return scancode << 8 | (*caractere <= 0xFF ? *caractere : '^');
-}
-
-}  // namespace
+#include "app/plataforma/teclas_biblioteca.h"
 
 // The desktop's files are the user's where they are written: none is offered.
 const plataforma PLATAFORMA_X11 = {
@@ -50,15 +15,15 @@ const plataforma PLATAFORMA_X11 = {
     espera_tick_ou_tecla,
     espera_tecla,
     espera_tecla_ate_us,
-    le_tecla,
-    tem_tecla,
-    abaixada,
-    esvazia_teclas,
+    le_tecla_biblioteca,
+    tem_tecla_biblioteca,
+    abaixada_biblioteca,
+    esvazia_teclas_biblioteca,
     fechar_pedido,
     apresenta,
     apresenta_parte,
     liga_ponteiro_x11,
     le_ponteiro_x11,
     nullptr,
-    le_tecla_texto,
+    le_tecla_texto_biblioteca,
 };

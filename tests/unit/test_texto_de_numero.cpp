@@ -105,9 +105,31 @@ TEST(TextoDeNumero, FixoComoToChars)
         }
 }
 
-// Each text as std::from_chars(general) takes it: read whole, out of a float's range,
-// or not a number at all (what strtof alone would take: a '+', spaces, hexadecimal,
-// the locale's comma).
+// Text t read by le (le_float or le_double) as std::from_chars(general) reads it into a T.
+template <typename T>
+void confere_como_from_chars(const char* t, leitura_numero (*le)(std::string_view, T*))
+{
+    const std::string s = t;
+    T esperado = 42, lido = 42;
+    const auto r = std::from_chars(s.data(), s.data() + s.size(), esperado, std::chars_format::general);
+    const bool inteiro = r.ptr == s.data() + s.size();
+    const leitura_numero l = le(s, &lido);
+    if (r.ec == std::errc() && inteiro) {
+        ASSERT_EQ(l, leitura_numero::LIDO) << t << " " << sizeof(T);
+        if (!std::isnan(esperado))
+            EXPECT_EQ(std::memcmp(&lido, &esperado, sizeof lido), 0) << t << " " << sizeof(T);
+        else
+            EXPECT_TRUE(std::isnan(lido)) << t;
+    } else if (r.ec == std::errc::result_out_of_range && inteiro) {
+        EXPECT_EQ(l, leitura_numero::FORA) << t << " " << sizeof(T);
+    } else {
+        EXPECT_EQ(l, leitura_numero::INVALIDO) << t << " " << sizeof(T);
+    }
+}
+
+// Each text as std::from_chars(general) takes it, into a float and into a double: read
+// whole, out of the type's range, or not a number at all (what strtof alone would take:
+// a '+', spaces, hexadecimal, the locale's comma).
 TEST(TextoDeNumero, LeComoFromChars)
 {
     const char* const textos[] = {"0",
@@ -156,24 +178,13 @@ TEST(TextoDeNumero, LeComoFromChars)
                                   "1e5.5",
                                   "0.1e-44",
                                   "7.1e-46",
-                                  "7.0e-46"};
+                                  "7.0e-46",
+                                  "1e309",
+                                  "1e-330",
+                                  "2.2250738585072014e-308",
+                                  "4.9e-324"};
     for (const char* t : textos) {
-        const std::string s = t;
-        float esperado = 42, lido = 42;
-        const auto r = std::from_chars(s.data(), s.data() + s.size(), esperado, std::chars_format::general);
-        const bool inteiro = r.ptr == s.data() + s.size();
-        const leitura_numero l = le_float(s, &lido);
-        if (r.ec == std::errc() && inteiro) {
-            ASSERT_EQ(l, leitura_numero::LIDO) << t;
-            if (!std::isnan(esperado))
-                EXPECT_EQ(std::memcmp(&lido, &esperado, sizeof lido), 0) << t;
-            else
-                EXPECT_TRUE(std::isnan(lido)) << t;
-        } else if (r.ec == std::errc::result_out_of_range && inteiro) {
-            EXPECT_EQ(l, leitura_numero::FORA) << t;
-        } else {
-            EXPECT_EQ(l, leitura_numero::INVALIDO) << t;
-        }
+        confere_como_from_chars<float>(t, le_float);
+        confere_como_from_chars<double>(t, le_double);
     }
 }
-

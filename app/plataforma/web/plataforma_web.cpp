@@ -4,29 +4,10 @@
 #include "app/plataforma/apresenta.h"
 #include "app/plataforma/janela.h"
 #include "app/plataforma/ritmo.h"
+#include "app/plataforma/teclas_biblioteca.h"
 #include "app/plataforma/web/pagina.h"
 
 namespace {
-
-int le_tecla()
-{
-    return keypressed() ? readkey() : 0;
-}
-
-bool tem_tecla()
-{
-    return keypressed();
-}
-
-bool abaixada(int scancode)
-{
-    return key[scancode] != 0;
-}
-
-void esvazia_teclas()
-{
-    clear_keybuf();
-}
 
 bool le_ponteiro(evento_ponteiro* e)
 {
@@ -43,16 +24,17 @@ plataforma faz_plataforma()
     p.espera_tick_ou_tecla = espera_tick_ou_tecla;
     p.espera_tecla = espera_tecla;
     p.espera_tecla_ate_us = espera_tecla_ate_us;
-    p.le_tecla = le_tecla;
-    p.tem_tecla = tem_tecla;
-    p.abaixada = abaixada;
-    p.esvazia_teclas = esvazia_teclas;
+    p.le_tecla = le_tecla_biblioteca;
+    p.tem_tecla = tem_tecla_biblioteca;
+    p.abaixada = abaixada_biblioteca;
+    p.esvazia_teclas = esvazia_teclas_biblioteca;
     p.fechar_pedido = fechar_pedido;
     p.apresenta = apresenta;
     p.apresenta_parte = apresenta_parte;
     p.oferece_arquivo = quat_pagina_oferece;
     p.liga_ponteiro = quat_pagina_liga_ponteiro;
     p.le_ponteiro = le_ponteiro;
+    p.le_tecla_texto = le_tecla_texto_biblioteca;
     return p;
 }
 
