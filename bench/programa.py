@@ -360,6 +360,20 @@ def marca(ok):
     return "ok" if ok else "OFF TARGET"
 
 
+def ao_editor_estudo(prog, tela, teclado):
+    """From study mode's title to its editor, Space pressed once the title is still;
+    the check, for the waits after, that the program still runs."""
+    def vivo():
+        if not prog.vivo():
+            raise Falha("the program ended in study mode: %s" % prog.erros()[-2000:])
+    r = H.aquieta(lambda: tela.regiao(H.TITULO), 0.3, LIMITE, INTERVALO, vivo)
+    if r is None or not r[0].strip(b"\0"):
+        raise Falha("no title screen in study mode within %.0f s" % LIMITE)
+    teclado.toca("space")
+    espera_estavel(tela, H.TELA, "study mode's editor")
+    return vivo
+
+
 def inicia_piso(piso, xvfb, tela):
     """Starts the floor program and waits until its blank work area is on the screen."""
     prog = H.Programa(piso, xvfb.env(), os.getcwd())
@@ -491,15 +505,7 @@ def mede_estudo(exe, piso_exe, toques, semente):
         teclado, teclado_piso = Teclado(xvfb.display), Teclado(xvfb_piso.display)
         prog = H.Programa(exe, xvfb.env(), os.getcwd(), ["--estudo"])
         piso = inicia_piso(piso_exe, xvfb_piso, tela_piso)
-
-        def vivo():
-            if not prog.vivo():
-                raise Falha("the program ended in study mode: %s" % prog.erros()[-2000:])
-        r = H.aquieta(lambda: tela.regiao(H.TITULO), 0.3, LIMITE, INTERVALO, vivo)
-        if r is None or not r[0].strip(b"\0"):
-            raise Falha("no title screen in study mode within %.0f s" % LIMITE)
-        teclado.toca("space")
-        espera_estavel(tela, H.TELA, "study mode's editor")
+        vivo = ao_editor_estudo(prog, tela, teclado)
         poe_poses_estudo(teclado, tela)
 
         rastro = Presenca(tela, ACIMA_DO_PAINEL, LARANJA_RASTRO)
@@ -594,15 +600,7 @@ def mede_ponteiro(exe, piso_exe, toques, semente):
         teclado, teclado_piso = Teclado(xvfb.display), Teclado(xvfb_piso.display)
         prog = H.Programa(exe, xvfb.env(), os.getcwd(), ["--estudo"])
         piso = inicia_piso(piso_exe, xvfb_piso, tela_piso)
-
-        def vivo():
-            if not prog.vivo():
-                raise Falha("the program ended in study mode: %s" % prog.erros()[-2000:])
-        r = H.aquieta(lambda: tela.regiao(H.TITULO), 0.3, LIMITE, INTERVALO, vivo)
-        if r is None or not r[0].strip(b"\0"):
-            raise Falha("no title screen in study mode within %.0f s" % LIMITE)
-        teclado.toca("space")
-        espera_estavel(tela, H.TELA, "study mode's editor")
+        vivo = ao_editor_estudo(prog, tela, teclado)
         teclado.move(*PRESSAO)
         teclado.botao(1, True)
         espera_estavel(tela, H.TELA, "the arcball after the press")

@@ -343,8 +343,8 @@ def sessao_completa(sessao, figuras):
         raise Falha("the program ended with status %s after Escape in the editor" % rc)
 
 
-def sessao_estudo(sessao, figuras):
-    """Study mode: the same key poses, the playback paused at QUADRO_ESTUDO, the plot."""
+def ao_editor_estudo(sessao):
+    """From study mode's title, Space once it is still, to its editor at rest."""
     sessao.espera(lambda t: t.conta(H.PRETO, H.TITULO, tol=0) < H.area(H.TITULO) // 2,
                   "study mode's title screen")
     sessao.estavel("study mode's title screen")
@@ -352,6 +352,11 @@ def sessao_estudo(sessao, figuras):
     sessao.espera(lambda t: H.perto(t.caixa(H.VERMELHO, H.AREA), H.LETRA_REPOUSO, 2),
                   "study mode's editor with the letter at rest")
     sessao.estavel("study mode's editor")
+
+
+def sessao_estudo(sessao, figuras):
+    """Study mode: the same key poses, the playback paused at QUADRO_ESTUDO, the plot."""
+    ao_editor_estudo(sessao)
     poe_as_chaves(sessao)
     sessao.teclas("Return", "minus", "minus", "c")
     alvo = 2 * QUADRO_ESTUDO + 1
@@ -410,13 +415,7 @@ def sessao_estudo(sessao, figuras):
 
 def sessao_arco(sessao, figuras):
     """Study mode's arcball: a drag in progress, the button held for the picture."""
-    sessao.espera(lambda t: t.conta(H.PRETO, H.TITULO, tol=0) < H.area(H.TITULO) // 2,
-                  "study mode's title screen")
-    sessao.estavel("study mode's title screen")
-    sessao.teclas("space")
-    sessao.espera(lambda t: H.perto(t.caixa(H.VERMELHO, H.AREA), H.LETRA_REPOUSO, 2),
-                  "study mode's editor with the letter at rest")
-    sessao.estavel("study mode's editor")
+    ao_editor_estudo(sessao)
     (x, y), caminho = ARRASTO_FIGURA[0], ARRASTO_FIGURA[1:]
     sessao.xvfb.xdotool("mousemove", str(x), str(y))
     sessao.xvfb.xdotool("mousedown", "1")
