@@ -111,8 +111,9 @@ escala_grafico escala_das(const double v[][MAX_GRAVADOS], int n)
     return escala_de(maior);
 }
 
-// The rows below the axis's numbers: the scale's name, and which curves coincide.
-constexpr int Y_NOTA_GRAFICO = Y_BASE + 20;
+// The rows below the axis's numbers and the surprises' marks (app/estudo/marcas_surpresas.h),
+// the last 8 above the readout: the scale's name, and which curves coincide.
+constexpr int Y_NOTA_GRAFICO = Y_BASE + 24;
 // The wedge over the top of the axis at a clipped point: rows above the box.
 constexpr int ALTURA_RECORTE = 4;
 

@@ -9,8 +9,9 @@
 #include "app/estudo/play.h"
 #include "app/estudo/surpresas.h"
 
-// The wedge's rows, under the plot's frame numbers (rows 347..354), and its label's.
-constexpr int Y_MARCA_SURPRESA = 356, Y_ROTULO_SURPRESA = 362;
+// The wedge's rows, under the plot's frame numbers (rows 347..354), and its label's, beside
+// it; the rows under them, 364..371, are the plot's note of its scale.
+constexpr int Y_MARCA_SURPRESA = 356, Y_ROTULO_SURPRESA = 356;
 
 // Draws the marks of s over the plot of p just drawn into quadro, unclipped.
 void desenha_marcas_surpresas(BITMAP* quadro, const play_estudo* p, const surpresas_play* s);
