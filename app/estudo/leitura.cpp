@@ -55,7 +55,7 @@ const char* const METODO[] = {
 const char* const VELOCIDADE[] = {"1/4x", "1/2x", "1x", "2x", "4x"};
 
 // Where the help is, and study mode's page in it.
-const char* const AJUDA_NO_EDITOR = N_("H: ajuda   F4 nela: modo de estudo");
+const char* const AJUDA_NO_EDITOR = N_("I: pose  N: nota  H: ajuda (F4)");
 
 }  // namespace
 
@@ -319,13 +319,13 @@ leitura leitura_play(const play_estudo* play, int i, interp::metodo_comparacao m
         // Every key of the screen: those that the help's page tells at length by their
         // letter alone.
         linha(&r, 6, LINHA_NOTA, "%s",
-              tr("R: repete  G: gráfico  V: quatérnios  P: grava  T C Z H  Esc (segure): poses"));
+              tr("R: repete  G: gráfico  V: quatérnios  P: grava  E T C S Z N H  Esc: poses"));
     } else if (fase == FASE_PAUSADA) {
         linha(&r, 6, LINHA_NOTA, "%s",
-              tr("espaço: segue  setas: passo  G: gráfico  V: quatérnios  +/- R T C Z  H: ajuda"));
+              tr("espaço: segue  setas: passo  G: gráfico  V: quatérnios  +/- R T C S Z N H"));
     } else {
         linha(&r, 6, LINHA_NOTA, "%s",
-              tr("espaço: pausa  +/-: ritmo  R: do 0  T: rastro  C: método  Z: tudo  H: ajuda"));
+              tr("espaço: pausa  +/-: ritmo  R: do 0  T: rastro  C: método  S Z N  H: ajuda"));
     }
     return r;
 }

@@ -232,7 +232,7 @@ TEST_F(Estudo, LeituraDoEditorEDaReproducao)
         "  = giro de 15.0° em torno de (0.000, 0.000, 1.000)",
         "chave 1  (0.00, 0.60, 0.00)  q (0.9914, 0.0000, 0.0000, 0.1305)",
         "chave 2  (Enter grava a pose atual)",
-        "chave 3                                 H: ajuda   F4 nela: modo de estudo",
+        "chave 3                                 I: pose  N: nota  H: ajuda (F4)",
     };
     for (int k = 0; k < LINHAS_LEITURA; k++)
         EXPECT_EQ(std::string(l.l[k].texto), esperado[k]) << k;
