@@ -15,13 +15,13 @@ DEPS := @sh scripts/instala-dependencias.sh
 deps:
 	$(DEPS) programa
 deps-test:
-	$(DEPS) programa testes
+	$(DEPS) programa testes navegador
 # After deps, which `build` runs as well: two package installations at once (make -j)
 # would fight over the package manager's lock.
 deps-pictures: deps
 	$(DEPS) figuras
 deps-bench:
-	$(DEPS) programa medidas
+	$(DEPS) programa medidas navegador
 deps-package: deps
 	$(DEPS) pacote
 
@@ -45,7 +45,7 @@ run: build
 
 # Every test, once on the normal build and once with the sanitizers; any sanitizer
 # report ends the process with an error, so it fails the test that provoked it.
-test: build-test build-san
+test: build-test build-san web
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 	ASAN_OPTIONS=halt_on_error=1:detect_leaks=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
 	    ctest --test-dir $(BUILD_SAN) --output-on-failure -j $(JOBS)
