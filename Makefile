@@ -59,13 +59,15 @@ pictures: deps-pictures build
 # Measurements, each printed beside what it is compared against: a playback frame in
 # one process (its copy to the screen also into a window on a private virtual display),
 # then the whole program on a virtual display, its key latency beside that of the floor
-# program bench/piso, then the export with no display, its GIF beside ImageMagick's.
-bench: deps-bench
+# program bench/piso, then the export with no display, its GIF beside ImageMagick's; then
+# the page in headless Chromium beside its floor pages (bench/pisos_web) and the desktop.
+bench: deps-bench web
 	cmake -S . -B $(BUILD_BENCH) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUAT_BENCH=ON -DQUAT_TESTS=OFF
 	cmake --build $(BUILD_BENCH) -j $(JOBS)
 	xvfb-run -a -s "-screen 0 1920x1440x24 -nolisten tcp" ./$(BUILD_BENCH)/bench/bench_quadro --janela
 	python3 bench/programa.py --exe $(BUILD_BENCH)/quat --piso $(BUILD_BENCH)/bench/piso
 	python3 bench/mede_exporta.py --exe $(BUILD_BENCH)/quat
+	/usr/bin/python3 bench/pagina.py --exe $(BUILD_BENCH)/quat --site build-web/site
 
 # The Debian package $(BUILD)/quat_<version>_amd64.deb, then its checks: no error from
 # lintian, nothing at all said about the desktop entry (its warnings and hints leave

@@ -80,7 +80,8 @@ class Servidor:
     every path asked for is noted, and anything outside PREFIXO is a 404."""
 
     def __init__(self, site=None):
-        self.site = confere_site(site)
+        """site: the folder served, the built page's (SITE, checked) unless given."""
+        self.site = site or confere_site()
         self.pedidos = []
         servidor = self
 
