@@ -578,3 +578,9 @@ def sonda_barra(nav):
 def barras(nav):
     """The bar's widths seen so far in the page: [(seconds, width)]."""
     return [tuple(p) for p in nav.script("return window.__quatBarra || [];")]
+
+
+def seletor_tecla(nome):
+    """The CSS selector of the on-screen key that sends the key named as xdotool names it:
+    the page's bar of keys marks each with the DOM code of the key it sends."""
+    return '[data-tecla="%s"]' % TECLAS[nome][1]
