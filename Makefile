@@ -19,7 +19,7 @@ deps-test:
 # After deps, which `build` runs as well: two package installations at once (make -j)
 # would fight over the package manager's lock.
 deps-pictures: deps
-	$(DEPS) figuras
+	$(DEPS) figuras navegador
 deps-bench:
 	$(DEPS) programa medidas navegador
 deps-package: deps
@@ -51,10 +51,11 @@ test: build-test build-san web
 	    ctest --test-dir $(BUILD_SAN) --output-on-failure -j $(JOBS)
 
 # The README's pictures, taken from the real program under a virtual display, in
-# Portuguese and in English.
-pictures: deps-pictures build
+# Portuguese and in English; and the page (make web) in headless Chromium.
+pictures: deps-pictures build web
 	python3 scripts/faz_figuras.py --exe $(BUILD)/quat --pasta docs
 	python3 scripts/faz_figuras.py --exe $(BUILD)/quat --pasta docs/en --lingua en
+	/usr/bin/python3 scripts/foto_pagina.py --site build-web/site --saida docs/pagina.png
 
 # Measurements, each printed beside what it is compared against: a playback frame in
 # one process (its copy to the screen also into a window on a private virtual display),
