@@ -366,6 +366,17 @@ class Navegador:
     def toca_fim(self):
         self.cdp("Input.dispatchTouchEvent", {"type": "touchEnd", "touchPoints": []})
 
+    # -- the page's controls
+
+    def clica(self, seletor):
+        from selenium.webdriver.common.by import By
+        self.driver.find_element(By.CSS_SELECTOR, seletor).click()
+
+    def escolhe_arquivo(self, seletor, caminho):
+        """The file given to the page's file input, as a user's pick of it."""
+        from selenium.webdriver.common.by import By
+        self.driver.find_element(By.CSS_SELECTOR, seletor).send_keys(os.path.abspath(caminho))
+
     # -- what the page did
 
     def le_eventos(self):
@@ -584,3 +595,10 @@ def seletor_tecla(nome):
     """The CSS selector of the on-screen key that sends the key named as xdotool names it:
     the page's bar of keys marks each with the DOM code of the key it sends."""
     return '[data-tecla="%s"]' % TECLAS[nome][1]
+
+
+# The page's controls for its files: the download of the saved pose file, and the
+# picker of a pose file to open.
+SELETOR_BAIXA_POSES = "#baixa-poses"
+SELETOR_ABRE_POSES = "input[type=file]"
+
