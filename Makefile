@@ -6,9 +6,10 @@
 BUILD     := build
 BUILD_SAN := build-san
 BUILD_BENCH := build-bench
+BUILD_WEB := build-web
 JOBS      := $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: deps build build-san run test pictures bench clean
+.PHONY: deps build build-san run test pictures bench clean web deps-web
 .PHONY: deps-test deps-pictures deps-bench deps-package build-test package po
 
 DEPS := @sh scripts/instala-dependencias.sh
@@ -24,6 +25,8 @@ deps-bench:
 	$(DEPS) programa medidas navegador
 deps-package: deps
 	$(DEPS) pacote
+deps-web: deps
+	$(DEPS) web
 
 # build/ serves both the program alone and the tests: every configuration states
 # QUAT_TESTS, since CMake keeps the last value given, so that switching between
@@ -88,5 +91,18 @@ po: deps
 	sh scripts/extrai_textos.sh $(BUILD)/quat.pot
 	for po in po/*.po; do msgmerge --quiet --update --backup=none --no-wrap $$po $(BUILD)/quat.pot || exit 1; done
 
+# The page, $(BUILD_WEB)/site/: the program for the browser (README, "In a web browser").
+# Its libraries are built once from Debian's source packages, fetched and checked by
+# web/fontes.sh, and kept in $(BUILD_WEB)/prefixo; its data are the desktop build's.
+# Debian's emcc runs its scripts with the node on PATH, which does not see Debian's node
+# modules unless told where they are.
+WEB_NODE := NODE_PATH=/usr/share/nodejs$${NODE_PATH:+:$$NODE_PATH}
+web: deps-web build
+	sh web/fontes.sh $(BUILD_WEB)/fontes
+	$(WEB_NODE) sh web/bibliotecas.sh $(BUILD_WEB)
+	$(WEB_NODE) emcmake cmake -S web -B $(BUILD_WEB)/programa -DQUAT_PREFIXO=$(abspath $(BUILD_WEB))/prefixo \
+	    -DQUAT_DADOS=$(abspath $(BUILD)) -DQUAT_SITE=$(abspath $(BUILD_WEB))/site
+	$(WEB_NODE) cmake --build $(BUILD_WEB)/programa -j $(JOBS)
+
 clean:
-	rm -rf $(BUILD) $(BUILD_SAN) $(BUILD_BENCH)
+	rm -rf $(BUILD) $(BUILD_SAN) $(BUILD_BENCH) $(BUILD_WEB)

@@ -11,7 +11,13 @@
 #include "app/inicio/inicio.h"
 #include "app/inicio/saida_padrao.h"
 #include "app/pecas_quadro.h"
+#ifdef __EMSCRIPTEN__
+#include <sys/stat.h>
+
+#include "app/plataforma/web/plataforma_web.h"
+#else
 #include "app/plataforma/plataforma_x11.h"
+#endif
 #include "app/plataforma/reapresenta.h"
 #include "app/sessao.h"
 #include "aula/caminho_poses.h"
@@ -19,6 +25,13 @@
 #include "lingua/traducao.h"
 
 namespace {
+
+// The platform the program runs on: the browser's in the page, else the X11 desktop's.
+#ifdef __EMSCRIPTEN__
+const plataforma* const PLATAFORMA = &PLATAFORMA_WEB;
+#else
+const plataforma* const PLATAFORMA = &PLATAFORMA_X11;
+#endif
 
 // Shows the title picture until a key is pressed, drawn into the frame over the
 // background, and presented once and then at the slow beat (app/plataforma/reapresenta.h).
@@ -68,14 +81,19 @@ int sessao_na_tela(const plataforma* pl, partida* p)
 
 int main(int argc, char* argv[])
 {
+#ifdef __EMSCRIPTEN__
+    // The browser's file system starts with a mask of 0777, under which every file
+    // the program wrote came out unreadable: 022, as a desktop session's.
+    umask(022);
+#endif
     guarda_saida_padrao();
     partida p;
     int status = inicia(argc, argv, &p);
     if (status == INICIO_PRONTO) {
         if (!p.com_tela)
             status = exporta(&p);
-        else if (titulo(&PLATAFORMA_X11, p))
-            status = sessao_na_tela(&PLATAFORMA_X11, &p);
+        else if (titulo(PLATAFORMA, p))
+            status = sessao_na_tela(PLATAFORMA, &p);
         else
             status = 0;
         encerra(&p);

@@ -41,7 +41,13 @@ std::string nome_ao_lado(const std::string& caminho)
     static const char LETRAS[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
     static unsigned contador = 0;
     unsigned char r[6];
-    if (getrandom(r, sizeof r, GRND_NONBLOCK) != (ssize_t)sizeof r) {
+#ifdef __EMSCRIPTEN__
+    // The browser's C library has no getrandom: getentropy, its crypto.getRandomValues.
+    const bool aleatorio = getentropy(r, sizeof r) == 0;
+#else
+    const bool aleatorio = getrandom(r, sizeof r, GRND_NONBLOCK) == (ssize_t)sizeof r;
+#endif
+    if (!aleatorio) {
         const unsigned x = (unsigned)getpid() * 2654435761u ^ (unsigned)std::time(nullptr) ^ ++contador * 40503u;
         for (int i = 0; i < 6; i++)
             r[i] = (unsigned char)(x >> (i * 5));

@@ -1,11 +1,11 @@
 // Reading and writing the text of a file of key-pose sets.
 #include "aula/formato_poses.h"
 
-#include <charconv>
 #include <cmath>
 #include <string_view>
 #include <system_error>
 
+#include "arquivos/texto_de_numero.h"
 #include "lingua/erro_arquivo.h"
 #include "lingua/formata.h"
 #include "lingua/traducao.h"
@@ -38,16 +38,12 @@ std::string citacao(std::string_view s)
 // The number's shortest text that reads back as the same value, without the locale.
 std::string texto_numero(float v)
 {
-    char b[32];
-    auto r = std::to_chars(b, b + sizeof b, v);
-    return std::string(b, r.ptr);
+    return numero_curto(v);
 }
 
 std::string texto_fixo(double v, int casas)
 {
-    char b[64];
-    auto r = std::to_chars(b, b + sizeof b, v, std::chars_format::fixed, casas);
-    return std::string(b, r.ptr);
+    return numero_fixo(v, casas);
 }
 
 bool branco(char c)
@@ -73,19 +69,19 @@ std::vector<std::string_view> palavras(std::string_view linha)
 }
 
 // The float a word writes, or why it writes none. A leading '+' is taken, as a person
-// may write one; what from_chars takes besides ("inf", "nan") is refused as not finite.
+// may write one; what le_float takes besides ("inf", "nan") is refused as not finite.
 std::string le_numero(std::string_view p, float* v)
 {
     std::string_view s = p;
     if (s.size() > 1 && s[0] == '+' && s[1] != '-' && s[1] != '+')
         s.remove_prefix(1);
-    auto r = std::from_chars(s.data(), s.data() + s.size(), *v, std::chars_format::general);
-    if (r.ec == std::errc() && r.ptr == s.data() + s.size()) {
+    const leitura_numero r = le_float(s, v);
+    if (r == leitura_numero::LIDO) {
         if (!std::isfinite(*v))
             return formata(tr_mensagem("%s não é um número finito"), citacao(p).c_str());
         return "";
     }
-    if (r.ec == std::errc::result_out_of_range && r.ptr == s.data() + s.size())
+    if (r == leitura_numero::FORA)
         return formata(tr_mensagem("o número %s está fora do alcance de um float"), citacao(p).c_str());
     if (p.find(',') != std::string_view::npos)
         return formata(

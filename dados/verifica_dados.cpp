@@ -403,6 +403,15 @@ int abre_dados(const char* caminho)
 std::string nome_do_aberto(int fd)
 {
     std::string proprio = "/proc/self/fd/" + std::to_string(fd);
+#ifdef __EMSCRIPTEN__
+    // The browser's file system names an open file there but opens no such name: the
+    // path it names, that of the file open on fd, is read instead.
+    char caminho[4096];
+    const ssize_t n = readlink(proprio.c_str(), caminho, sizeof caminho - 1);
+    if (n <= 0)
+        return "";
+    proprio.assign(caminho, (size_t)n);
+#endif
     struct stat st;
     return stat(proprio.c_str(), &st) == 0 ? proprio : std::string();
 }

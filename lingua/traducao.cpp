@@ -9,11 +9,17 @@
 #include <cstdlib>
 
 #include "arquivos/le_inteiro.h"
+#include "lingua/busca_catalogo.h"
 #include "lingua/catalogo.h"
 
 namespace {
 
 std::string ativa = "pt";
+#ifdef __EMSCRIPTEN__
+// The active catalogue's translations, read by the program: the browser's C library
+// has a gettext that translates nothing.
+traducoes do_catalogo;
+#endif
 
 // The whole catalogue file at `caminho` under the folder pasta, if it is a regular
 // file of at most CATALOGO_MAXIMO bytes; read without blocking, so that a FIFO put in
@@ -50,7 +56,12 @@ const char* tr(const char* pt)
 {
     if (ativa == "pt" || *pt == '\0')
         return pt;
+#ifdef __EMSCRIPTEN__
+    const auto achada = do_catalogo.find(pt);
+    const char* t = achada == do_catalogo.end() ? nullptr : achada->second.c_str();
+#else
     const char* t = dgettext(DOMINIO_CATALOGO, pt);
+#endif
     return (t && *t) ? t : pt;
 }
 
@@ -65,6 +76,11 @@ bool ativa_lingua(int pasta, const std::string& lingua, std::string* motivo)
         return false;
     if (!catalogo_valido((const unsigned char*)bytes.data(), bytes.size(), motivo))
         return false;
+#ifdef __EMSCRIPTEN__
+    do_catalogo = le_traducoes(bytes);
+    ativa = lingua;
+    return true;
+#endif
     // The C library looks a catalogue up by the language of LC_MESSAGES, or of
     // LANGUAGE where that category is not C; C.UTF-8 is in every glibc since 2.35 and
     // needs no locale of the language installed, which a desktop may lack. LC_MESSAGES

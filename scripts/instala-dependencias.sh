@@ -7,6 +7,7 @@
 #   figuras   the README's pictures               (make pictures)
 #   medidas   the measurements                    (make bench)
 #   pacote    the Debian package and its checks   (make package)
+#   web       the page for the browser            (make web)
 # QUAT_SEM_PACOTES=1 skips the whole step: for a system without Debian's package tools,
 # or one whose packages are installed some other way.
 set -eu
@@ -31,6 +32,9 @@ pacotes_do_grupo() {
         medidas)  echo "libbenchmark-dev python3 xvfb xauth xdotool libxtst6 imagemagick" ;;
         # appstream: appstreamcli checks the AppStream metadata.
         pacote)   echo "dpkg-dev file lintian desktop-file-utils appstream" ;;
+        # emscripten: the compiler; dpkg-dev: apt-get source, which fetches the
+        # libraries' source packages; bzip2 and xz-utils: their tarballs.
+        web)      echo "emscripten dpkg-dev bzip2 xz-utils cmake make" ;;
         *) return 1 ;;
     esac
 }
@@ -40,7 +44,7 @@ pacotes_do_grupo() {
 pacotes=""
 for g in "$@"; do
     if ! lista=$(pacotes_do_grupo "$g"); then
-        echo "instala-dependencias.sh: unknown group '$g' (programa, testes, navegador, figuras, medidas, pacote)" >&2
+        echo "instala-dependencias.sh: unknown group '$g' (programa, testes, navegador, figuras, medidas, pacote, web)" >&2
         exit 2
     fi
     for p in $lista; do

@@ -1,23 +1,35 @@
 // The CSV writer.
 #include "app/exporta/csv.h"
 
-#include <charconv>
 #include <string>
 
+#include "arquivos/texto_de_numero.h"
 #include "interp/velocidade.h"
 
 namespace {
 
-// One number and its separator; std::to_chars writes the shortest digits that read
-// back exactly, and never looks at the locale.
-template <typename T>
-void poe(std::string* linha, T v)
+// One number and its separator: the shortest digits that read back exactly, never in
+// the locale's form.
+void poe_texto(std::string* linha, const std::string& s)
 {
-    char s[32];
-    *std::to_chars(s, s + sizeof s, v).ptr = '\0';
     if (!linha->empty())
         *linha += ',';
     *linha += s;
+}
+
+void poe(std::string* linha, float v)
+{
+    poe_texto(linha, numero_curto(v));
+}
+
+void poe(std::string* linha, double v)
+{
+    poe_texto(linha, numero_curto(v));
+}
+
+void poe(std::string* linha, int v)
+{
+    poe_texto(linha, std::to_string(v));
 }
 
 void poe_quat(std::string* linha, quat q)

@@ -87,6 +87,13 @@ std::string executavel_pelo_mapa()
 pasta_do_programa acha_pasta_do_programa()
 {
     pasta_do_programa p;
+#ifdef __EMSCRIPTEN__
+    // In the browser the program has no file of its own: its folder is the one the page
+    // loads its data into.
+    p.fd = open(PASTA_NA_PAGINA, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    p.caminho = p.fd >= 0 ? PASTA_NA_PAGINA : "";
+    return p;
+#endif
     std::string exe = executavel_pelo_link();
     if (exe.empty())
         exe = executavel_pelo_mapa();

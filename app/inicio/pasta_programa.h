@@ -8,6 +8,10 @@
 // The name of the datafile in the program's folder.
 constexpr char NOME_DADOS[] = "quat.dat";
 
+// The program's folder in the browser's file system, where the page puts its datafiles,
+// its catalogues and its lesson (web/CMakeLists.txt).
+constexpr char PASTA_NA_PAGINA[] = "/quat/";
+
 // The folder that holds the running executable's real file, so that a start through
 // PATH or through a symlink in another folder still finds the datafile, at any length
 // of that folder's path; never the current folder.

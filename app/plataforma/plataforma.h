@@ -56,6 +56,12 @@ struct plataforma {
     // bitmap of the screen's layout that holds what the screen shows afterwards.
     void (*apresenta)(BITMAP* quadro);
     void (*apresenta_parte)(BITMAP* quadro, int x, int y, int w, int h);
+
+    // A file the program has just written whole, handed to the user where the platform
+    // keeps its files out of the user's reach (the browser's page saves it in its
+    // storage, and offers an export for download); null where the file itself is the
+    // user's (the desktop).
+    void (*oferece_arquivo)(const char* caminho);
 };
 
 #endif
