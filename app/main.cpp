@@ -98,6 +98,12 @@ int main(int argc, char* argv[])
             status = 0;
         encerra(&p);
     }
-    return fecha_saida_padrao(status);
+    status = fecha_saida_padrao(status);
+#ifdef __EMSCRIPTEN__
+    // Once main has waited (ASYNCIFY), its return reaches no caller: exit() is what hands
+    // the status to the page (Module.onExit, window.quat.terminou).
+    exit(status);
+#endif
+    return status;
 }
 END_OF_MAIN()
