@@ -214,7 +214,7 @@ def _pids_descendentes(pid):
 # read's), the RGB bytes in base64 as well. Moving 1.2 MB through chromedriver takes some
 # 80 ms and the hash 5, so a poll of a screen that has not changed is quick.
 JS_TELA = """
-const c = document.querySelector('canvas');
+const c = document.getElementById('tela');
 if (!c || c.width !== 640 || c.height !== 480) return null;
 const d = c.getContext('2d').getImageData(0, 0, 640, 480).data;
 const p = new Uint32Array(d.buffer), n = p.length;
@@ -260,6 +260,11 @@ class Navegador:
                 service=Service(CHROMEDRIVER, popen_kw={"preexec_fn": H._morre_com_o_pai}), options=op)
             self.driver.set_script_timeout(60)
             self.cdp("Browser.setDownloadBehavior", {"behavior": "allow", "downloadPath": self.baixados})
+            # Headless Chromium's navigator.languages ignores --lang: the languages are
+            # set on the tab, for every page it loads.
+            self.cdp("Emulation.setUserAgentOverride",
+                     {"userAgent": self.script("return navigator.userAgent;"),
+                      "acceptLanguage": "%s,%s" % (lingua, lingua.split("-")[0])})
             if toque:
                 self.cdp("Emulation.setTouchEmulationEnabled", {"enabled": True, "maxTouchPoints": 5})
         except BaseException:
@@ -373,9 +378,11 @@ class Navegador:
         self.driver.find_element(By.CSS_SELECTOR, seletor).click()
 
     def escolhe_arquivo(self, seletor, caminho):
-        """The file given to the page's file input, as a user's pick of it."""
-        from selenium.webdriver.common.by import By
-        self.driver.find_element(By.CSS_SELECTOR, seletor).send_keys(os.path.abspath(caminho))
+        """The file given to the page's file input, as a user's pick of it (the input
+        itself may be hidden behind its label)."""
+        raiz = self.cdp("DOM.getDocument", {"depth": 0})["root"]["nodeId"]
+        no = self.cdp("DOM.querySelector", {"nodeId": raiz, "selector": seletor})["nodeId"]
+        self.cdp("DOM.setFileInputFiles", {"nodeId": no, "files": [os.path.abspath(caminho)]})
 
     # -- what the page did
 
@@ -427,10 +434,13 @@ window.__quatErros = [];
 window.addEventListener('error', e => window.__quatErros.push(String(e.message || e)));
 window.addEventListener('unhandledrejection', e => window.__quatErros.push(String(e.reason)));
 """
-# The program's exit status once it has ended, else null (the page's hook), and the
-# errors kept.
-JS_ESTADO = ("return [typeof window.quatStatus === 'number' ? window.quatStatus : null, "
-             "window.__quatErros || []];")
+# What the page's record of the program (window.quat) says: its exit status once it has
+# ended, else null; its lines of standard output and error; and the page's errors kept.
+JS_ESTADO = """
+const q = window.quat || {};
+return [typeof q.terminou === 'number' ? q.terminou : null, q.saida || [], q.erros || [],
+        window.__quatErros || []];
+"""
 
 
 class ProcessoPagina:
@@ -447,6 +457,7 @@ class ProgramaPagina:
         self.nav, self.servidor = nav, servidor
         self.proc = ProcessoPagina()
         self.erros_js = []
+        self.linhas_saida, self.linhas_erro = [], []
         if not getattr(nav, "_antes", False):
             nav.cdp("Page.addScriptToEvaluateOnNewDocument", {"source": JS_ANTES})
             nav._antes = True
@@ -454,14 +465,14 @@ class ProgramaPagina:
 
     def _estado(self):
         try:
-            status, erros = self.nav.script(JS_ESTADO)
+            status, self.linhas_saida, self.linhas_erro, erros = self.nav.script(JS_ESTADO)
         except Exception as e:  # the page crashed or the browser went
             self.erros_js.append(str(e))
             return "crash"
         self.erros_js = erros
         if status is not None:
             return status
-        return "erro" if erros else None
+        return "error in the page" if erros else None
 
     def vivo(self):
         st = self._estado()
@@ -478,10 +489,10 @@ class ProgramaPagina:
         return None
 
     def saida(self):
-        return b""
+        return "".join(l + "\n" for l in self.linhas_saida).encode()
 
     def erros(self):
-        return "\n".join(self.erros_js)
+        return "".join(l + "\n" for l in self.linhas_erro + self.erros_js)
 
     def fecha(self):
         pass
@@ -565,7 +576,7 @@ class TesteComPagina(H.TesteComTela):
 # browser paints (about 60 a second, so each time is known to some 17 ms): each change
 # of its width, with the moment performance.now() gives, in window.__quatBarra.
 JS_SONDA_BARRA = """
-const c = document.querySelector('canvas'), x = c.getContext('2d', {willReadFrequently: true});
+const c = document.getElementById('tela'), x = c.getContext('2d');
 const v = arguments[0], y = arguments[1], x0 = arguments[2];
 window.__quatBarra = [];
 let antes = -1;
@@ -593,12 +604,14 @@ def barras(nav):
 
 def seletor_tecla(nome):
     """The CSS selector of the on-screen key that sends the key named as xdotool names it:
-    the page's bar of keys marks each with the DOM code of the key it sends."""
-    return '[data-tecla="%s"]' % TECLAS[nome][1]
+    the page's bar of keys (#toque) marks each with the DOM code of the key it sends."""
+    return '#toque button[data-codigo="%s"]' % TECLAS_NA_TELA.get(nome, TECLAS[nome][1])
 
 
 # The page's controls for its files: the download of the saved pose file, and the
 # picker of a pose file to open.
-SELETOR_BAIXA_POSES = "#baixa-poses"
-SELETOR_ABRE_POSES = "input[type=file]"
+SELETOR_BAIXA_POSES = "#baixa"
+SELETOR_ABRE_POSES = "#abre"
+# The on-screen keys for + and -, the keypad's.
+TECLAS_NA_TELA = {"plus": "NumpadAdd", "minus": "NumpadSubtract"}
 
