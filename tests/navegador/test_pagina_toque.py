@@ -17,7 +17,7 @@ def sessao(s):
     telas = {}
     s.espera(lambda t: t.conta(H.PRETO, H.TITULO, tol=0) < H.area(H.TITULO) // 2, "the title")
     telas["title"] = s.estavel("the title")
-    s.teclas("Return")
+    s.teclas("space")
     inicio = s.espera(H.editor_em_repouso, "the editor at rest")
     telas["editor"] = inicio = s.estavel("the editor at rest")
     s.teclas("h")
