@@ -49,17 +49,29 @@ ARGS_CHROMIUM = [
 JANELA = (1000, 800)
 
 
+# The status of a run whose tests passed but for some skipped, which ctest then reports
+# as skipped (SKIP_RETURN_CODE), not as passed.
+PULADO = 77
+
+
 def principal():
-    """Entry point of a test file: takes --site, hands the rest to harness.principal."""
+    """Entry point of a test file: takes --exe and --site, hands the rest to unittest."""
     global SITE
-    argv = sys.argv[1:]
-    if "--site" not in argv or argv.index("--site") + 1 >= len(argv):
-        sys.stderr.write("usage: %s --exe PROGRAM --site FOLDER [unittest args]\n" % sys.argv[0])
+    import argparse
+    import unittest
+    ap = argparse.ArgumentParser(add_help=False)
+    ap.add_argument("--exe", required=True)
+    ap.add_argument("--site", required=True)
+    args, resto = ap.parse_known_args()
+    H.EXE = os.path.abspath(args.exe)
+    SITE = os.path.abspath(args.site)
+    if not os.access(H.EXE, os.X_OK):
+        sys.stderr.write("program not found or not executable: %s\n" % H.EXE)
         sys.exit(2)
-    i = argv.index("--site")
-    SITE = os.path.abspath(argv[i + 1])
-    sys.argv[1:] = argv[:i] + argv[i + 2:]
-    H.principal()
+    r = unittest.main(argv=[sys.argv[0]] + resto, verbosity=2, exit=False).result
+    if not r.wasSuccessful():
+        sys.exit(1)
+    sys.exit(PULADO if r.skipped else 0)
 
 
 def confere_site(site=None):

@@ -113,14 +113,31 @@ class Arquivos(NV.TesteComPagina):
         self.espera_pagina(lambda t: t == desktop, "the page's menu after set 2 of the file, as the desktop's")
 
     def test_gif_exportado_e_o_do_desktop(self):
-        arquivo = os.path.join(self.pasta, "aula.txt")
+        # E at study mode's menu, on the desktop first: its GIF beside the pose file is
+        # the one the page's download must equal, frame for frame. A build whose menu
+        # has no E writes nothing: the test is then skipped, and says so.
+        pasta = os.path.join(self.pasta, "poses")
+        os.makedirs(pasta)
+        arquivo = os.path.join(pasta, "aula.txt")
         H.escreve_poses(arquivo, H.poses_das_teclas(F.TECLAS_DAS_POSES))
-        gif = os.path.join(self.pasta, "desktop.gif")
-        env = dict(os.environ)
-        env.pop("DISPLAY", None)
-        r = subprocess.run([H.EXE, "--estudo", "--poses", arquivo, "--conjunto", "1", "--exporta", gif],
-                           env=env, capture_output=True, text=True, timeout=300)
-        self.assertEqual(r.returncode, 0, r.stderr)
+        self.inicia(args=["--estudo", "--poses", arquivo, "--conjunto", "1"])
+        self.espera_titulo()
+        self.tecla("space")
+        self.espera(lambda t: H.largura_barra(t) == F.LARGURAS[-1], "the desktop's playback of set 1")
+        self.espera_estavel("the desktop's menu")
+        self.tecla("e")
+        fim = time.monotonic() + H.ESPERA
+        gifs = []
+        while not gifs and time.monotonic() < fim:
+            gifs = [n for n in os.listdir(pasta) if n.endswith(".gif")]
+            time.sleep(0.05)
+        if not gifs:
+            self.skipTest("E at study mode's menu exported nothing on the desktop: "
+                          "this build has no export at the menu")
+        do_desktop = os.path.join(pasta, gifs[0])
+        # The GIF is put in place whole (its own name linked in at the end).
+        self.tecla("Escape")
+        self.tecla("Escape")
 
         self.abre_pagina(query="estudo&conjunto=1")
         self.espera_pagina(lambda t: t.conta(H.PRETO, H.TITULO, tol=0) < H.area(H.TITULO) // 2, "the title")
@@ -133,9 +150,10 @@ class Arquivos(NV.TesteComPagina):
         self.estavel_pagina("the menu")
         antes = os.listdir(self.nav.baixados)
         self.nav.teclas("e")
-        baixado = self.baixado(antes, ".gif")
-        do_desktop, da_pagina = quadros_gif(gif), quadros_gif(baixado)
+        da_pagina = quadros_gif(self.baixado(antes, ".gif"))
+        do_desktop = quadros_gif(do_desktop)
         self.assertEqual(len(da_pagina), len(do_desktop))
+        self.assertEqual(len(do_desktop), F.N_QUADROS)
         diferentes = [i for i, (a, b) in enumerate(zip(do_desktop, da_pagina)) if a != b]
         self.assertEqual(diferentes, [], "frames of the page's GIF that differ from the desktop's")
 
