@@ -10,8 +10,9 @@ floor, all in one run:
   - playback: frames presented a second and the playback's length (from the third Enter,
     and from each R, to the bar full), beside the desktop program's on a virtual display
     (bench/programa.py's measure);
-  - CPU: all of the browser's processes during playbacks, beside a floor page that puts
-    one 640x480 ImageData every 30 ms, over as many seconds;
+  - CPU: all of the browser's processes during replays (2.5 s inside each, nothing asked
+    of the page meanwhile), beside a floor page that puts one 640x480 ImageData every
+    30 ms, over as many seconds;
   - size: each of the page's files, raw and compressed with gzip at level 6 (a static
     server's usual), and their sum against the 512 KB the page must stay under.
 
@@ -20,7 +21,8 @@ before the page's own (JS_MEDIDAS): it wraps the canvas's drawing calls and note
 each returns.
 
 Usage: /usr/bin/python3 bench/pagina.py --exe build-bench/quat --site build-web/site
-                                        [--vezes N] [--toques N] [--cargas N] [--semente N]
+                                        [--vezes N] [--vezes-cpu N] [--toques N] [--cargas N]
+                                        [--semente N]
 Exits 1 when something could not be measured.
 """
 
@@ -47,6 +49,9 @@ TAMANHO_ALVO = 512 * 1024
 PAUSA_MAX = 0.020
 POSES = ["Return", "Right", "d", "Return", "Up", "w"]
 CHEIA = 201
+# The CPU of a playback is taken from 0.2 s after its key for 2.5 s, inside its 3 s.
+INICIO_CPU = 0.2
+JANELA_CPU = 2.5
 
 # Installed before every page's scripts. Each return of putImageData, drawImage or
 # fillRect on a canvas is a draw, timed; the first that leaves the title's rectangle
@@ -220,25 +225,20 @@ def mede_latencias(alvos, toques, semente):
 
 
 def mede_reproducoes(pag, vezes):
-    """The editor with two key poses; then the third Enter and each R timed: (length
+    """The editor with two key poses; then the third Enter and each R timed: [(length
     from the key to the bar full, frames a second between the first frame and the full
-    bar, draws a second over the same), and the CPU of all the browser's processes
-    over the playbacks: (CPU seconds, wall seconds)."""
+    bar, draws a second over the same)]."""
     nav = pag.nav
     nav.teclas(*POSES)
     quieto(nav, "the editor with two key poses")
     liga(nav, "barra", True)
-    jogadas, cpu, parede = [], 0.0, 0.0
+    jogadas = []
     for vez in range(vezes + 1):
         n0 = len(medidas(nav, "barras"))
         k0 = len(medidas(nav, "teclas"))
-        pids = nav.pids()
-        c0, t0 = sum(cpu_de(p) for p in pids), time.monotonic()
         nav.teclas("Return" if vez == 0 else "r")
         vistas = espera(lambda: (lambda v: v if any(w == CHEIA for _, w in v) else None)(medidas(nav, "barras")[n0:]),
                         "the bar full")
-        c1, t1 = sum(cpu_de(p) for p in pids), time.monotonic()
-        cpu, parede = cpu + c1 - c0, parede + t1 - t0
         tecla = medidas(nav, "teclas")[k0][0]
         primeiro = next(t for t, w in vistas if 0 < w < CHEIA)
         cheia = next(t for t, w in vistas if w == CHEIA)
@@ -247,7 +247,32 @@ def mede_reproducoes(pag, vezes):
         dur = (cheia - primeiro) / 1000.0
         jogadas.append(((cheia - tecla) / 1000.0, (quadros - 1) / dur, (desenhos - 1) / dur))
         quieto(nav, "the menu", 0.3)
-    return jogadas, (cpu, parede)
+    liga(nav, "barra", False)
+    return jogadas
+
+
+def cpu_em(nav, segundos):
+    """CPU seconds of all the browser's processes over the next `segundos`, nothing
+    asked of the page meanwhile: (CPU seconds, wall seconds)."""
+    pids = nav.pids()
+    c0, t0 = sum(cpu_de(p) for p in pids), time.monotonic()
+    time.sleep(segundos)
+    c1, t1 = sum(cpu_de(p) for p in pids), time.monotonic()
+    return c1 - c0, t1 - t0
+
+
+def cpu_das_reproducoes(pag, vezes):
+    """From the menu: R, then the CPU over JANELA_CPU seconds well inside the playback's
+    3, and the menu waited for; `vezes` times, summed."""
+    cpu = parede = 0.0
+    for _ in range(vezes):
+        pag.nav.teclas("r")
+        time.sleep(INICIO_CPU)
+        c, t = cpu_em(pag.nav, JANELA_CPU)
+        cpu, parede = cpu + c, parede + t
+        espera(lambda: H.largura_barra(pag.nav.tela()) == CHEIA, "the replay's end")
+        quieto(pag.nav, "the menu", 0.3)
+    return cpu, parede
 
 
 def cpu_de(pid):
@@ -260,11 +285,7 @@ def cpu_de(pid):
 def cpu_do_piso(pisos, segundos):
     pisos.abre("piso_cpu.html")
     espera(lambda: medidas(pisos.nav, "desenhos") > 3, "the floor drawing")
-    pids = pisos.nav.pids()
-    c0, t0 = sum(cpu_de(p) for p in pids), time.monotonic()
-    time.sleep(segundos)
-    c1, t1 = sum(cpu_de(p) for p in pids), time.monotonic()
-    return c1 - c0, t1 - t0
+    return cpu_em(pisos.nav, segundos)
 
 
 def desktop(exe, vezes):
@@ -293,6 +314,7 @@ def main():
     ap.add_argument("--vezes", type=int, default=3, help="replays measured after the first playback")
     ap.add_argument("--toques", type=int, default=100, help="key presses timed, to each page")
     ap.add_argument("--cargas", type=int, default=10, help="loads timed, of each page")
+    ap.add_argument("--vezes-cpu", type=int, default=4, help="replays whose CPU is measured")
     ap.add_argument("--semente", type=int, default=1)
     args = ap.parse_args()
     try:
@@ -314,7 +336,8 @@ def main():
                                                    args.toques, args.semente)
         liga(pag.nav, "latencia", False)
         ate_o_editor(pag)
-        jogadas, (cpu, parede) = mede_reproducoes(pag, args.vezes)
+        jogadas = mede_reproducoes(pag, args.vezes)
+        cpu, parede = cpu_das_reproducoes(pag, args.vezes_cpu)
         cpu_piso, parede_piso = cpu_do_piso(pisos, parede)
         duracoes_d, intervalos_d = desktop(os.path.abspath(args.exe), args.vezes)
     except (Falha, RuntimeError, P.Falha) as e:
