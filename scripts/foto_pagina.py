@@ -1,5 +1,5 @@
 """The README's picture of the page in Chromium: the built page (make web) served on
-this machine, opened in headless Chromium in a window of 900x700, the session of
+this machine, opened in headless Chromium in a window of 900x800, the session of
 scripts/faz_figuras.py typed up to the editor with its three key poses, and the whole
 window saved as a PNG.
 
@@ -16,7 +16,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 import navegador as NV  # noqa: E402
 import faz_figuras as F  # noqa: E402
 
-JANELA = (900, 700)
+JANELA = (900, 800)
 
 
 class Nada:
