@@ -48,7 +48,9 @@ run: build
 
 # Every test, once on the normal build and once with the sanitizers; any sanitizer
 # report ends the process with an error, so it fails the test that provoked it.
-test: build-test build-san web
+# The page first: its `build` configures build/ without the tests, which build-test then
+# configures with them (so not with make -j, which would run the two at once).
+test: web build-test build-san
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 	ASAN_OPTIONS=halt_on_error=1:detect_leaks=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
 	    ctest --test-dir $(BUILD_SAN) --output-on-failure -j $(JOBS)
