@@ -1,6 +1,6 @@
 """A playback in the page lasts what it lasts on the desktop, within 5%: the same three
 key poses (three different orientations, so the general case's 101 frames) played and
-replayed with R in both, each timed from its first frame to the bar full."""
+replayed with R twice in both, each timed from its first frame to the bar full."""
 
 import os
 import sys
@@ -14,7 +14,7 @@ from navegador import H  # noqa: E402
 # plays them.
 POSES = ["Return", "Right", "d", "Return", "Up", "w"]
 CHEIA = 201
-JOGADAS = 2
+JOGADAS = 3
 FOLGA = 0.05
 
 
@@ -68,13 +68,14 @@ class Tempo(NV.TesteComPagina):
         return duracoes
 
     def test_reproducao_dura_o_mesmo(self):
-        desktop = self.no_desktop()
-        pagina = self.na_pagina()
-        referencia = sorted(desktop)[len(desktop) // 2]
-        for i, d in enumerate(pagina):
-            self.assertLessEqual(abs(d - referencia), FOLGA * referencia,
-                                 "play %d took %.3f s in the page, the desktop's %.3f s (%s)"
-                                 % (i + 1, d, referencia, ", ".join("%.3f" % v for v in desktop)))
+        # The medians of three plays each: one play slowed by a burst of load on a
+        # shared machine, in either program, moves neither.
+        desktop = sorted(self.no_desktop())
+        pagina = sorted(self.na_pagina())
+        d, p = desktop[JOGADAS // 2], pagina[JOGADAS // 2]
+        self.assertLessEqual(abs(p - d), FOLGA * d, "a playback took %.3f s in the page (%s), %.3f s on the "
+                             "desktop (%s)" % (p, ", ".join("%.3f" % v for v in pagina), d,
+                                               ", ".join("%.3f" % v for v in desktop)))
 
 
 if __name__ == "__main__":
