@@ -576,6 +576,17 @@ class TesteComPagina(H.TesteComTela):
             self.falha("not seen on the page within %.0f s: %s" % (limite, descricao))
         return r[0]
 
+    def baixado(self, antes, sufixo):
+        """The file of the name ending in sufixo that the browser has downloaded whole
+        since the listing antes: its path."""
+        fim = time.monotonic() + H.ESPERA
+        while time.monotonic() < fim:
+            novos = [n for n in os.listdir(self.nav.baixados) if n not in antes and n.endswith(sufixo)]
+            if novos:
+                return os.path.join(self.nav.baixados, novos[0])
+            time.sleep(0.05)
+        self.falha("no %s downloaded within %.0f s: %s" % (sufixo, H.ESPERA, os.listdir(self.nav.baixados)))
+
     def estavel_pagina(self, descricao, quieta=0.4, limite=H.ESPERA):
         r = H.aquieta(self.foto_pagina, quieta, limite, 0.02)
         if r is None:

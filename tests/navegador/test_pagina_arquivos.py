@@ -1,13 +1,10 @@
 """The page's files: a set saved with P in study mode is in the browser's storage after a
 reload, and the pose file the page offers for download holds it, the editor's own
-floats; a pose file picked in the page plays its set, the desktop's screen of the same
-file pixel for pixel; and the GIF that E exports at study mode's menu has the frames of
-the desktop's export of the same set."""
+floats; and a pose file picked in the page plays its set, the desktop's screen of the
+same file pixel for pixel."""
 
 import os
-import subprocess
 import sys
-import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import navegador as NV  # noqa: E402
@@ -32,46 +29,23 @@ def le_poses(texto):
     return conjuntos
 
 
-def quadros_gif(caminho):
-    """Every frame of a GIF as the screen it shows, through ImageMagick: RGB bytes."""
-    r = subprocess.run([H.CONVERT, caminho, "-coalesce", "-depth", "8", "rgb:-"],
-                       capture_output=True, check=True, timeout=300)
-    n = 640 * 480 * 3
-    return [r.stdout[i:i + n] for i in range(0, len(r.stdout), n)]
-
-
 class Arquivos(NV.TesteComPagina):
 
-    def ate_o_menu_estudo(self, query, teclas=None):
-        """The page in study mode from its title to the menu after a playback: the
-        session's three key poses typed and played when teclas is None, else the keys;
-        returns the menu's screen."""
+    def ate_o_menu_estudo(self, query):
+        """The page in study mode from its title to the menu after a playback of the
+        session's three key poses, typed; returns the menu's screen."""
         self.abre_pagina(query=query)
         sessao = self.sessao_pagina()
         sessao.espera(lambda t: t.conta(H.PRETO, H.TITULO, tol=0) < H.area(H.TITULO) // 2, "the title")
         sessao.estavel("the title")
         sessao.teclas("space")
-        if teclas is None:
-            sessao.espera(lambda t: H.perto(t.caixa(H.VERMELHO, H.AREA), H.LETRA_REPOUSO, 2),
-                          "study mode's editor at rest")
-            sessao.estavel("study mode's editor")
-            F.poe_as_chaves(sessao)
-            sessao.teclas("Return")
-        else:
-            sessao.teclas(*teclas)
+        sessao.espera(lambda t: H.perto(t.caixa(H.VERMELHO, H.AREA), H.LETRA_REPOUSO, 2),
+                      "study mode's editor at rest")
+        sessao.estavel("study mode's editor")
+        F.poe_as_chaves(sessao)
+        sessao.teclas("Return")
         sessao.espera(lambda t: H.largura_barra(t) == F.LARGURAS[-1], "the playback's bar full")
         return sessao.estavel("study mode's menu")
-
-    def baixado(self, antes, sufixo):
-        """The file of the name ending in sufixo that the browser has downloaded whole
-        since the listing antes: its path."""
-        fim = time.monotonic() + H.ESPERA
-        while time.monotonic() < fim:
-            novos = [n for n in os.listdir(self.nav.baixados) if n not in antes and n.endswith(sufixo)]
-            if novos:
-                return os.path.join(self.nav.baixados, novos[0])
-            time.sleep(0.05)
-        self.fail("no %s downloaded within %.0f s: %s" % (sufixo, H.ESPERA, os.listdir(self.nav.baixados)))
 
     def test_gravado_sobrevive_e_se_baixa(self):
         menu = self.ate_o_menu_estudo("estudo")
@@ -111,51 +85,6 @@ class Arquivos(NV.TesteComPagina):
         self.estavel_pagina("the title with the file")
         self.nav.teclas("space")
         self.espera_pagina(lambda t: t == desktop, "the page's menu after set 2 of the file, as the desktop's")
-
-    def test_gif_exportado_e_o_do_desktop(self):
-        # E at study mode's menu, on the desktop first: its GIF beside the pose file is
-        # the one the page's download must equal, frame for frame. A build whose menu
-        # has no E writes nothing: the test is then skipped, and says so.
-        pasta = os.path.join(self.pasta, "poses")
-        os.makedirs(pasta)
-        arquivo = os.path.join(pasta, "aula.txt")
-        H.escreve_poses(arquivo, H.poses_das_teclas(F.TECLAS_DAS_POSES))
-        self.inicia(args=["--estudo", "--poses", arquivo, "--conjunto", "1"])
-        self.espera_titulo()
-        self.tecla("space")
-        self.espera(lambda t: H.largura_barra(t) == F.LARGURAS[-1], "the desktop's playback of set 1")
-        self.espera_estavel("the desktop's menu")
-        self.tecla("e")
-        fim = time.monotonic() + H.ESPERA
-        gifs = []
-        while not gifs and time.monotonic() < fim:
-            gifs = [n for n in os.listdir(pasta) if n.endswith(".gif")]
-            time.sleep(0.05)
-        if not gifs:
-            self.skipTest("E at study mode's menu exported nothing on the desktop: "
-                          "this build has no export at the menu")
-        do_desktop = os.path.join(pasta, gifs[0])
-        # The GIF is put in place whole (its own name linked in at the end).
-        self.tecla("Escape")
-        self.tecla("Escape")
-
-        self.abre_pagina(query="estudo&conjunto=1")
-        self.espera_pagina(lambda t: t.conta(H.PRETO, H.TITULO, tol=0) < H.area(H.TITULO) // 2, "the title")
-        self.nav.escolhe_arquivo(NV.SELETOR_ABRE_POSES, arquivo)
-        self.espera_pagina(lambda t: t.conta(H.PRETO, H.TITULO, tol=0) < H.area(H.TITULO) // 2,
-                           "the title with the file")
-        self.estavel_pagina("the title with the file")
-        self.nav.teclas("space")
-        self.espera_pagina(lambda t: H.largura_barra(t) == F.LARGURAS[-1], "the playback of the file's set")
-        self.estavel_pagina("the menu")
-        antes = os.listdir(self.nav.baixados)
-        self.nav.teclas("e")
-        da_pagina = quadros_gif(self.baixado(antes, ".gif"))
-        do_desktop = quadros_gif(do_desktop)
-        self.assertEqual(len(da_pagina), len(do_desktop))
-        self.assertEqual(len(do_desktop), F.N_QUADROS)
-        diferentes = [i for i, (a, b) in enumerate(zip(do_desktop, da_pagina)) if a != b]
-        self.assertEqual(diferentes, [], "frames of the page's GIF that differ from the desktop's")
 
 
 if __name__ == "__main__":

@@ -10,7 +10,6 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import navegador as NV  # noqa: E402
-from navegador import H  # noqa: E402
 import faz_figuras as F  # noqa: E402
 
 
