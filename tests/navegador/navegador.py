@@ -410,9 +410,6 @@ class Navegador:
         """Every URL the page has asked for."""
         return [p["request"]["url"] for m, p in self.le_eventos() if m == "Network.requestWillBeSent"]
 
-    def console(self):
-        return "\n".join(e.get("message", "") for e in self.driver.get_log("browser"))
-
     def fecha(self):
         if self.driver:
             try:
