@@ -98,12 +98,11 @@ int main(int argc, char* argv[])
             status = 0;
         encerra(&p);
     }
-    status = fecha_saida_padrao(status);
 #ifdef __EMSCRIPTEN__
-    // Once main has waited (ASYNCIFY), its return reaches no caller: exit() is what hands
-    // the status to the page (Module.onExit, window.quat.terminou).
-    exit(status);
+    // A main that has waited (ASYNCIFY) returns to nobody: the page learns of the end
+    // only through exit.
+    std::exit(fecha_saida_padrao(status));
 #endif
-    return status;
+    return fecha_saida_padrao(status);
 }
 END_OF_MAIN()

@@ -2,13 +2,33 @@
 #include "arquivos/texto_de_numero.h"
 
 #include <cctype>
-#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
+#include <locale.h>
+
 namespace {
+
+// The C locale on the calling thread while it lives: printf and strtof read the
+// decimal point from LC_NUMERIC, which the program's user (or a test) may have set to
+// one with a comma.
+class no_locale_c {
+public:
+    no_locale_c() : antes(uselocale(c())) {}
+    ~no_locale_c() { uselocale(antes); }
+    no_locale_c(const no_locale_c&) = delete;
+    no_locale_c& operator=(const no_locale_c&) = delete;
+
+private:
+    static locale_t c()
+    {
+        static const locale_t l = newlocale(LC_ALL_MASK, "C", (locale_t)0);
+        return l ? l : LC_GLOBAL_LOCALE;
+    }
+    locale_t antes;
+};
 
 // Significant digits that always read back: 9 for a float, 17 for a double.
 template <typename T>
@@ -62,6 +82,7 @@ std::string curto(T v)
         return sinal + "inf";
     if (v == 0)
         return sinal + "0";
+    const no_locale_c c;
     std::string d;
     int e;
     digitos(v, &d, &e);
@@ -166,6 +187,7 @@ std::string numero_curto(double v)
 
 std::string numero_fixo(double v, int casas)
 {
+    const no_locale_c c;
     char s[400];
     std::snprintf(s, sizeof s, "%.*f", casas, v);
     return s;
@@ -178,8 +200,8 @@ leitura_numero le_float(std::string_view s, float* v)
     const size_t n = especial ? especial : forma_decimal(s, &nao_zero);
     if (n == 0 || n != s.size())
         return leitura_numero::INVALIDO;
+    const no_locale_c c;
     const std::string texto(s);
-    errno = 0;
     const float lido = std::strtof(texto.c_str(), nullptr);
     if (!especial && (std::isinf(lido) || (lido == 0 && nao_zero)))
         return leitura_numero::FORA;

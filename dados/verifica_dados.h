@@ -69,7 +69,8 @@ int abre_dados_em(int pasta, const char* nome);
 
 // The name by which the library reads the file open on fd, /proc/self/fd/N: the same
 // file whatever becomes of its path, and a name without '#', which the library would
-// read as a reference to an object inside another datafile. "" without /proc.
+// read as a reference to an object inside another datafile. "" without /proc. In the
+// browser, where that name opens nothing, the path of the file.
 std::string nome_do_aberto(int fd);
 
 // verifica_dados for the file that the library reads by that name.

@@ -16,6 +16,16 @@ mkdir -p "$prefixo/lib" "$prefixo/include" "$obra"
 export NODE_PATH="${NODE_PATH:-/usr/share/nodejs}"
 jobs=4
 
+# Each library's licence, which the page carries beside the code built from it, taken
+# from its tarball: also into a cache of libraries built before the page carried them.
+licenca() {
+    [ -f "$prefixo/licencas/$3" ] && return 0
+    mkdir -p "$prefixo/licencas"
+    raiz=$(tar -tf "$fontes/$1" | head -1 | cut -d/ -f1)
+    tar -xOf "$fontes/$1" "$raiz/$2" >"$prefixo/licencas/$3.novo"
+    mv "$prefixo/licencas/$3.novo" "$prefixo/licencas/$3"
+}
+
 desempacota() {
     rm -rf "$obra/$2"
     mkdir -p "$obra/$2"
@@ -33,7 +43,7 @@ if [ ! -f "$prefixo/feito-png" ]; then
     desempacota libpng1.6_1.6.39.orig.tar.gz libpng
     emcmake cmake -S "$obra/libpng" -B "$obra/libpng/b" -DCMAKE_BUILD_TYPE=Release \
         -DCMAKE_INSTALL_PREFIX="$prefixo" -DPNG_SHARED=OFF -DPNG_STATIC=ON -DPNG_TESTS=OFF \
-        -DPNG_EXECUTABLES=OFF -DPNG_HARDWARE_OPTIMIZATIONS=OFF -DZLIB_ROOT="$prefixo" \
+        -DPNG_EXECUTABLES=OFF -DPNG_HARDWARE_OPTIMIZATIONS=OFF \
         -DZLIB_LIBRARY="$prefixo/lib/libz.a" -DZLIB_INCLUDE_DIR="$prefixo/include" >/dev/null
     cmake --build "$obra/libpng/b" -j$jobs >/dev/null
     cmake --install "$obra/libpng/b" >/dev/null
@@ -60,7 +70,7 @@ if [ ! -f "$prefixo/feito-allegro" ]; then
         -DWANT_EXAMPLES=off -DWANT_TOOLS=off -DWANT_TESTS=off -DWANT_DOCS=off \
         -DWANT_X11=off -DWANT_OSS=off -DWANT_ALSA=off -DWANT_JACK=off -DWANT_SGIAUDIO=off \
         -DWANT_LINUX_CONSOLE=off -DWANT_LINUX_VGA=off -DWANT_LINUX_FBCON=off -DWANT_LINUX_SVGALIB=off \
-        -DWANT_MODULES=off -DWANT_DLL_TLS=off >"$obra/allegro-cmake.log" 2>&1 || {
+        -DWANT_MODULES=off -DWANT_DLL_TLS=off -DWANT_LINUX_TSLIB=off -DWANT_EMBED=off >"$obra/allegro-cmake.log" 2>&1 || {
         cat "$obra/allegro-cmake.log" >&2
         exit 1
     }
@@ -78,3 +88,8 @@ if [ ! -f "$prefixo/feito-allegro" ]; then
     cp -r "$obra/allegro/b/include/." "$prefixo/include/"
     touch "$prefixo/feito-allegro"
 fi
+
+licenca zlib_1.2.13.dfsg.orig.tar.bz2 LICENSE zlib.txt
+licenca libpng1.6_1.6.39.orig.tar.gz LICENSE libpng.txt
+licenca giflib_5.2.1.orig.tar.gz COPYING giflib.txt
+licenca allegro4.4_4.4.3.1.orig.tar.gz docs/txt/license.txt allegro.txt

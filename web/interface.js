@@ -102,6 +102,8 @@
     }
 
     var tela, estado;
+    // The program's last line of its own on standard error, kept beside the end's line.
+    var ultimo_erro = '';
 
     function diz(texto) {
         if (estado)
@@ -123,17 +125,14 @@
     }
 
     // The character a key types, as the desktop's keyboard gives it: Enter 13, Escape
-    // 27, Backspace 8, Tab 9, Delete 127, a control letter its control code, a printable
-    // key its character; 0 for a key that types none.
+    // 27, Backspace 8, Tab 9, Delete 127, a printable key its character; 0 for a key
+    // that types none. (Keys with Ctrl are the browser's.)
     function caractere(e) {
         var especiais = {Enter: 13, NumpadEnter: 13, Escape: 27, Backspace: 8, Tab: 9, Delete: 127};
         if (e.code in especiais)
             return especiais[e.code];
         if (e.key && e.key.length >= 1 && e.key.codePointAt(0) >= 32 && Array.from(e.key).length === 1) {
-            var c = e.key.codePointAt(0);
-            if (e.ctrlKey && /^[a-zA-Z]$/.test(e.key))
-                return c & 31;
-            return c;
+            return e.key.codePointAt(0);
         }
         return 0;
     }
@@ -164,6 +163,13 @@
     }
 
     function tecla(e, apertada) {
+        // A key held lets go in the program whatever has happened since its press.
+        if (!apertada && abaixadas[e.code]) {
+            e.preventDefault();
+            delete abaixadas[e.code];
+            poe(e.code, 0, false);
+            return;
+        }
         if (da_pagina(e) || DO_NAVEGADOR[e.code] || e.metaKey || (e.ctrlKey && e.code !== 'ControlLeft' &&
                                                                    e.code !== 'ControlRight'))
             return;
@@ -189,7 +195,8 @@
         ['C', 'KeyC', 99], ['Enter', 'Enter', 13], ['H', 'KeyH', 104], ['F1', 'F1', 0], ['F2', 'F2', 0],
         ['F3', 'F3', 0], ['R', 'KeyR', 114], ['Esc', 'Escape', 27], ['␣', 'Space', 32], ['+', 'NumpadAdd', 43],
         ['−', 'NumpadSubtract', 45], ['T', 'KeyT', 116], ['G', 'KeyG', 103], ['V', 'KeyV', 118], ['P', 'KeyP', 112],
-        ['F4', 'F4', 0],
+        ['E', 'KeyE', 101], ['N', 'KeyN', 110], ['Z', 'KeyZ', 122], ['L', 'KeyL', 108], ['F4', 'F4', 0],
+        ['PgUp', 'PageUp', 0], ['PgDn', 'PageDown', 0],
     ];
 
     function faz_toque() {
@@ -299,10 +306,15 @@
             quat.saida.push(t);
             console.log(t);
         },
+        // The program's own lines on standard error ("quat: ...") shown under the canvas,
+        // the usage after a bad option left to the console.
         printErr: function(t) {
             quat.erros.push(t);
             console.warn(t);
-            diz(t);
+            if (/^quat: /.test(t)) {
+                ultimo_erro = t;
+                diz(t);
+            }
         },
         preRun: [function() {
             var FS = Module.FS;
@@ -341,13 +353,20 @@
         onExit: function(status) {
             quat.terminou = status;
             solta_todas();
-            diz(T.fim);
+            diz(status !== 0 && ultimo_erro ? ultimo_erro + ' — ' + T.fim : T.fim);
         },
         onAbort: function(o_que) {
             quat.terminou = -1;
             diz(T.erro + o_que);
         },
     };
+
+    // The end of the program reaches the page as an exception, ExitStatus, thrown out
+    // of its last call: expected, and not an error of the page.
+    window.addEventListener('error', function(e) {
+        if (e.error && e.error.name === 'ExitStatus')
+            e.preventDefault();
+    });
 
     document.addEventListener('DOMContentLoaded', function() {
         tela = document.getElementById('tela');
@@ -382,6 +401,7 @@
         document.getElementById('abre').addEventListener('change', function(e) {
             if (e.target.files && e.target.files[0])
                 abre_arquivo(e.target.files[0]);
+            tela.focus();
         });
     });
 })();

@@ -23,7 +23,8 @@ struct pasta_do_programa {
 // The system names the executable's real path; that path is walked to its folder and
 // the file found there checked to be the executable itself (the same device and
 // inode), so that nothing moved into its place meanwhile is taken for it. fd is -1
-// when the system does not tell the path (no /proc) or the file there is another.
+// when the system does not tell the path (no /proc) or the file there is another. In
+// the browser, PASTA_NA_PAGINA.
 pasta_do_programa acha_pasta_do_programa();
 
 // The executable's real path as the system's list of this process's mappings names

@@ -1,6 +1,6 @@
 // What the program's loops need of the machine they run on, and all that they use of it:
-// the clock, the wait for a key or for a moment, the keys, the close request and the copy
-// of a frame to the screen. A platform is this record; the loops (the session's, the help
+// the clock, the wait for a key or for a moment, the keys, the pointer, the close request
+// and the copy of a frame to the screen. A platform is this record; the loops (the session's, the help
 // viewer's) are written once against it, and a platform adds only these calls. The one
 // of the graphics library's X11 driver is app/plataforma/plataforma_x11.h.
 //
@@ -22,13 +22,23 @@ constexpr long long QUADRO_US = TICKS_QUADRO * 1000000LL / RITMO_HZ;
 // not a beat, and the loop's pass then finds nothing new.
 constexpr int TICKS_SEM_TECLA = RITMO_HZ;
 
+// One event of the pointer (the mouse; the browser page's touch maps onto it): where it
+// is and what is held after the event.
+struct evento_ponteiro {
+    int x, y;    // in the 640x480 frame's pixels, already divided by the window's scale
+    int botoes;  // the buttons held: BOTAO_ESQUERDO, BOTAO_DIREITO, BOTAO_MEIO
+    int roda;    // wheel notches since the last event: + rolled away from the user (up)
+};
+constexpr int BOTAO_ESQUERDO = 1, BOTAO_DIREITO = 2, BOTAO_MEIO = 4;
+
 struct plataforma {
     // The clock: ticks of RITMO_HZ, and microseconds, since the program started, on one
     // monotonic clock.
     long long (*ticks)();
     long long (*agora_us)();
 
-    // The waits, each ended at once by a key pressed or released or by the close request.
+    // The waits, each ended at once by a key pressed or released or by the close request,
+    // and once liga_ponteiro has been called by a pointer event as well.
     // A loop that also has passes without a key to make: until the next tick of a
     // steady beat.
     void (*espera_tick_ou_tecla)();
@@ -57,11 +67,22 @@ struct plataforma {
     void (*apresenta)(BITMAP* quadro);
     void (*apresenta_parte)(BITMAP* quadro, int x, int y, int w, int h);
 
-    // A file the program has just written whole, handed to the user where the platform
-    // keeps its files out of the user's reach (the browser's page saves it in its
-    // storage, and offers an export for download); null where the file itself is the
-    // user's (the desktop).
+    // A file the program has just written whole for the user, by its path (study mode's
+    // E at the menu writes a GIF and a CSV, one call each, after both are in place): a
+    // platform whose user cannot reach the files where they are written offers it
+    // there, the browser's page as a download; the file stays where it is, and the path
+    // is valid only during the call. Null on the desktop, where the file is already the
+    // user's and the menu's line names it.
     void (*oferece_arquivo)(const char* caminho);
+
+    // The pointer, for a mode that takes it (study mode) and never otherwise: until
+    // liga_ponteiro is called the pointer does nothing, and no cursor changes. Then each
+    // motion, button press or release and wheel notch queues an event, and le_ponteiro
+    // takes the oldest (false when none waits). Motions with nothing else changed may be
+    // merged into the last one queued: a consumer must take each event's position and
+    // buttons as the state after it, and a press or release is an event of its own.
+    void (*liga_ponteiro)();
+    bool (*le_ponteiro)(evento_ponteiro* e);
 };
 
 #endif

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <libintl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -22,6 +23,7 @@
 #include "app/inicio/lingua_pedida.h"
 #include "aula/arquivo_poses.h"
 #include "em_lingua.h"
+#include "lingua/busca_catalogo.h"
 #include "lingua/catalogo.h"
 #include "lingua/erro_arquivo.h"
 #include "lingua/escolha.h"
@@ -272,6 +274,22 @@ TEST_F(AtivaLingua, OCatalogoDaConstrucaoTraduz)
     EXPECT_STREQ(tr("Ajuda"), "Help");
     EXPECT_STREQ(tr("um texto que nenhum catálogo tem"), "um texto que nenhum catálogo tem");
     EXPECT_STREQ(tr(""), "");
+}
+
+// The table that the browser's build reads the catalogue into (its C library's gettext
+// translates nothing) holds, for every id of the build's catalogue, the very text the
+// C library's gettext gives, the header among them.
+TEST_F(AtivaLingua, ATabelaDoCatalogoDizOQueOGettextDiz)
+{
+    const std::string origem = std::string(QUAT_CATALOGOS) + "/en/LC_MESSAGES/quat.mo";
+    std::filesystem::copy_file(origem, mo());
+    std::string motivo;
+    ASSERT_TRUE(ativa(&motivo)) << motivo;
+    const traducoes t = le_traducoes(le(origem));
+    ASSERT_GT(t.size(), 100u);
+    EXPECT_EQ(t.at("Ajuda"), "Help");
+    for (const auto& [id, traducao] : t)
+        EXPECT_EQ(id.empty() ? dgettext(DOMINIO_CATALOGO, "") : tr(id.c_str()), traducao) << id;
 }
 
 TEST_F(AtivaLingua, DanificadoAusenteOuFifoFicaEmPortugues)

@@ -1,7 +1,8 @@
 // Tests of numbers as text without to_chars and from_chars: the text is the very one
 // std::to_chars writes and std::from_chars reads, over random bit patterns of both
 // widths and the edges (powers of ten, subnormals, the largest values, the switch
-// between fixed and scientific), and every finite value reads back bit for bit.
+// between fixed and scientific), and every finite value reads back bit for bit; the
+// locale's decimal comma is tested with the pose files (IdaEVolta.BitABitEmQualquerLocale).
 #include <gtest/gtest.h>
 
 #include <charconv>
@@ -175,3 +176,4 @@ TEST(TextoDeNumero, LeComoFromChars)
         }
     }
 }
+

@@ -36,13 +36,14 @@ void avanca()
         prazo = agora;
 }
 
-// Until `fim` or a key event, whichever comes first: true for a key event. Events
-// queued while the program was busy end the wait at once, as a pending wake-up does
-// on the desktop.
+// Until `fim` or a key or pointer event, whichever comes first: true for an event.
+// Events queued while the program was busy end the wait at once, as a pending wake-up
+// does on the desktop; a pointer event ends one wait, taken or not.
 bool espera_ate(double fim)
 {
     for (;;) {
-        if (le_eventos_da_pagina())
+        const bool teclas = le_eventos_da_pagina();
+        if (quat_pagina_ponteiro_novo() || teclas)
             return true;
         const double resta = fim - emscripten_get_now();
         if (resta <= 0)
