@@ -2,8 +2,8 @@
 floor, all in one run:
 
   - load: from the navigation to the first frame that shows the title, beside a floor
-    page of the same served size (it fetches one file as large as the page's files
-    together) that draws one canvas frame;
+    page of the same served size (it fetches one file as large as the page's files that
+    a load asks for, together) that draws one canvas frame;
   - key latency: from the keydown event to the first canvas draw that changes its
     pixels (Right and Left turning the letter in the editor, each after a random pause),
     beside a floor page that redraws a rectangle on keydown;
@@ -324,10 +324,16 @@ def main():
         return 1
     arquivos = tamanhos(site)
     total = sum(a[1] for a in arquivos)
-    pasta_pisos = pasta_de_pisos(total)
-    pag = pisos = None
+    pag = pisos = pasta_pisos = None
     try:
-        pag, pisos = Pagina(site), Pagina(pasta_pisos)
+        # The bytes a load of the page is served: its files that the server was asked for.
+        pag = Pagina(site)
+        pag.abre("index.html")
+        pag.titulo()
+        pedidos = {p.split("?")[0][len(NV.PREFIXO):] or "index.html" for p in pag.servidor.pedidos}
+        servidos = sum(a[1] for a in arquivos if a[0] in pedidos)
+        pasta_pisos = pasta_de_pisos(servidos)
+        pisos = Pagina(pasta_pisos)
         cargas, cargas_piso = mede_cargas(pag, pisos, args.cargas)
         ate_o_editor(pag)
         pisos.abre("piso_tecla.html")
@@ -347,13 +353,14 @@ def main():
         for p in (pag, pisos):
             if p:
                 p.fecha()
-        shutil.rmtree(pasta_pisos, ignore_errors=True)
+        if pasta_pisos:
+            shutil.rmtree(pasta_pisos, ignore_errors=True)
 
     med = statistics.median
     linha("load: navigation to the title", "%7.1f ms" % ms(med(cargas)),
-          "(p10 %.1f, p90 %.1f; floor page of the same %d bytes drawing one frame: %.1f ms, p10 %.1f, "
-          "p90 %.1f; %d loads each)"
-          % (ms(P.percentil(cargas, 10)), ms(P.percentil(cargas, 90)), total, ms(med(cargas_piso)),
+          "(p10 %.1f, p90 %.1f; %d bytes served; a floor page served as many, drawing one frame: %.1f ms, "
+          "p10 %.1f, p90 %.1f; %d loads each)"
+          % (ms(P.percentil(cargas, 10)), ms(P.percentil(cargas, 90)), servidos, ms(med(cargas_piso)),
              ms(P.percentil(cargas_piso, 10)), ms(P.percentil(cargas_piso, 90)), len(cargas)))
     linha("key to the changed canvas, median", "%7.2f ms" % ms(med(latencias)),
           "(p10 %.2f, p90 %.2f; floor page redrawing a rectangle: %.2f ms, p10 %.2f, p90 %.2f; %d presses)"
