@@ -16,13 +16,13 @@ DEPS := @sh scripts/instala-dependencias.sh
 deps:
 	$(DEPS) programa
 deps-test:
-	$(DEPS) programa testes
+	$(DEPS) programa testes navegador
 # After deps, which `build` runs as well: two package installations at once (make -j)
 # would fight over the package manager's lock.
 deps-pictures: deps
-	$(DEPS) figuras
+	$(DEPS) figuras navegador
 deps-bench:
-	$(DEPS) programa medidas
+	$(DEPS) programa medidas navegador
 deps-package: deps
 	$(DEPS) pacote
 deps-web: deps
@@ -35,7 +35,7 @@ build: deps
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUAT_TESTS=OFF
 	cmake --build $(BUILD) -j $(JOBS)
 
-build-test: deps-test
+build-test: deps-test web
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUAT_TESTS=ON
 	cmake --build $(BUILD) -j $(JOBS)
 
@@ -50,16 +50,19 @@ run: build
 
 # Every test, once on the normal build and once with the sanitizers; any sanitizer
 # report ends the process with an error, so it fails the test that provoked it.
+# The page is built before build-test (its prerequisite): the page's `build` configures
+# build/ without the tests, which build-test then configures with them.
 test: build-test build-san
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 	ASAN_OPTIONS=halt_on_error=1:detect_leaks=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
 	    ctest --test-dir $(BUILD_SAN) --output-on-failure -j $(JOBS)
 
 # The README's pictures, taken from the real program under a virtual display, in
-# Portuguese and in English.
-pictures: deps-pictures build
+# Portuguese and in English; and the page (make web) in headless Chromium.
+pictures: deps-pictures build web
 	python3 scripts/faz_figuras.py --exe $(BUILD)/quat --pasta docs
 	python3 scripts/faz_figuras.py --exe $(BUILD)/quat --pasta docs/en --lingua en
+	/usr/bin/python3 scripts/foto_pagina.py --site build-web/site --saida docs/pagina.png
 
 # Measurements, each printed beside what it is compared against: a playback frame in
 # one process (its copy to the screen also into a window on a private virtual display),
@@ -67,13 +70,15 @@ pictures: deps-pictures build
 # program bench/inicio_minimo, its key latency beside that of the floor program
 # bench/piso, at scale 1 and at scale 3, a study playback's CPU at scales 1, 2 and 3),
 # then the export with no display: its GIF beside gifsicle -O3 of it and ImageMagick's,
-# its PNG frames beside ImageMagick's, its CSV beside the program's --help.
-bench: deps-bench
+# its PNG frames beside ImageMagick's, its CSV beside the program's --help; then the
+# page in headless Chromium beside its floor pages (bench/pisos_web) and the desktop.
+bench: deps-bench web
 	cmake -S . -B $(BUILD_BENCH) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUAT_BENCH=ON -DQUAT_TESTS=OFF
 	cmake --build $(BUILD_BENCH) -j $(JOBS)
 	xvfb-run -a -s "-screen 0 1920x1440x24 -nolisten tcp" ./$(BUILD_BENCH)/bench/bench_quadro --janela
 	python3 bench/programa.py --exe $(BUILD_BENCH)/quat --piso $(BUILD_BENCH)/bench/piso
 	python3 bench/mede_exporta.py --exe $(BUILD_BENCH)/quat
+	/usr/bin/python3 bench/pagina.py --exe $(BUILD_BENCH)/quat --site build-web/site
 
 # The Debian package $(BUILD)/quat_<version>_amd64.deb, then its checks: no error from
 # lintian, nothing at all said about the desktop entry (its warnings and hints leave

@@ -3,6 +3,7 @@
 # missing, with sudo when not run as root; does nothing when all are present.
 #   programa  build and run the program          (make build, make run)
 #   testes    the unit and end-to-end tests, also under the sanitizers (make test)
+#   navegador the page's tests and measurements in headless Chromium (make test, make bench)
 #   figuras   the README's pictures               (make pictures)
 #   medidas   the measurements                    (make bench)
 #   pacote    the Debian package and its checks   (make package)
@@ -21,6 +22,9 @@ pacotes_do_grupo() {
         # check the package's AppStream metadata with appstreamcli; strace: they trace an
         # export's writes to the disk.
         testes)   echo "libgtest-dev googletest python3 xvfb xdotool imagemagick x11-utils libxdamage1 dpkg-dev file appstream strace" ;;
+        # chromedriver drives Chromium through Debian's python3-selenium, which only Debian's
+        # own python3 sees; the desktop program they compare the page with runs under Xvfb.
+        navegador) echo "chromium chromium-driver python3-selenium python3 xvfb xdotool imagemagick" ;;
         figuras)  echo "python3 xvfb xdotool imagemagick" ;;
         # bench/programa.py sends its key presses through libXtst itself; the frame
         # benchmark's window copy runs under xvfb-run, which needs xauth; bench/mede_exporta.py
@@ -40,7 +44,7 @@ pacotes_do_grupo() {
 pacotes=""
 for g in "$@"; do
     if ! lista=$(pacotes_do_grupo "$g"); then
-        echo "instala-dependencias.sh: unknown group '$g' (programa, testes, figuras, medidas, pacote, web)" >&2
+        echo "instala-dependencias.sh: unknown group '$g' (programa, testes, navegador, figuras, medidas, pacote, web)" >&2
         exit 2
     fi
     for p in $lista; do
