@@ -76,21 +76,35 @@ mergeInto(LibraryManager.library, {
                 ultimo = ponto(e.clientX, e.clientY);
                 q.aponta(ultimo[0], ultimo[1], botoes, n, false);
             }, {passive: false});
-            var distancia = null;
+            // The fingers of the gesture under way, 1 or 2; 0 for none; -1 while fingers
+            // of an ended one are still down.
+            var dedos = 0, distancia = null;
             function toque(e) {
                 e.preventDefault();
                 var t = e.touches;
-                if (t.length === 0) {
+                if (t.length === 0 || t.length < dedos) {
+                    // A finger lifted ends the gesture, and those left do nothing until
+                    // all are off: the one left of two would turn the letter, or move it
+                    // by half the span between them.
+                    if (dedos > 0)
+                        q.aponta(ultimo[0], ultimo[1], 0, 0, false);
+                    dedos = t.length === 0 ? 0 : -1;
                     distancia = null;
-                    q.aponta(ultimo[0], ultimo[1], 0, 0, false);
                     return;
                 }
+                if (dedos < 0)
+                    return;
                 if (t.length === 1) {
-                    distancia = null;
+                    dedos = 1;
                     ultimo = ponto(t[0].clientX, t[0].clientY);
                     q.aponta(ultimo[0], ultimo[1], 1, 0, e.type === 'touchmove');
                     return;
                 }
+                // A second finger ends a turn under way, where the first one was, and
+                // starts the move.
+                if (dedos === 1)
+                    q.aponta(ultimo[0], ultimo[1], 0, 0, false);
+                dedos = 2;
                 var cx = (t[0].clientX + t[1].clientX) / 2, cy = (t[0].clientY + t[1].clientY) / 2;
                 var d = Math.hypot(t[0].clientX - t[1].clientX, t[0].clientY - t[1].clientY);
                 var roda = 0;

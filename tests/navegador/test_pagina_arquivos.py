@@ -49,8 +49,12 @@ class Arquivos(NV.TesteComPagina):
 
     def test_gravado_sobrevive_e_se_baixa(self):
         menu = self.ate_o_menu_estudo("estudo")
+        # P asks for the set's name, already typed: Enter saves it.
         self.nav.teclas("p")
-        self.espera_pagina(lambda t: t.diferentes(menu, PAINEL) > 0, "the readout saying the set was saved")
+        self.espera_pagina(lambda t: t.diferentes(menu, PAINEL) > 0, "the line asking for the set's name")
+        pedido = self.estavel_pagina("the line asking for the set's name")
+        self.nav.teclas("Return")
+        self.espera_pagina(lambda t: t.diferentes(pedido, PAINEL) > 0, "the readout saying the set was saved")
         self.estavel_pagina("the readout after the save")
 
         # A new load of the page: a new program, whose storage the save went to.
