@@ -2,7 +2,8 @@
 both (scripts/faz_figuras.py's), the desktop program on a private virtual display and
 the page in headless Chromium, and every screen the session keeps compared whole: the
 title, both help pages, the editor after the key poses, study mode's playback paused at
-frame 70 with its readout, its speed plot and its quaternion view; in Portuguese and in
+frame 70 with its readout, in four panes, its speed plot, its quaternion view and a
+lesson's note panel; in Portuguese and in
 English, and the page's default language following the browser's."""
 
 import os
@@ -11,6 +12,11 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import navegador as NV  # noqa: E402
 import faz_figuras as F  # noqa: E402
+
+
+# The screens the two sessions keep.
+TELAS = ("titulo.png", "ajuda1.png", "ajuda2.png", "editor.png", "estudo.png", "estudo_paineis.png",
+         "estudo_grafico.png", "estudo_vista.png", "estudo_nota.png")
 
 
 class Coleta:
@@ -68,7 +74,7 @@ class MesmasTelas(NV.TesteComPagina):
                 desktop.update(self.no_desktop(args + ["--estudo"], F.sessao_estudo))
                 pagina = self.na_pagina(args, editor_e_fim)
                 pagina.update(self.na_pagina(args + ["--estudo"], F.sessao_estudo))
-                self.assertEqual(len(desktop), 7)
+                self.assertEqual(sorted(desktop), sorted(TELAS))
                 self.confere_iguais(lingua, desktop, pagina)
 
 
