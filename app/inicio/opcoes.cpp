@@ -410,7 +410,8 @@ void escreve_sinopse(std::FILE* saida)
 
 resultado_opcoes le_opcoes(int argc, char** argv, opcoes* o, std::FILE* erro)
 {
-    *o = {false, 1, nullptr, 0, nullptr, SAIDA_NENHUMA, interp::METODO_NENHUM, "pt", false, false, false, PALETA_NORMAL};
+    *o = {false, 1,     nullptr, 0,     nullptr,      SAIDA_NENHUMA, interp::METODO_NENHUM,
+          "pt",  false, false,   false, PALETA_NORMAL};
     leitor l(argc, argv);
     for (argumento a = l.proximo(); a.tipo != argumento::FIM; a = l.proximo()) {
         if (a.tipo == argumento::DESCONHECIDO)

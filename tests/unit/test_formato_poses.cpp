@@ -150,12 +150,12 @@ TEST(FormatoPoses, Notas)
     const std::string NOTA = "nota \"Veja a parada: a letra só gira na segunda perna.\"\n";
     const std::vector<caso_texto> casos = {
         {"a note after the conjunto line", CAB2 + "conjunto \"A\"\n" + NOTA + POSE + POSE + POSE, "", 1},
-        {"a note among the poses, CR LF and tabs", CAB2 + "conjunto \"A\"\r\n" + POSE + "\tnota\t\"x\"\t\r\n" + POSE + POSE,
-         "", 1},
+        {"a note among the poses, CR LF and tabs",
+         CAB2 + "conjunto \"A\"\r\n" + POSE + "\tnota\t\"x\"\t\r\n" + POSE + POSE, "", 1},
         {"version 2 without notes", CAB2 + CASO_3, "", 1},
-        {"a note at the limit", CAB2 + "conjunto \"A\"\nnota \"" + std::string(NOTA_MAXIMA - 1, 'a') + "é\"\n" + POSE +
-             POSE + POSE,
-         "", 1},
+        {"a note at the limit",
+         CAB2 + "conjunto \"A\"\nnota \"" + std::string(NOTA_MAXIMA - 1, 'a') + "é\"\n" + POSE + POSE + POSE, "",
+         1},
         {"a note in a file of version 1", CAB + "conjunto \"A\"\n" + NOTA + POSE + POSE + POSE,
          "aula.txt:3: uma linha nota precisa da versão 2 do formato: a primeira linha \"quat-poses 2\"", 0},
         {"a note before any set", CAB2 + NOTA, "aula.txt:2: nota antes de qualquer linha conjunto", 0},
@@ -172,7 +172,8 @@ TEST(FormatoPoses, Notas)
         {"an empty note", CAB2 + "conjunto \"A\"\nnota \"\"\n", "aula.txt:3: a nota está vazia", 0},
         {"a control character", CAB2 + "conjunto \"A\"\nnota \"a\x1b\"\n",
          "aula.txt:3: a nota tem um caractere de controle", 0},
-        {"Latin-1 bytes", CAB2 + "conjunto \"A\"\nnota \"a\xE7\xE3o\"\n", "aula.txt:3: a nota não é texto UTF-8", 0},
+        {"Latin-1 bytes", CAB2 + "conjunto \"A\"\nnota \"a\xE7\xE3o\"\n", "aula.txt:3: a nota não é texto UTF-8",
+         0},
         {"an unknown line in version 2", CAB2 + "notas \"a\"\n",
          "aula.txt:2: esperava uma linha conjunto, nota, pose ou # (comentário), li 'notas'", 0},
     };

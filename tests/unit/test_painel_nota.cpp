@@ -22,8 +22,8 @@ TEST(PainelNota, QuandoAparece)
         bool visivel;
         escolha_nota depois_de_n;
     } casos[] = {
-        {com, NOTA_AUTOMATICA, true, NOTA_ESCONDIDA},   {sem, NOTA_AUTOMATICA, false, NOTA_MOSTRADA},
-        {com, NOTA_ESCONDIDA, false, NOTA_MOSTRADA},    {sem, NOTA_MOSTRADA, true, NOTA_ESCONDIDA},
+        {com, NOTA_AUTOMATICA, true, NOTA_ESCONDIDA},  {sem, NOTA_AUTOMATICA, false, NOTA_MOSTRADA},
+        {com, NOTA_ESCONDIDA, false, NOTA_MOSTRADA},   {sem, NOTA_MOSTRADA, true, NOTA_ESCONDIDA},
         {nenhum, NOTA_MOSTRADA, false, NOTA_MOSTRADA},  // poses typed: nothing to show
     };
     for (const auto& c : casos) {

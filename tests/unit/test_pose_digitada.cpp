@@ -32,8 +32,8 @@ TEST(PoseDigitada, FormasQueSeLeem)
         {"0 0 0 90 deg 0 0 1", {{0, 0, 0}, {R, 0, 0, R}}},
         {"0 0 0 +90° 0 0 -1", {{0, 0, 0}, {R, 0, 0, -R}}},
         {"1 2 3 90° (1, 1, 0)", {{1, 2, 3}, {R, 0.5f, 0.5f, 0}}},
-        {"0 0 0 0° 0 0 0", {{0, 0, 0}, {1, 0, 0, 0}}},      // no turn needs no axis
-        {"0 0 0 360° 1 0 0", {{0, 0, 0}, {-1, 0, 0, 0}}},   // the full turn, as the readout's
+        {"0 0 0 0° 0 0 0", {{0, 0, 0}, {1, 0, 0, 0}}},     // no turn needs no axis
+        {"0 0 0 360° 1 0 0", {{0, 0, 0}, {-1, 0, 0, 0}}},  // the full turn, as the readout's
         {"\t29.99 1e2 -1e3  1 0 0 0 ", {{29.99f, 100, -1000}, {1, 0, 0, 0}}},
     };
     for (const auto& c : casos) {
@@ -56,10 +56,11 @@ TEST(PoseDigitada, LinhasRecusadas)
         const char* motivo;
     } casos[] = {
         {"", "esperava a posição x y z e então w x y z, ou o ângulo em graus e o eixo x y z: 7 números, li 0"},
-        {"0 0 0 1 0 0", "esperava a posição x y z e então w x y z, ou o ângulo em graus e o eixo x y z: 7 números, li 6"},
-        {"0 0,5 0 1 0 0 0",
-         "esperava a posição x y z e então w x y z, ou o ângulo em graus e o eixo x y z: 7 números, li 8 (as casas "
-         "decimais vão depois de um ponto)"},
+        {"0 0 0 1 0 0",
+         "esperava a posição x y z e então w x y z, ou o ângulo em graus e o eixo x y z: 7 números, li 6"},
+        {"0 0,5 0 1 0 0 0", "esperava a posição x y z e então w x y z, ou o ângulo em graus e o eixo x y z: 7 "
+                            "números, li 8 (as casas "
+                            "decimais vão depois de um ponto)"},
         {"0 0 0 1 0 0 zero", "'zero' não é um número"},
         {"0 0 0 1 0 0 nan", "'nan' não é um número"},
         {"0 0 0 1e999 0 0 0", "'1e999' não é um número"},
