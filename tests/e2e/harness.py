@@ -322,6 +322,18 @@ class TelaMapeada:
         self.mm.close()
 
 
+def termina_processo(proc):
+    """A process we started asked to end (SIGTERM), killed when it has not within 10 s,
+    and waited for; nothing for None or one already ended."""
+    if proc and proc.poll() is None:
+        proc.terminate()
+        try:
+            proc.wait(10)
+        except subprocess.TimeoutExpired:
+            proc.kill()
+            proc.wait(10)
+
+
 class Xvfb:
     """A private X server on a display number the server picks itself, so that tests
     running in parallel never share one."""
@@ -426,13 +438,7 @@ class Xvfb:
         return geo
 
     def para(self):
-        if self.proc and self.proc.poll() is None:
-            self.proc.terminate()
-            try:
-                self.proc.wait(10)
-            except subprocess.TimeoutExpired:
-                self.proc.kill()
-                self.proc.wait(10)
+        termina_processo(self.proc)
         self.proc = None
         if self._log:
             self._log.close()

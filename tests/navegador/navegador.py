@@ -417,15 +417,8 @@ class Navegador:
             except Exception:
                 pass
             self.driver = None
-        if self.proc:
-            if self.proc.poll() is None:
-                self.proc.terminate()
-                try:
-                    self.proc.wait(10)
-                except subprocess.TimeoutExpired:
-                    self.proc.kill()
-                    self.proc.wait(10)
-            self.proc = None
+        H.termina_processo(self.proc)
+        self.proc = None
         if self._log:
             self._log.close()
             self._log = None
