@@ -43,6 +43,7 @@ not an error: the figures depend on the machine and on what else it is running.
 """
 
 import argparse
+import contextlib
 import ctypes
 import os
 import random
@@ -374,6 +375,25 @@ def ao_editor_estudo(prog, tela, teclado):
     return vivo
 
 
+@contextlib.contextmanager
+def estudo_e_piso(exe, piso_exe):
+    """Study mode's editor on a private virtual display, and the floor program on
+    another, each with its keyboard: (prog, tela, teclado, tela_piso, teclado_piso,
+    vivo), vivo the check that the program still runs; all of it ended afterwards."""
+    xvfb = xvfb_piso = prog = piso = teclado = teclado_piso = None
+    try:
+        xvfb = H.Xvfb(memoria=True).inicia()
+        xvfb_piso = H.Xvfb(memoria=True).inicia()
+        tela, tela_piso = xvfb.tela_mapeada(), xvfb_piso.tela_mapeada()
+        teclado, teclado_piso = Teclado(xvfb.display), Teclado(xvfb_piso.display)
+        prog = H.Programa(exe, xvfb.env(), os.getcwd(), ["--estudo"])
+        piso = inicia_piso(piso_exe, xvfb_piso, tela_piso)
+        vivo = ao_editor_estudo(prog, tela, teclado)
+        yield prog, tela, teclado, tela_piso, teclado_piso, vivo
+    finally:
+        fecha_tudo((prog, piso), (teclado, teclado_piso), (xvfb, xvfb_piso))
+
+
 def inicia_piso(piso, xvfb, tela):
     """Starts the floor program and waits until its blank work area is on the screen."""
     prog = H.Programa(piso, xvfb.env(), os.getcwd())
@@ -398,7 +418,6 @@ def ms(segundos):
 
 # The work area above the readout's panel, where the trail is drawn.
 ACIMA_DO_PAINEL = (7, 44, 634, 371)
-LARANJA_RASTRO = tuple(H.de6(v) for v in (63, 34, 0))
 BARRA_Y = (H.BARRA_Y1 + H.BARRA_Y2) // 2
 # Three key poses far apart, so that the trail lies mostly clear of the letters.
 POSES_ESTUDO = [
@@ -497,18 +516,10 @@ def mede_estudo(exe, piso_exe, toques, semente):
     while it shows, and draw none while it is hidden. Replays with R give the presses
     the playback time they need. Returns, for each speed, the latencies of the program,
     those of the floor, and the frame period seen on the bar."""
-    xvfb = xvfb_piso = prog = piso = teclado = teclado_piso = None
-    try:
-        xvfb = H.Xvfb(memoria=True).inicia()
-        xvfb_piso = H.Xvfb(memoria=True).inicia()
-        tela, tela_piso = xvfb.tela_mapeada(), xvfb_piso.tela_mapeada()
-        teclado, teclado_piso = Teclado(xvfb.display), Teclado(xvfb_piso.display)
-        prog = H.Programa(exe, xvfb.env(), os.getcwd(), ["--estudo"])
-        piso = inicia_piso(piso_exe, xvfb_piso, tela_piso)
-        vivo = ao_editor_estudo(prog, tela, teclado)
+    with estudo_e_piso(exe, piso_exe) as (prog, tela, teclado, tela_piso, teclado_piso, vivo):
         poe_poses_estudo(teclado, tela)
 
-        rastro = Presenca(tela, ACIMA_DO_PAINEL, LARANJA_RASTRO)
+        rastro = Presenca(tela, ACIMA_DO_PAINEL, H.LARANJA_RASTRO)
         r = H.sonda(rastro.aprende, bool, 10, 0.01, vivo)
         if r is None:
             raise Falha("no trail on the screen during the first playback")
@@ -567,8 +578,6 @@ def mede_estudo(exe, piso_exe, toques, semente):
         if not prog.vivo():
             raise Falha("the program ended during the study-mode presses: %s" % prog.erros()[-2000:])
         return resultados
-    finally:
-        fecha_tudo((prog, piso), (teclado, teclado_piso), (xvfb, xvfb_piso))
 
 
 # ----------------------------------------------------------------------------------
@@ -592,15 +601,7 @@ def mede_ponteiro(exe, piso_exe, toques, semente):
     after the screen has been still for 100 ms and a seeded pause of 0 to PAUSA_MAX,
     each followed by a key press to the floor program after the same pause. Returns the
     latencies of the program and of the floor."""
-    xvfb = xvfb_piso = prog = piso = teclado = teclado_piso = None
-    try:
-        xvfb = H.Xvfb(memoria=True).inicia()
-        xvfb_piso = H.Xvfb(memoria=True).inicia()
-        tela, tela_piso = xvfb.tela_mapeada(), xvfb_piso.tela_mapeada()
-        teclado, teclado_piso = Teclado(xvfb.display), Teclado(xvfb_piso.display)
-        prog = H.Programa(exe, xvfb.env(), os.getcwd(), ["--estudo"])
-        piso = inicia_piso(piso_exe, xvfb_piso, tela_piso)
-        vivo = ao_editor_estudo(prog, tela, teclado)
+    with estudo_e_piso(exe, piso_exe) as (prog, tela, teclado, tela_piso, teclado_piso, vivo):
         teclado.move(*PRESSAO)
         teclado.botao(1, True)
         espera_estavel(tela, H.TELA, "the arcball after the press")
@@ -620,8 +621,6 @@ def mede_ponteiro(exe, piso_exe, toques, semente):
         if not prog.vivo():
             raise Falha("the program ended during the motions: %s" % prog.erros()[-2000:])
         return latencias, do_piso
-    finally:
-        fecha_tudo((prog, piso), (teclado, teclado_piso), (xvfb, xvfb_piso))
 
 
 def imprime_ponteiro(latencias, do_piso):

@@ -53,6 +53,7 @@ PRETO = (0, 0, 0)
 BRANCO = (de6(63), de6(63), de6(63))   # 255: the blank work area
 VERMELHO = (de6(48), 0, 0)             # 4: the letter being posed, the imprints
 VERDE = (0, de6(40), 0)                # 249: the moving letter, the progress bar
+LARANJA_RASTRO = (de6(54), de6(27), 0)  # 33: study mode's trail
 # The 6-bit to 8-bit conversion of the X server's colour emulation rounds either way.
 TOLERANCIA = 4
 

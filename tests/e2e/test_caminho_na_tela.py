@@ -24,7 +24,6 @@ LINHA_DO_TITULO = (7, 376, 634, 386)
 CANTO_DA_LEGENDA = (300, 44, 634, 58)
 # Study mode's colours as the X server shows them (6-bit palette values).
 AMARELO_AVISO = tuple(H.de6(v) for v in (63, 56, 20))
-LARANJA_RASTRO = tuple(H.de6(v) for v in (54, 27, 0))
 AZUL_TELA = tuple(H.de6(v) for v in (5, 8, 16))
 QUASE_PRETO = tuple(H.de6(v) for v in (8, 8, 8))
 # The colour-vision palette's key poses and moving letter.
@@ -91,7 +90,7 @@ class CaminhoNaTela(H.TesteComTela):
         self.confere(pausada.conta(H.VERDE, ACIMA_DO_PAINEL) == 0, "the letter is in the work area", pausada)
         self.confere(pausada.conta(AMARELO_AVISO, LINHA_DO_CASO) > 100,
                      "no warning that the letter left the work area", pausada)
-        pontos_fora = pausada.conta(LARANJA_RASTRO, ACIMA_DO_PAINEL)
+        pontos_fora = pausada.conta(H.LARANJA_RASTRO, ACIMA_DO_PAINEL)
 
         # Z: the path in view, the letter and the key poses in the work area above the
         # readout, the caption in its corner, the warning gone with the letter in view.
@@ -101,7 +100,7 @@ class CaminhoNaTela(H.TesteComTela):
         self.salva_foto(vista, "caminho-inteiro-pausado")
         self.confere(vista.conta(AMARELO_AVISO, LINHA_DO_CASO) == 0, "the warning with the path in view", vista)
         self.confere(vista.conta(AZUL_TELA, CANTO_DA_LEGENDA) > 50, "no caption of the zoomed view", vista)
-        self.confere(vista.conta(LARANJA_RASTRO, ACIMA_DO_PAINEL) > pontos_fora,
+        self.confere(vista.conta(H.LARANJA_RASTRO, ACIMA_DO_PAINEL) > pontos_fora,
                      "the trail no more in view once zoomed", vista)
         # Z again: the paused frame as it was, pixel for pixel.
         self.tecla("z")
@@ -111,11 +110,11 @@ class CaminhoNaTela(H.TesteComTela):
         # the key poses and the letter, within the work area above the readout.
         menu = self.ate_o_menu()
         self.tecla("z")
-        tudo = self.espera(lambda t: t.conta(LARANJA_RASTRO, ACIMA_DO_PAINEL) > 700,
+        tudo = self.espera(lambda t: t.conta(H.LARANJA_RASTRO, ACIMA_DO_PAINEL) > 700,
                            "the whole trail in the zoomed view at the menu")
         tudo = self.espera_estavel("the zoomed menu")
         self.salva_foto(tudo, "caminho-inteiro-menu")
-        fora = tudo.conta(LARANJA_RASTRO, H.TELA) - tudo.conta(LARANJA_RASTRO, ACIMA_DO_PAINEL)
+        fora = tudo.conta(H.LARANJA_RASTRO, H.TELA) - tudo.conta(H.LARANJA_RASTRO, ACIMA_DO_PAINEL)
         self.confere(fora == 0, "%d trail pixels outside the work area" % fora, tudo)
         caixa = tudo.caixa(H.VERMELHO, H.AREA)
         self.confere(caixa is not None and caixa[3] <= ACIMA_DO_PAINEL[3], "the key poses not all in view", tudo)

@@ -23,7 +23,6 @@ FORA_DO_PAINEL = [(0, 0, 639, 43), (0, 44, 6, 144), (108, 44, 639, 144), (0, 145
                   (0, 372, 6, 454), (635, 372, 639, 454), (0, 455, 639, 479)]
 # Study mode's colours as the X server shows them (6-bit palette values).
 AZUL_COMUM = tuple(H.de6(v) for v in (10, 22, 63))
-LARANJA_RASTRO = tuple(H.de6(v) for v in (54, 27, 0))
 # The plot's curves: the program's and each common method's.
 CURVAS = [("the program", H.VERDE), ("slerp", AZUL_COMUM),
           ("nlerp", tuple(H.de6(v) for v in (44, 0, 44))),
@@ -214,12 +213,12 @@ class ModoEstudo(H.TesteComTela):
         time.sleep(0.5)
         self.confere(self.foto().rgb == parada.rgb, "a key that closed the plot moved the playback on")
         # The trail is on from the start, the common method off.
-        self.confere(parada.conta(LARANJA_RASTRO, ACIMA_DO_PAINEL) > 50, "no trail", parada)
+        self.confere(parada.conta(H.LARANJA_RASTRO, ACIMA_DO_PAINEL) > 50, "no trail", parada)
         self.confere(parada.conta(AZUL_COMUM, ACIMA_DO_PAINEL) == 0, "the common method shown", parada)
         self.tecla("c")
         self.espera(lambda t: t.conta(AZUL_COMUM, ACIMA_DO_PAINEL) > 50, "the common method's letter after C")
         self.tecla("t")
-        sem = self.espera(lambda t: t.conta(LARANJA_RASTRO, ACIMA_DO_PAINEL) == 0, "the trail gone after T")
+        sem = self.espera(lambda t: t.conta(H.LARANJA_RASTRO, ACIMA_DO_PAINEL) == 0, "the trail gone after T")
         self.confere(sem.conta(AZUL_COMUM, ACIMA_DO_PAINEL) > 50, "T took the common method away", sem)
         # C steps on through nlerp, squad and Euler angles, each a blue letter of its own,
         # and then to none.
@@ -237,7 +236,7 @@ class ModoEstudo(H.TesteComTela):
         self.espera(lambda t: H.largura_barra(t) == 201, "the playback's bar full")
         fim = self.espera_estavel("the menu after the playback")
         self.tecla("t")
-        sem = self.espera(lambda t: t.conta(LARANJA_RASTRO, ACIMA_DO_PAINEL) == 0, "the trail gone at the menu")
+        sem = self.espera(lambda t: t.conta(H.LARANJA_RASTRO, ACIMA_DO_PAINEL) == 0, "the trail gone at the menu")
         # The key poses stay whole under the trail (frame 0's imprint lies on the first).
         self.confere(fim.conta(H.VERMELHO, ACIMA_DO_PAINEL) == sem.conta(H.VERMELHO, ACIMA_DO_PAINEL),
                      "the trail covered part of the key poses", fim)
@@ -251,7 +250,7 @@ class ModoEstudo(H.TesteComTela):
         for nome, cor in CURVAS:
             self.confere(grafico.conta(cor, CAIXA_GRAFICO) > 50, "the plot lacks %s's curve" % nome, grafico)
         self.confere(len(self.colunas_cheias(grafico, AZUL_TELA)) == 1, "a cursor at the menu", grafico)
-        self.confere(grafico.conta(LARANJA_RASTRO, ACIMA_DO_PAINEL) == 0, "the trail shows through the plot", grafico)
+        self.confere(grafico.conta(H.LARANJA_RASTRO, ACIMA_DO_PAINEL) == 0, "the trail shows through the plot", grafico)
         self.confere(grafico.diferentes_fora(fim, ACIMA_DO_PAINEL) == 0, "the plot drew outside the work area", grafico)
         self.tecla("x")
         self.espera(lambda t: t.rgb == fim.rgb, "the last frame again after a key")
@@ -313,7 +312,7 @@ class ModoEstudo(H.TesteComTela):
         vista = self.espera_estavel("the quaternion view")
         self.confere(vista.conta(H.VERDE, ACIMA_DO_PAINEL) > 30 and vista.conta(H.VERMELHO, ACIMA_DO_PAINEL) > 30,
                      "the view lacks the path or the keys", vista)
-        self.confere(vista.conta(LARANJA_RASTRO, ACIMA_DO_PAINEL) == 0, "the trail shows through the view", vista)
+        self.confere(vista.conta(H.LARANJA_RASTRO, ACIMA_DO_PAINEL) == 0, "the trail shows through the view", vista)
         self.confere(vista.diferentes_fora(antes, ACIMA_DO_PAINEL) == 0, "the view drew outside the work area", vista)
         return vista
 

@@ -566,6 +566,18 @@ class TesteComPagina(H.TesteComTela):
             self.falha("not seen on the page within %.0f s: %s" % (limite, descricao))
         return r[0]
 
+    def toca_arquivo_na_pagina(self, query, arquivo):
+        """The page opened with the query, the pose file picked in it once its title
+        shows, and Space once the title is still again: the file's set plays."""
+        def titulo(t):
+            return t.conta(H.PRETO, H.TITULO, tol=0) < H.area(H.TITULO) // 2
+        self.abre_pagina(query=query)
+        self.espera_pagina(titulo, "the title")
+        self.nav.escolhe_arquivo(SELETOR_ABRE_POSES, arquivo)
+        self.espera_pagina(titulo, "the title with the file")
+        self.estavel_pagina("the title with the file")
+        self.nav.teclas("space")
+
     def baixado(self, antes, sufixo):
         """The file of the name ending in sufixo that the browser has downloaded whole
         since the listing antes: its path."""

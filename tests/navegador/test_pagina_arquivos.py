@@ -81,13 +81,7 @@ class Arquivos(NV.TesteComPagina):
         self.tecla("Escape")
         self.tecla("Escape")
 
-        self.abre_pagina(query="estudo&conjunto=2")
-        self.espera_pagina(lambda t: t.conta(H.PRETO, H.TITULO, tol=0) < H.area(H.TITULO) // 2, "the title")
-        self.nav.escolhe_arquivo(NV.SELETOR_ABRE_POSES, arquivo)
-        self.espera_pagina(lambda t: t.conta(H.PRETO, H.TITULO, tol=0) < H.area(H.TITULO) // 2,
-                           "the title with the file")
-        self.estavel_pagina("the title with the file")
-        self.nav.teclas("space")
+        self.toca_arquivo_na_pagina("estudo&conjunto=2", arquivo)
         self.espera_pagina(lambda t: t == desktop, "the page's menu after set 2 of the file, as the desktop's")
 
 

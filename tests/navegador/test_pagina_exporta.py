@@ -50,13 +50,7 @@ class Exporta(NV.TesteComPagina):
         self.tecla("Escape")
         self.tecla("Escape")
 
-        self.abre_pagina(query="estudo&conjunto=1")
-        self.espera_pagina(lambda t: t.conta(H.PRETO, H.TITULO, tol=0) < H.area(H.TITULO) // 2, "the title")
-        self.nav.escolhe_arquivo(NV.SELETOR_ABRE_POSES, arquivo)
-        self.espera_pagina(lambda t: t.conta(H.PRETO, H.TITULO, tol=0) < H.area(H.TITULO) // 2,
-                           "the title with the file")
-        self.estavel_pagina("the title with the file")
-        self.nav.teclas("space")
+        self.toca_arquivo_na_pagina("estudo&conjunto=1", arquivo)
         self.espera_pagina(lambda t: H.largura_barra(t) == F.LARGURAS[-1], "the playback of the file's set")
         self.estavel_pagina("the menu")
         antes = os.listdir(self.nav.baixados)
